@@ -1,0 +1,8 @@
+// Not built yet: a placeholder so that every target links.
+#include "app/Form1.h"
+
+namespace velmora {
+
+void TForm1::Button1Click() {}
+
+}  // namespace velmora
