@@ -17,6 +17,10 @@ struct WorkedValue {
   double tolerance;  // 0: exact
 };
 
+void PrintTo(const WorkedValue& c, std::ostream* os) {
+  *os << c.name;
+}
+
 const WorkedValue WorkedValues[] = {
     {"RamsLevel1", [] { return RamSchade(1, 300, 20, AanvalWaarde, 1.0); }, 13.3823, 5e-5},
     {"RamsLevel3", [] { return RamSchade(3, 300, 20, AanvalWaarde, 1.0); }, 18.7352, 5e-5},

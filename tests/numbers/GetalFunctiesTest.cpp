@@ -17,6 +17,10 @@ struct AfrondenCase {
   double expected;
 };
 
+void PrintTo(const AfrondenCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 const AfrondenCase AfrondenCases[] = {
     {"HalfUp", 0, 0.5, 1.0},
     {"MinusHalfDown", 0, -0.5, -1.0},
@@ -55,6 +59,10 @@ struct KommaCase {
   std::string_view text;
   std::string_view expected;
 };
+
+void PrintTo(const KommaCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const KommaCase KommaCases[] = {
     {"Empty", "", ""},

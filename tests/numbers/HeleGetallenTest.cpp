@@ -15,6 +15,10 @@ struct IntegerCase {
   std::optional<std::int32_t> expected;
 };
 
+void PrintTo(const IntegerCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 const IntegerCase IntegerCases[] = {
     {"Plain", "9000", 9000},
     {"LeadingSpaces", " 9000", 9000},

@@ -19,6 +19,10 @@ struct ReadCase {
   std::optional<long double> expected;
 };
 
+void PrintTo(const ReadCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 // Literals with an L suffix are the correctly rounded extended values.
 const ReadCase ReadCases[] = {
     {"Integer", "75", 75.0L},
@@ -109,6 +113,10 @@ struct ShowCase {
   long double value;
   std::string_view expected;
 };
+
+void PrintTo(const ShowCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const ShowCase ShowCases[] = {
     {"Zero", 0.0L, "0"},

@@ -22,6 +22,10 @@ struct FaultCase {
   std::string_view message;
 };
 
+void PrintTo(const FaultCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 const FaultCase FaultCases[] = {
     {"DivideByZero", [] { real::divide(1, 0); }, DeelDoorNul},
     {"DivideNegativeByZero", [] { real::divide(-1, 0); }, DeelDoorNul},
