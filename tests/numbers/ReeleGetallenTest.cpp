@@ -127,6 +127,7 @@ const ShowCase ShowCases[] = {
     {"Negative", -7.3L, "-7,3"},
     {"DoubleSum", 0.1 + 0.2, "0,3"},
     {"Third", 1.0L / 3.0L, "0,333333333333333"},
+    {"ExtendedTenth", 0.1L, "0,1"},
     {"TenThousandth", 0.0001, "0,0001"},
     {"JustBelowTenThousandth", 0.00009999, "9,999E-5"},
     {"RoundsUpToTenThousandth", 0.000099999999999999999L, "0,0001"},
