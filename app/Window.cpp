@@ -19,7 +19,6 @@ std::string errorBoxText(std::string_view message) {
 
 struct Window::Impl {
   std::vector<Control> controls;      // form order; never grows, so references stay valid
-  std::vector<std::size_t> byName;    // the named controls, sorted by name
   std::vector<std::size_t> tabOrder;  // control index at each place of the focus order
   std::vector<std::size_t> grids;     // the string grids, polled for cell changes
   std::vector<Handler> onClick;       // by control index
