@@ -23,11 +23,14 @@ inline constexpr const char* Overloop = "Floating point overflow";
 namespace real {
 
 // a / b in extended precision: x / 0 raises "Floating point division by
-// zero", 0 / 0 "Invalid floating point operation".
+// zero", 0 / 0 "Invalid floating point operation", a quotient of finite values
+// beyond the extended range "Floating point overflow".
 long double divide(long double a, long double b);
 
 // base raised to exp; a negative base with a fractional exponent (or any NaN)
-// raises "Invalid floating point operation".
+// raises "Invalid floating point operation", zero to a negative exponent
+// "Floating point division by zero", a result of a finite base beyond the
+// extended range "Floating point overflow".
 long double power(long double base, long double exp);
 
 // Stores an extended value into a double: beyond the double range (infinity
