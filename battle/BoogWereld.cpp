@@ -2,6 +2,8 @@
 // and a clear is a series of exchanges in which infantry, cavalry and archers
 // each meet the stack's own defence against them, until the attacker has
 // nothing but scouts left or the stack is gone.
+#include <string>
+
 #include "app/Form1.h"
 #include "battle/ClearVerloop.h"
 #include "battle/Formules.h"
@@ -24,154 +26,166 @@ std::int32_t vechtendeTroepen(const TroepenArray& troepen) {
   return i32::sub(troepenSom(troepen), troepen[Scout]);
 }
 
-}  // namespace
+class BoogRun : ClearRun {
+ public:
+  explicit BoogRun(TForm1& form) : ClearRun(form) {}
 
-void TForm1::Button1Click() {
-  RunControls run(*this);
-  ResultsGrid grid(run.grid);
-  startRun(*this, grid);
+  void run() {
+    readArmies();
+    f.StopWaarde = tussen ? f.MuurLevel : f.StackGrootte;
+    runClears([this](int r) { clear(r); });
+    close();
+  }
 
-  TroepenInLezen("Def", DefTroepen);
-  TechInlezen("TechDef", DefTech);
-  StackGrootte = BoerderijSom(DefTroepen);
-  setText(run.stack1, formatInteger(StackGrootte));
+ private:
+  void readArmies();
+  void clear(int r);
+  void exchange();
+  void defences();
+  void wallAfterClear();
+  void writeRow(int r);
+  void close();
 
   // Every clear reads the army (and, between stacks, the stack) as typed; the
   // edits cannot change while the run computes, so they are read once.
-  const TroepenArray defGetypt = DefTroepen;
-  TroepenArray attGetypt;
-  TechArray techGetypt;
-  TroepenInLezen("Att", attGetypt);
-  TechInlezen("TechAtt", techGetypt);
-  const std::string clearGrootteTekst = formatInteger(BoerderijSom(attGetypt));
+  TroepenArray defGetypt_{};
+  TroepenArray attGetypt_{};
+  TechArray techGetypt_{};
+  std::string clearGrootte_;
+};
 
-  const bool tussen = run.tussenStacks.checked();
-  const bool boerLimiet = run.boerLimiet.checked();
-  ClearLuck luck(*this, run.randomLuck);
-  StopRule rule(luck.random(), tussen);
+void BoogRun::readArmies() {
+  f.TroepenInLezen("Def", f.DefTroepen);
+  f.TechInlezen("TechDef", f.DefTech);
+  f.StackGrootte = BoerderijSom(f.DefTroepen);
+  f.setText(stack1, formatInteger(f.StackGrootte));
+  defGetypt_ = f.DefTroepen;
+  f.TroepenInLezen("Att", attGetypt_);
+  f.TechInlezen("TechAtt", techGetypt_);
+  clearGrootte_ = formatInteger(BoerderijSom(attGetypt_));
+}
 
-  StopWaarde = tussen ? MuurLevel : StackGrootte;
-  int r = 1;
-  StopKind stop = StopKind::None;
-  do {
-    rule.startClear(MuurLevel, DefTroepen);
-    DefVoor = 0;
-    AttVoor = 0;
-    RondeVlag = 2;
-    LimietFactor = boerLimiet ? BoerderijFactor(StackGrootte, BoerderijLimiet) : 1.0;
-    if (tussen) DefTroepen = defGetypt;
-    AttTroepen = attGetypt;
-    AttBegin = attGetypt;
-    AttTech = techGetypt;
-    DefBegin = DefTroepen;
-    AttVoor = vechtendeTroepen(AttTroepen);
-    DefVoor = troepenSom(DefTroepen);
-    ClearGrootte = BoerderijSom(AttTroepen);
-    setText(run.clear1, clearGrootteTekst);
+void BoogRun::clear(int r) {
+  f.DefVoor = 0;
+  f.AttVoor = 0;
+  f.RondeVlag = 2;
+  f.LimietFactor = limitFactor();
+  if (tussen) f.DefTroepen = defGetypt_;
+  f.AttTroepen = attGetypt_;
+  f.AttBegin = attGetypt_;
+  f.AttTech = techGetypt_;
+  f.DefBegin = f.DefTroepen;
+  f.AttVoor = vechtendeTroepen(f.AttTroepen);
+  f.DefVoor = troepenSom(f.DefTroepen);
+  f.ClearGrootte = BoerderijSom(f.AttTroepen);
+  f.setText(clear1, clearGrootte_);
+  // The scouts fight only each other; from here the Scout entry holds the loss.
+  f.AttTroepen[Scout] = ScoutVerlies(f.AttTroepen[Scout], f.DefTroepen[Scout], f.VerliesExponent);
+  wallBeforeBattle();
+  drawLuck(r);
+  while (f.RondeVlag > 0) exchange();
+  f.AttNa = i32::sub(f.AttVoor, f.AttNa);
+  f.DefNa = i32::sub(f.DefVoor, f.DefNa);
+  if (f.AttVoor == 0) f.AttVoor = 1;
+  wallAfterClear();
+  f.StackGrootte = BoerderijSom(tussen ? f.DefBegin : f.DefTroepen);
+  f.StopWaarde = tussen ? f.MuurLevel : f.StackGrootte;
+  writeRow(r);
+}
 
-    // The scouts fight only each other; from here the Scout entry holds the loss.
-    AttTroepen[Scout] = ScoutVerlies(AttTroepen[Scout], DefTroepen[Scout], VerliesExponent);
-    MuurSchade = RamSchade(AttTech[Ram], AttTroepen[Ram], MuurLevel, AanvalWaarde, AttGeloof);
-    MuurInGevecht = MuurNaRammen(MuurLevel, MuurSchade);
-    MuurBasis = i32::add(i32::mul(50, MuurInGevecht), 20);
-    DefFactor = VerdedigingFactor(NachtFactor, MuurInGevecht, DefGeloof, LimietFactor);
+// Each class loses by its own defence against the whole attack; the stack
+// loses by the three ratios weighted by the classes' attack.
+void BoogRun::exchange() {
+  const AanvalPerKlasse aanval =
+      AanvalSommen(f.AttTech, f.AttTroepen, f.AttGeloof, f.GelukWaarde, f.MoraalFactor);
+  f.AttInfanterie = aanval.infanterie;
+  f.AttCavalerie = aanval.cavalerie;
+  f.AttBoog = aanval.boog;
+  f.AttTotaal = real::store(static_cast<long double>(f.AttInfanterie) + f.AttCavalerie + f.AttBoog);
+  if (f.AttTotaal == 0.0) f.AttTotaal = 1.0;
+  defences();
 
-    luck.next(GelukWaarde);
-    grid.writeLuck(r, GelukWaarde);
-    GelukWaarde = real::store(GelukWaarde / 100.0L + 1.0L);
+  f.AttVerliesInfanterie = VerliesRatio(f.AttTotaal, f.DefInfanterie, f.VerliesExponent);
+  f.AttVerliesCavalerie = VerliesRatio(f.AttTotaal, f.DefCavalerie, f.VerliesExponent);
+  f.AttVerliesBoog = VerliesRatio(f.AttTotaal, f.DefBoog, f.VerliesExponent);
+  f.DefVerliesInfanterie = VerliesRatio(f.DefInfanterie, f.AttTotaal, f.VerliesExponent);
+  f.DefVerliesCavalerie = VerliesRatio(f.DefCavalerie, f.AttTotaal, f.VerliesExponent);
+  f.DefVerliesBoog = VerliesRatio(f.DefBoog, f.AttTotaal, f.VerliesExponent);
+  f.DefVerlies = real::store(
+      real::divide(static_cast<long double>(f.DefVerliesInfanterie) * f.AttInfanterie +
+                       static_cast<long double>(f.DefVerliesCavalerie) * f.AttCavalerie +
+                       static_cast<long double>(f.DefVerliesBoog) * f.AttBoog,
+                   f.AttTotaal));
 
-    while (RondeVlag > 0) {
-      const AanvalPerKlasse aanval =
-          AanvalSommen(AttTech, AttTroepen, AttGeloof, GelukWaarde, MoraalFactor);
-      AttInfanterie = aanval.infanterie;
-      AttCavalerie = aanval.cavalerie;
-      AttBoog = aanval.boog;
-      AttTotaal = real::store(static_cast<long double>(AttInfanterie) + AttCavalerie + AttBoog);
-      if (AttTotaal == 0.0) AttTotaal = 1.0;
+  for (int u = 1; u <= AantalEenheden; ++u) {
+    f.DefTroepen[u] = i32::sub(f.DefTroepen[u], verliesVan(f.DefTroepen[u], f.DefVerlies));
+  }
+  const double perKlasse[] = {0.0, f.AttVerliesInfanterie, f.AttVerliesCavalerie, f.AttVerliesBoog};
+  for (int u = 1; u <= AantalEenheden; ++u) {
+    if (u == Scout) continue;
+    f.AttTroepen[u] =
+        i32::sub(f.AttTroepen[u], verliesVan(f.AttTroepen[u], perKlasse[EenheidKlasse[u]]));
+  }
+  f.AttNa = vechtendeTroepen(f.AttTroepen);
+  f.DefNa = troepenSom(f.DefTroepen);
+  f.RondeVlag = (f.AttNa == 0 || f.DefNa == 0) ? 0 : 1;
+}
 
-      // The wall's base defence stands against each class.
-      const auto verdediging = [&](const WaardeTabel& tabel) {
-        return real::store(static_cast<long double>(VerdedigingSom(DefTech, DefTroepen, tabel)) *
-                               DefFactor +
-                           MuurBasis);
-      };
-      DefInfanterie = verdediging(VerdedigingAlgemeen);
-      DefCavalerie = verdediging(VerdedigingCavalerieMetBoog);
-      DefBoog = verdediging(VerdedigingBoog);
+// The wall's base defence stands against each class.
+void BoogRun::defences() {
+  const auto tegen = [this](const WaardeTabel& tabel) {
+    return real::store(static_cast<long double>(VerdedigingSom(f.DefTech, f.DefTroepen, tabel)) *
+                           f.DefFactor +
+                       f.MuurBasis);
+  };
+  f.DefInfanterie = tegen(VerdedigingAlgemeen);
+  f.DefCavalerie = tegen(VerdedigingCavalerieMetBoog);
+  f.DefBoog = tegen(VerdedigingBoog);
+}
 
-      // The whole attack, not the class's own, is set against each defence.
-      AttVerliesInfanterie = VerliesRatio(AttTotaal, DefInfanterie, VerliesExponent);
-      AttVerliesCavalerie = VerliesRatio(AttTotaal, DefCavalerie, VerliesExponent);
-      AttVerliesBoog = VerliesRatio(AttTotaal, DefBoog, VerliesExponent);
-      DefVerliesInfanterie = VerliesRatio(DefInfanterie, AttTotaal, VerliesExponent);
-      DefVerliesCavalerie = VerliesRatio(DefCavalerie, AttTotaal, VerliesExponent);
-      DefVerliesBoog = VerliesRatio(DefBoog, AttTotaal, VerliesExponent);
-      DefVerlies = real::store(
-          real::divide(static_cast<long double>(DefVerliesInfanterie) * AttInfanterie +
-                           static_cast<long double>(DefVerliesCavalerie) * AttCavalerie +
-                           static_cast<long double>(DefVerliesBoog) * AttBoog,
-                       AttTotaal));
+// The wall falls by the share of the stack that fell; a stack that was empty
+// or wiped out lets the rams' damage count up to twice.
+void BoogRun::wallAfterClear() {
+  if (f.DefVoor != 0 && real::divide(f.DefNa, f.DefVoor) != 1.0L) {
+    const long double schade =
+        real::divide(static_cast<long double>(f.DefNa) * f.MuurSchade, f.DefVoor);
+    f.MuurLevel = i32::sub(f.MuurLevel, roundCount(schade));
+  } else {
+    const long double schade = (2.0L - real::divide(f.AttNa, f.AttVoor)) * f.MuurSchade;
+    f.MuurLevel = i32::sub(f.MuurLevel, roundCount(schade));
+  }
+  if (f.MuurLevel < 0) f.MuurLevel = 0;
+}
 
-      for (int u = 1; u <= AantalEenheden; ++u) {
-        DefTroepen[u] = i32::sub(DefTroepen[u],
-                                 roundCount(static_cast<long double>(DefTroepen[u]) * DefVerlies));
-      }
-      const double attVerliesPerKlasse[] = {0.0, AttVerliesInfanterie, AttVerliesCavalerie,
-                                            AttVerliesBoog};
-      for (int u = 1; u <= AantalEenheden; ++u) {
-        if (u == Scout) continue;
-        const double ratio = attVerliesPerKlasse[EenheidKlasse[u]];
-        AttTroepen[u] =
-            i32::sub(AttTroepen[u], roundCount(static_cast<long double>(AttTroepen[u]) * ratio));
-      }
-      AttNa = vechtendeTroepen(AttTroepen);
-      DefNa = troepenSom(DefTroepen);
-      RondeVlag = (AttNa == 0 || DefNa == 0) ? 0 : 1;
-    }
+void BoogRun::writeRow(int r) {
+  for (int u = 1; u <= AantalEenheden; ++u) {
+    grid.writeCount(u, r, i32::sub(f.DefBegin[u], f.DefTroepen[u]));
+  }
+  grid.writeCount(13, r, f.MuurLevel);
+  grid.writeCount(15, r, f.StackGrootte);
+  grid.writeLimitFactor(r, f.LimietFactor);
+  grid.writeCount(0, r, r);
+  grid.addRow();
+  f.AantalClears = real::store(f.AantalClears + 1.0L);
+}
 
-    AttNa = i32::sub(AttVoor, AttNa);
-    DefNa = i32::sub(DefVoor, DefNa);
-    if (AttVoor == 0) AttVoor = 1;
-    // The wall falls by the share of the stack that fell; a stack that was
-    // empty or wiped out lets the rams' damage count up to twice.
-    if (DefVoor != 0 && real::divide(DefNa, DefVoor) != 1.0L) {
-      MuurLevel =
-          i32::sub(MuurLevel,
-                   roundCount(real::divide(static_cast<long double>(DefNa) * MuurSchade, DefVoor)));
-    } else {
-      MuurLevel =
-          i32::sub(MuurLevel, roundCount((2.0L - real::divide(AttNa, AttVoor)) * MuurSchade));
-    }
-    if (MuurLevel < 0) MuurLevel = 0;
-    StackGrootte = BoerderijSom(tussen ? DefBegin : DefTroepen);
-    StopWaarde = tussen ? MuurLevel : StackGrootte;
-
-    for (int u = 1; u <= AantalEenheden; ++u) {
-      grid.writeCount(u, r, i32::sub(DefBegin[u], DefTroepen[u]));
-    }
-    grid.writeCount(13, r, MuurLevel);
-    grid.writeCount(15, r, StackGrootte);
-    grid.writeLimitFactor(r, LimietFactor);
-    grid.writeCount(0, r, r);
-    grid.addRow();
-    AantalClears = real::store(AantalClears + 1.0L);
-    stop = rule.afterClear(r, StopWaarde, MuurLevel, DefTroepen);
-    ++r;
-  } while (StopWaarde != 0 && stop == StopKind::None);
-  const int laatsteClear = r - 1;
-
-  AttTroepen[Scout] = i32::sub(AttBegin[Scout], AttTroepen[Scout]);
-  VerliesGrootte = i32::sub(ClearGrootte, BoerderijSom(AttTroepen));
+void BoogRun::close() {
+  f.AttTroepen[Scout] = i32::sub(f.AttBegin[Scout], f.AttTroepen[Scout]);
+  f.VerliesGrootte = i32::sub(f.ClearGrootte, BoerderijSom(f.AttTroepen));
   // The survivors' farm space, taken before an empty army's 0 becomes 1 for
   // the division: an empty army leaves nothing.
-  const std::int32_t overlevend = i32::sub(ClearGrootte, VerliesGrootte);
-  if (ClearGrootte == 0) ClearGrootte = 1;
-  AantalClears =
-      real::store(Afronden(2, real::divide(VerliesGrootte, ClearGrootte) + AantalClears) - 1.0L);
-  setText(run.clear3, formatReal(AantalClears));
-  TroepenUitlezen("Att", true, AttBegin, AttTroepen);
-  setText(run.clear2, formatInteger(overlevend));
-  reportStop(*this, run.clear3, rule, stop, laatsteClear);
+  const std::int32_t overlevend = i32::sub(f.ClearGrootte, f.VerliesGrootte);
+  if (f.ClearGrootte == 0) f.ClearGrootte = 1;
+  showClearsNeeded();
+  f.TroepenUitlezen("Att", true, f.AttBegin, f.AttTroepen);
+  f.setText(clear2, formatInteger(overlevend));
+  reportStop();
+}
+
+}  // namespace
+
+void TForm1::Button1Click() {
+  BoogRun(*this).run();
 }
 
 }  // namespace velmora

@@ -1,9 +1,10 @@
 #include "battle/ClearVerloop.h"
 
+#include <algorithm>
 #include <charconv>
 
+#include "battle/Formules.h"
 #include "input/Getallen.h"
-#include "input/Reken.h"
 
 namespace velmora {
 
@@ -35,36 +36,24 @@ void ResultsGrid::writeCount(int col, int row, std::int64_t value) {
 }
 
 void ResultsGrid::writeLuck(int row, double percent) {
-  grid_.setCell(LuckCol, row, luck_.of(percent, ""));
+  if (luck_.value != percent) {
+    luck_.value = percent;
+    luck_.text = formatReal(percent);
+  }
+  grid_.setCell(LuckCol, row, luck_.text);
 }
 
 void ResultsGrid::writeLimitFactor(int row, double factor) {
-  grid_.setCell(LimitCol, row, limit_.of(static_cast<long double>(Afronden(4, factor)) * 100, "%"));
+  if (limit_.value != factor) {
+    limit_.value = factor;
+    limit_.text = formatReal(static_cast<long double>(Afronden(4, factor)) * 100);
+    limit_.text += '%';
+  }
+  grid_.setCell(LimitCol, row, limit_.text);
 }
 
 void ResultsGrid::addRow() {
   grid_.setRowCount(grid_.rowCount() + 1);
-}
-
-std::string_view ResultsGrid::RealText::of(long double x, std::string_view suffix) {
-  if (value != x) {
-    value = x;
-    text = formatReal(x);
-    text += suffix;
-  }
-  return text;
-}
-
-void ClearLuck::next(double& percent) {
-  if (random_) {
-    form_.GelukFactor(percent);
-    return;
-  }
-  if (!typed_) {
-    form_.GelukFactor(percent);
-    typed_ = percent;
-  }
-  percent = *typed_;
 }
 
 StopKind StopRule::afterClear(int clear, std::int32_t stopWaarde, std::int32_t muur,
@@ -86,31 +75,68 @@ std::string StopRule::message(StopKind kind, int clear) const {
          (tussen_ ? "de muur is nog niet omlaag." : "de stack is nog niet verslagen.");
 }
 
-RunControls::RunControls(TForm1& form)
-    : clear1(form.control("Clear1")),
+ClearRun::ClearRun(TForm1& form)
+    : f(form),
+      clear1(form.control("Clear1")),
       clear2(form.control("Clear2")),
       clear3(form.control("Clear3")),
       stack1(form.control("Stack1")),
-      boerLimiet(form.control("CheckBox2")),
-      randomLuck(form.control("CheckBox7")),
-      tussenStacks(form.control("CheckBox12")),
-      grid(*form.control("StringGrid1").grid()) {}
-
-void startRun(TForm1& form, ResultsGrid& grid) {
-  form.seedRandom();
-  form.BouwTijdenBerekenen();
-  form.AantalClears = 0;
-  form.MiscInLezen(form.MuurLevel, form.BoerderijLevel, form.LimietPerLevel, form.MoraalFactor);
-  form.MoraalFactor = real::store(form.MoraalFactor / 100.0L);
-  form.BoerderijLimiet = i32::mul(form.BoerderijLevel, form.LimietPerLevel);
-  form.InstellingenFactoren(form.NachtFactor, form.AttGeloof, form.DefGeloof, form.VerliesExponent);
+      grid(*form.control("StringGrid1").grid()),
+      tussen(form.control("CheckBox12").checked()),
+      boerLimiet(form.control("CheckBox2").checked()),
+      randomLuck_(form.control("CheckBox7").checked()),
+      rule_(randomLuck_, tussen) {
+  f.seedRandom();
+  f.BouwTijdenBerekenen();
+  f.AantalClears = 0;
+  f.MiscInLezen(f.MuurLevel, f.BoerderijLevel, f.LimietPerLevel, f.MoraalFactor);
+  f.MoraalFactor = real::store(f.MoraalFactor / 100.0L);
+  f.BoerderijLimiet = i32::mul(f.BoerderijLevel, f.LimietPerLevel);
+  f.InstellingenFactoren(f.NachtFactor, f.AttGeloof, f.DefGeloof, f.VerliesExponent);
   grid.reset();
 }
 
-void reportStop(TForm1& form, Control& clear3, const StopRule& rule, StopKind stop, int clear) {
-  if (stop == StopKind::None) return;
-  form.setText(clear3, stop == StopKind::Stall ? "\u221e" : "> 100000");
-  throw HandlerError(rule.message(stop, clear));
+double ClearRun::limitFactor() const {
+  return boerLimiet ? BoerderijFactor(f.StackGrootte, f.BoerderijLimiet) : 1.0;
+}
+
+void ClearRun::drawLuck(int r) {
+  // A typed luck cannot change while the run computes: it is read once. A
+  // random luck is drawn anew for every clear.
+  if (randomLuck_ || !typedLuck_) {
+    f.GelukFactor(f.GelukWaarde);
+    if (!randomLuck_) typedLuck_ = f.GelukWaarde;
+  } else {
+    f.GelukWaarde = *typedLuck_;
+  }
+  grid.writeLuck(r, f.GelukWaarde);
+  f.GelukWaarde = real::store(f.GelukWaarde / 100.0L + 1.0L);
+}
+
+void ClearRun::wallBeforeBattle() {
+  const RamWerk ram = rammen_(
+      [](std::int32_t level, std::int32_t rammen, std::int32_t muur, double geloof) {
+        const double schade = RamSchade(level, rammen, muur, AanvalWaarde, geloof);
+        return RamWerk{schade, MuurNaRammen(muur, schade)};
+      },
+      f.AttTech[Ram], f.AttTroepen[Ram], f.MuurLevel, f.AttGeloof);
+  f.MuurSchade = ram.schade;
+  f.MuurInGevecht = ram.muurInGevecht;
+  f.MuurBasis = i32::add(i32::mul(50, f.MuurInGevecht), 20);
+  f.DefFactor =
+      defFactor_(VerdedigingFactor, f.NachtFactor, f.MuurInGevecht, f.DefGeloof, f.LimietFactor);
+}
+
+void ClearRun::showClearsNeeded() {
+  f.AantalClears = real::store(
+      Afronden(2, real::divide(f.VerliesGrootte, f.ClearGrootte) + f.AantalClears) - 1.0L);
+  f.setText(clear3, formatReal(f.AantalClears));
+}
+
+void ClearRun::reportStop() {
+  if (stop_ == StopKind::None) return;
+  f.setText(clear3, stop_ == StopKind::Stall ? "\u221e" : "> 100000");
+  throw HandlerError(rule_.message(stop_, lastClear_));
 }
 
 }  // namespace velmora

@@ -1,20 +1,49 @@
 // What the two "Simuleren" handlers share around their battles: the setup that
-// reads the world's settings, the results grid with its one writer, the luck of
-// a clear, the rule that stops a run which would never end, and the closing
-// output. The battle inside a clear is each world's own (Simulatie.cpp without
-// archers, BoogWereld.cpp with archers).
+// reads the world's settings, the results grid with its one writer, the luck
+// of a clear, the wall before the battle, the rule that stops a run which
+// would never end, and the clears needed. The battle inside a clear is each
+// world's own (Simulatie.cpp without archers, BoogWereld.cpp with archers).
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "app/Form1.h"
+#include "input/Reken.h"
 
 namespace velmora {
 
 inline constexpr int MaxClears = 100000;
+
+// The units of a count that a loss ratio takes, rounded halves to even. Most
+// of the twelve counts are 0 and lose nothing.
+inline std::int32_t verliesVan(std::int32_t aantal, double ratio) {
+  return aantal == 0 ? 0 : roundCount(static_cast<long double>(aantal) * ratio);
+}
+
+// The last result of a pure formula, kept for the arguments it was computed
+// from. The wall's formulas get the same arguments clear after clear while
+// the wall stands, and each costs a real power.
+template <typename Result, typename... Args>
+class LastResult {
+ public:
+  template <typename Formula>
+  Result operator()(Formula formula, Args... args) {
+    const std::tuple<Args...> key{args...};
+    if (key_ != key) {
+      result_ = formula(args...);
+      key_ = key;
+    }
+    return result_;
+  }
+
+ private:
+  std::optional<std::tuple<Args...>> key_;
+  Result result_{};
+};
 
 // The results grid StringGrid1: one row per clear. Cells are written straight
 // into the grid; numbers are formatted into a local buffer, and a real that
@@ -32,30 +61,15 @@ class ResultsGrid {
   void addRow();
 
  private:
-  // The text of a real, remembered for the value it was made for.
+  // The text of a real, remembered for the value it was made from.
   struct RealText {
-    std::optional<long double> value;
+    std::optional<double> value;
     std::string text;
-    std::string_view of(long double x, std::string_view suffix);
   };
 
   StringGrid& grid_;
   RealText luck_;
   RealText limit_;
-};
-
-// The luck of each clear. A typed luck does not change while a run computes,
-// so it is read once; a random luck is drawn anew for every clear.
-class ClearLuck {
- public:
-  ClearLuck(TForm1& form, const Control& randomBox) : form_(form), random_(randomBox.checked()) {}
-  bool random() const { return random_; }
-  void next(double& percent);
-
- private:
-  TForm1& form_;
-  bool random_;
-  std::optional<double> typed_;
 };
 
 // Why a run ended before its stack (or, between stacks, its wall) was down.
@@ -86,27 +100,57 @@ class StopRule {
   TroepenArray def_{};
 };
 
-// The controls a run uses, found once per run.
-struct RunControls {
-  explicit RunControls(TForm1& form);
+// One press of "Simuleren": what a run keeps beside the form's working fields.
+// Each world derives its own run from it.
+class ClearRun {
+ protected:
+  // Seeds the luck, refreshes the build-time table, counts no clears, reads
+  // wall, farm and morale and the world's factors, and resets the grid.
+  explicit ClearRun(TForm1& form);
 
+  // Clears until the stop value is 0 or the stop rule ends the run.
+  template <typename Clear>
+  void runClears(Clear clear) {
+    int r = 1;
+    do {
+      rule_.startClear(f.MuurLevel, f.DefTroepen);
+      clear(r);
+      stop_ = rule_.afterClear(r, f.StopWaarde, f.MuurLevel, f.DefTroepen);
+      lastClear_ = r++;
+    } while (f.StopWaarde != 0 && stop_ == StopKind::None);
+  }
+
+  double limitFactor() const;  // of the clear about to be fought
+  void drawLuck(int r);        // GelukWaarde: written in percent, kept as a factor
+  void wallBeforeBattle();     // MuurSchade, MuurInGevecht, MuurBasis, DefFactor
+  // Clear3: the clears before the last plus the share of the army's farm
+  // space lost in the last.
+  void showClearsNeeded();
+  // After the closing steps of a run that had to stop: Clear3 shows that no
+  // number of clears exists, and the handler ends with the error that says why.
+  void reportStop();
+
+  TForm1& f;
   Control& clear1;
   Control& clear2;
   Control& clear3;
   Control& stack1;
-  Control& boerLimiet;    // CheckBox2
-  Control& randomLuck;    // CheckBox7
-  Control& tussenStacks;  // CheckBox12
-  StringGrid& grid;
+  ResultsGrid grid;
+  const bool tussen;
+  const bool boerLimiet;
+
+ private:
+  bool randomLuck_;
+  std::optional<double> typedLuck_;
+  StopRule rule_;
+  StopKind stop_ = StopKind::None;
+  int lastClear_ = 0;
+  struct RamWerk {
+    double schade;
+    std::int32_t muurInGevecht;
+  };
+  LastResult<RamWerk, std::int32_t, std::int32_t, std::int32_t, double> rammen_;
+  LastResult<double, std::int32_t, std::int32_t, double, double> defFactor_;
 };
-
-// Setup shared by both worlds, in order: seed the luck, refresh the build-time
-// table, count no clears, read wall, farm and morale and the world's factors,
-// reset the results grid.
-void startRun(TForm1& form, ResultsGrid& grid);
-
-// After the closing steps of a run that had to stop: Clear3 shows that no
-// number of clears exists, and the handler ends with the error that says why.
-void reportStop(TForm1& form, Control& clear3, const StopRule& rule, StopKind stop, int clear);
 
 }  // namespace velmora

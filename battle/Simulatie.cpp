@@ -17,121 +17,137 @@ std::int32_t typedCount(const Control& edit) {
   return count < 0 ? 0 : count;
 }
 
+class StandaardRun : ClearRun {
+ public:
+  explicit StandaardRun(TForm1& form) : ClearRun(form) {}
+
+  void run() {
+    readArmies();
+    f.StopWaarde = tussen ? f.MuurLevel : f.StackGrootte;
+    runClears([this](int r) { clear(r); });
+    close();
+  }
+
+ private:
+  void readArmies();
+  void clear(int r);
+  void attack();
+  void defence();
+  void defendersLoss(int r);
+  void wallAfterBattle();
+  void close();
+
+  // Every clear sends the rams and scouts as typed.
+  std::int32_t rammen_ = 0;
+  std::int32_t scouts_ = 0;
+};
+
+void StandaardRun::readArmies() {
+  f.TroepenInLezen("Att", f.AttTroepen);
+  f.TroepenInLezen("Def", f.DefTroepen);
+  f.DefBegin = f.DefTroepen;  // the stack as typed, read from the same edits
+  f.TechInlezen("TechAtt", f.AttTech);
+  f.TechInlezen("TechDef", f.DefTech);
+  f.StackGrootte = BoerderijSom(f.DefTroepen);
+  f.ClearGrootte = BoerderijSom(f.AttTroepen);
+  f.setText(clear1, formatInteger(f.ClearGrootte));
+  f.setText(stack1, formatInteger(f.StackGrootte));
+  // The edits cannot change while the run computes, so they are read once.
+  rammen_ = typedCount(f.control("Att9"));
+  scouts_ = typedCount(f.control("Att5"));
+}
+
+void StandaardRun::clear(int r) {
+  f.AttTroepen[Ram] = rammen_;
+  f.AttTroepen[Scout] = scouts_;
+  // Between stacks every clear meets the full stack again.
+  if (tussen) f.DefTroepen = f.DefBegin;
+  f.LimietFactor = limitFactor();
+  drawLuck(r);
+  attack();
+  wallBeforeBattle();
+  grid.writeLimitFactor(r, f.LimietFactor);
+  defence();
+  f.AttVerlies = VerliesRatio(f.AttTotaal, f.DefTotaal, f.VerliesExponent);
+  f.DefVerlies = VerliesRatio(f.DefTotaal, f.AttTotaal, f.VerliesExponent);
+  defendersLoss(r);
+  f.AttTroepen[Ram] = verliesVan(f.AttTroepen[Ram], f.AttVerlies);
+  wallAfterBattle();
+  f.StackGrootte = BoerderijSom(tussen ? f.DefBegin : f.DefTroepen);
+  f.AantalClears = real::store(f.AantalClears + 1.0L);
+  grid.writeCount(13, r, f.MuurLevel);
+  grid.writeCount(15, r, f.StackGrootte);
+  f.StopWaarde = tussen ? f.MuurLevel : f.StackGrootte;
+}
+
+void StandaardRun::attack() {
+  const AanvalPerKlasse aanval =
+      AanvalSommen(f.AttTech, f.AttTroepen, f.AttGeloof, f.GelukWaarde, f.MoraalFactor);
+  f.AttInfanterie = aanval.infanterie;
+  f.AttCavalerie = aanval.cavalerie;
+  f.AttTroepen[Scout] = ScoutVerlies(f.AttTroepen[Scout], f.DefTroepen[Scout], f.VerliesExponent);
+  // Archers add nothing here; an army without infantry or cavalry still
+  // meets the wall.
+  f.AttTotaal = real::store(static_cast<long double>(f.AttInfanterie) + f.AttCavalerie);
+  if (f.AttTotaal == 0.0) f.AttTotaal = 1.0;
+  f.InfanterieAandeel = real::store(real::divide(f.AttInfanterie, f.AttTotaal));
+  f.CavalerieAandeel = real::store(real::divide(f.AttCavalerie, f.AttTotaal));
+}
+
+// The stack defends against each class by that class's share of the attack.
+void StandaardRun::defence() {
+  const long double algemeen = VerdedigingSom(f.DefTech, f.DefTroepen, VerdedigingAlgemeen);
+  const long double cavalerie = VerdedigingSom(f.DefTech, f.DefTroepen, VerdedigingCavalerie);
+  f.DefInfanterie = real::store(algemeen * f.InfanterieAandeel * f.DefFactor);
+  f.DefCavalerie = real::store(cavalerie * f.CavalerieAandeel * f.DefFactor);
+  f.DefTotaal =
+      real::store(static_cast<long double>(f.DefInfanterie) + f.DefCavalerie + f.MuurBasis);
+}
+
+void StandaardRun::defendersLoss(int r) {
+  TroepenArray verliezen;
+  for (int u = 1; u <= AantalEenheden; ++u) {
+    verliezen[u] = verliesVan(f.DefTroepen[u], f.DefVerlies);
+    grid.writeCount(u, r, verliezen[u]);
+  }
+  grid.writeCount(0, r, r);
+  grid.addRow();
+  for (int u = 1; u <= AantalEenheden; ++u) {
+    f.DefTroepen[u] = i32::sub(f.DefTroepen[u], verliezen[u]);
+  }
+}
+
+// Only rams that fell in the battle bring the wall down; the wall before the
+// rams' damage is what falls, not the wall that fought.
+void StandaardRun::wallAfterBattle() {
+  if (f.MuurLevel == 0 || f.AttTroepen[Ram] == 0) return;
+  if (f.DefTotaal > f.AttTotaal) {
+    f.MuurLevel = roundCount(f.MuurLevel - static_cast<long double>(f.MuurSchade) * f.DefVerlies);
+  } else {
+    f.MuurLevel = roundCount(f.MuurLevel - (2.0L - f.AttVerlies) * f.MuurSchade);
+  }
+  if (f.MuurLevel < 0) f.MuurLevel = 0;
+}
+
+// The attacker's losses of the last clear: every unit but the scouts by the
+// last loss ratio; the scouts keep the last scout fight's loss.
+void StandaardRun::close() {
+  f.AttTroepen[Ram] = rammen_;
+  for (int u = 1; u <= AantalEenheden; ++u) {
+    if (u != Scout) f.AttTroepen[u] = verliesVan(f.AttTroepen[u], f.AttVerlies);
+  }
+  f.VerliesGrootte = BoerderijSom(f.AttTroepen);
+  if (f.ClearGrootte == 0) f.ClearGrootte = 1;
+  showClearsNeeded();
+  f.TroepenUitlezen("Att", false, f.AttTroepen, f.AttTroepen);
+  f.setText(clear2, formatInteger(f.VerliesGrootte));
+  reportStop();
+}
+
 }  // namespace
 
 void TForm1::Button2Click() {
-  RunControls run(*this);
-  ResultsGrid grid(run.grid);
-  startRun(*this, grid);
-
-  TroepenInLezen("Att", AttTroepen);
-  TroepenInLezen("Def", DefTroepen);
-  TroepenInLezen("Def", DefBegin);
-  TechInlezen("TechAtt", AttTech);
-  TechInlezen("TechDef", DefTech);
-  StackGrootte = BoerderijSom(DefTroepen);
-  ClearGrootte = BoerderijSom(AttTroepen);
-  setText(run.clear1, formatInteger(ClearGrootte));
-  setText(run.stack1, formatInteger(StackGrootte));
-
-  // Every clear sends the rams and scouts as typed; the edits cannot change
-  // while the run computes, so they are read once.
-  const std::int32_t rammen = typedCount(control("Att9"));
-  const std::int32_t scouts = typedCount(control("Att5"));
-  const bool tussen = run.tussenStacks.checked();
-  const bool boerLimiet = run.boerLimiet.checked();
-  ClearLuck luck(*this, run.randomLuck);
-  StopRule rule(luck.random(), tussen);
-
-  StopWaarde = tussen ? MuurLevel : StackGrootte;
-  int r = 1;
-  StopKind stop = StopKind::None;
-  do {
-    rule.startClear(MuurLevel, DefTroepen);
-    AttTroepen[Ram] = rammen;
-    AttTroepen[Scout] = scouts;
-    // Between stacks every clear meets the full stack again.
-    if (tussen) DefTroepen = DefBegin;
-    LimietFactor = boerLimiet ? BoerderijFactor(StackGrootte, BoerderijLimiet) : 1.0;
-
-    luck.next(GelukWaarde);
-    grid.writeLuck(r, GelukWaarde);
-    GelukWaarde = real::store(GelukWaarde / 100.0L + 1.0L);
-
-    const AanvalPerKlasse aanval =
-        AanvalSommen(AttTech, AttTroepen, AttGeloof, GelukWaarde, MoraalFactor);
-    AttInfanterie = aanval.infanterie;
-    AttCavalerie = aanval.cavalerie;
-    AttTroepen[Scout] = ScoutVerlies(AttTroepen[Scout], DefTroepen[Scout], VerliesExponent);
-    // An army without infantry or cavalry still meets the wall.
-    AttTotaal = real::store(static_cast<long double>(AttInfanterie) + AttCavalerie);
-    if (AttTotaal == 0.0) AttTotaal = 1.0;
-    InfanterieAandeel = real::store(real::divide(AttInfanterie, AttTotaal));
-    CavalerieAandeel = real::store(real::divide(AttCavalerie, AttTotaal));
-
-    MuurSchade = RamSchade(AttTech[Ram], AttTroepen[Ram], MuurLevel, AanvalWaarde, AttGeloof);
-    MuurInGevecht = MuurNaRammen(MuurLevel, MuurSchade);
-    MuurBasis = i32::add(i32::mul(50, MuurInGevecht), 20);
-    DefFactor = VerdedigingFactor(NachtFactor, MuurInGevecht, DefGeloof, LimietFactor);
-    grid.writeLimitFactor(r, LimietFactor);
-
-    DefInfanterie = real::store(
-        static_cast<long double>(VerdedigingSom(DefTech, DefTroepen, VerdedigingAlgemeen)) *
-        InfanterieAandeel * DefFactor);
-    DefCavalerie = real::store(
-        static_cast<long double>(VerdedigingSom(DefTech, DefTroepen, VerdedigingCavalerie)) *
-        CavalerieAandeel * DefFactor);
-    DefTotaal = real::store(static_cast<long double>(DefInfanterie) + DefCavalerie + MuurBasis);
-
-    AttVerlies = VerliesRatio(AttTotaal, DefTotaal, VerliesExponent);
-    DefVerlies = VerliesRatio(DefTotaal, AttTotaal, VerliesExponent);
-
-    TroepenArray verliezen;
-    for (int u = 1; u <= AantalEenheden; ++u) {
-      verliezen[u] = roundCount(static_cast<long double>(DefTroepen[u]) * DefVerlies);
-      grid.writeCount(u, r, verliezen[u]);
-    }
-    grid.writeCount(0, r, r);
-    grid.addRow();
-    for (int u = 1; u <= AantalEenheden; ++u) DefTroepen[u] = i32::sub(DefTroepen[u], verliezen[u]);
-
-    AttTroepen[Ram] = roundCount(static_cast<long double>(AttTroepen[Ram]) * AttVerlies);
-    // Only rams that fell in the battle bring the wall down; the wall before
-    // the rams' damage is what falls, not the wall that fought.
-    if (MuurLevel != 0 && AttTroepen[Ram] != 0) {
-      if (DefTotaal > AttTotaal) {
-        MuurLevel = roundCount(MuurLevel - static_cast<long double>(MuurSchade) * DefVerlies);
-      } else {
-        MuurLevel = roundCount(MuurLevel - (2.0L - AttVerlies) * MuurSchade);
-      }
-      if (MuurLevel < 0) MuurLevel = 0;
-    }
-
-    StackGrootte = BoerderijSom(tussen ? DefBegin : DefTroepen);
-    AantalClears = real::store(AantalClears + 1.0L);
-    grid.writeCount(13, r, MuurLevel);
-    grid.writeCount(15, r, StackGrootte);
-    StopWaarde = tussen ? MuurLevel : StackGrootte;
-    stop = rule.afterClear(r, StopWaarde, MuurLevel, DefTroepen);
-    ++r;
-  } while (StopWaarde != 0 && stop == StopKind::None);
-  const int laatsteClear = r - 1;
-
-  // The attacker's losses of the last clear: every unit but the scouts by the
-  // last loss ratio; the scouts keep the last scout fight's loss.
-  AttTroepen[Ram] = rammen;
-  for (int u = 1; u <= AantalEenheden; ++u) {
-    if (u != Scout)
-      AttTroepen[u] = roundCount(static_cast<long double>(AttTroepen[u]) * AttVerlies);
-  }
-  VerliesGrootte = BoerderijSom(AttTroepen);
-  if (ClearGrootte == 0) ClearGrootte = 1;
-  AantalClears =
-      real::store(Afronden(2, real::divide(VerliesGrootte, ClearGrootte) + AantalClears) - 1.0L);
-  setText(run.clear3, formatReal(AantalClears));
-  TroepenUitlezen("Att", false, AttTroepen, AttTroepen);
-  setText(run.clear2, formatInteger(VerliesGrootte));
-  reportStop(*this, run.clear3, rule, stop, laatsteClear);
+  StandaardRun(*this).run();
 }
 
 }  // namespace velmora
