@@ -4,6 +4,7 @@
 #include <locale.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -136,45 +137,65 @@ long double naarExtended(const Decimaal& d) {
 // significant digits, trailing zeros dropped: 1234.5 gives "12345" and 3.
 struct Afgerond {
   bool negatief = false;
-  std::string cijfers;
+  char cijfers[15] = {};
+  int aantal = 0;
   int exponent = 0;
 };
 
+// Most values shown come from doubles: their exact value is the same, and the
+// double conversion is several times faster than the extended one.
+std::to_chars_result wetenschappelijk15(char* begin, char* end, long double waarde) {
+  constexpr auto vorm = std::chars_format::scientific;
+  const auto d = static_cast<double>(waarde);
+  if (static_cast<long double>(d) == waarde) return std::to_chars(begin, end, d, vorm, 14);
+  return std::to_chars(begin, end, waarde, vorm, 14);
+}
+
 Afgerond rondAf15(long double waarde) {
-  char buffer[64];
-  const auto einde =
-      std::to_chars(buffer, buffer + sizeof buffer, waarde, std::chars_format::scientific, 14).ptr;
-  const std::string_view s(buffer, static_cast<std::size_t>(einde - buffer));
+  char buffer[32];  // "-d.ddddddddddddddde+dddd"
+  const char* const einde = wetenschappelijk15(buffer, buffer + sizeof buffer, waarde).ptr;
   Afgerond a;
-  a.negatief = s.front() == '-';
-  const std::size_t eerste = a.negatief ? 1 : 0;
-  const std::size_t e = s.find('e');
-  a.cijfers = s.substr(eerste, 1);
-  a.cijfers += s.substr(eerste + 2, e - eerste - 2);
-  a.cijfers.erase(a.cijfers.find_last_not_of('0') + 1);
-  const std::size_t exponentBegin = s[e + 1] == '+' ? e + 2 : e + 1;
-  std::from_chars(s.data() + exponentBegin, s.data() + s.size(), a.exponent);
+  const char* p = buffer;
+  a.negatief = *p == '-';
+  if (a.negatief) ++p;
+  for (; *p != 'e'; ++p)
+    if (*p != '.') a.cijfers[a.aantal++] = *p;
+  while (a.cijfers[a.aantal - 1] == '0') --a.aantal;
+  ++p;
+  if (*p == '+') ++p;
+  std::from_chars(p, einde, a.exponent);
   return a;
 }
 
-std::string vast(const Afgerond& a) {
-  std::string geheel, fractie;
-  if (a.exponent >= 0) {
-    const auto lengte = static_cast<std::size_t>(a.exponent) + 1;
-    geheel = a.cijfers.substr(0, lengte);
-    geheel.resize(lengte, '0');
-    if (a.cijfers.size() > lengte) fractie = a.cijfers.substr(lengte);
-  } else {
-    geheel = "0";
-    fractie = std::string(static_cast<std::size_t>(-a.exponent - 1), '0') + a.cijfers;
+// Fixed notation: the digits around the comma, zeros where the digits do not
+// reach it.
+void vast(std::string& s, const Afgerond& a) {
+  const char* const cijfers = a.cijfers;
+  if (a.exponent < 0) {
+    s += "0,";
+    s.append(static_cast<std::size_t>(-a.exponent - 1), '0');
+    s.append(cijfers, cijfers + a.aantal);
+    return;
   }
-  return fractie.empty() ? geheel : geheel + ',' + fractie;
+  const int geheel = a.exponent + 1;
+  s.append(cijfers, cijfers + std::min(geheel, a.aantal));
+  if (geheel >= a.aantal) {
+    s.append(static_cast<std::size_t>(geheel - a.aantal), '0');
+    return;
+  }
+  s += ',';
+  s.append(cijfers + geheel, cijfers + a.aantal);
 }
 
-std::string wetenschappelijk(const Afgerond& a) {
-  std::string s = a.cijfers.substr(0, 1);
-  if (a.cijfers.size() > 1) s += ',' + a.cijfers.substr(1);
-  return s + 'E' + formatInteger(a.exponent);
+void wetenschappelijk(std::string& s, const Afgerond& a) {
+  s += a.cijfers[0];
+  if (a.aantal > 1) {
+    s += ',';
+    s.append(a.cijfers + 1, a.cijfers + a.aantal);
+  }
+  s += 'E';
+  char exponent[8];
+  s.append(exponent, std::to_chars(exponent, exponent + sizeof exponent, a.exponent).ptr);
 }
 
 }  // namespace
@@ -185,17 +206,21 @@ std::optional<long double> parseReal(std::string_view text) {
   return naarExtended(*decimaal);
 }
 
-// NaN and infinity never reach the window (every stored real is checked), but
-// they get the names the error-free path would print rather than digits.
+// NaN and infinity never reach the window, since every real is checked before
+// it is stored; should one slip through, it shows as a word, not as digits.
 std::string formatReal(long double value) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
   if (value == 0.0L) return "0";
   const Afgerond a = rondAf15(value);
+  std::string tekst;
+  if (a.negatief) tekst += '-';
   // Fixed from 0.0001 up to 15 digits before the comma, judged after rounding.
-  const bool isVast = a.exponent >= -4 && a.exponent <= 14;
-  const std::string tekst = isVast ? vast(a) : wetenschappelijk(a);
-  return a.negatief ? '-' + tekst : tekst;
+  if (a.exponent >= -4 && a.exponent <= 14)
+    vast(tekst, a);
+  else
+    wetenschappelijk(tekst, a);
+  return tekst;
 }
 
 }  // namespace velmora

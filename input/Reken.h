@@ -72,6 +72,8 @@ constexpr std::int32_t neg(std::int32_t a) {
 }  // namespace i32
 
 // A rounded real stored into a 32-bit count keeps its low 32 bits.
-inline std::int32_t roundCount(long double x) { return i32::wrap(real::round(x)); }
+inline std::int32_t roundCount(long double x) {
+  return i32::wrap(real::round(x));
+}
 
 }  // namespace velmora
