@@ -2,6 +2,10 @@
 // rows of 17 short numbers, so a cell keeps up to 15 bytes inline and only a
 // longer text goes to a side table. Rows live in fixed chunks: a growing grid
 // never copies its cells, and a chunk nobody wrote to is never allocated.
+// Every press of "Simuleren" drops the rows of the last run and writes as many
+// again, so a dropped chunk is kept for the next rows instead of going back to
+// the allocator, and nothing is zero-filled: a chunk knows how many of its
+// rows hold texts, and a row beyond them is blanked when it is first written.
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
@@ -22,6 +26,11 @@ struct Cell {
 };
 static_assert(sizeof(Cell) == 16);
 
+struct Chunk {
+  std::unique_ptr<Cell[]> cells;  // nullptr: every cell empty
+  int used = 0;                   // rows [0, used) hold texts; the rest read empty
+};
+
 std::size_t chunkCount(int rows) {
   return static_cast<std::size_t>((rows + ChunkRows - 1) / ChunkRows);
 }
@@ -33,22 +42,46 @@ struct StringGrid::Impl {
   int rows = 0;
   std::vector<int> colWidths;
   std::vector<int> rowHeights;
-  std::vector<std::unique_ptr<Cell[]>> chunks;  // nullptr: every cell empty
+  std::vector<Chunk> chunks;
+  std::vector<std::unique_ptr<Cell[]>> spare;  // dropped chunks, their bytes stale
   std::vector<std::string> overflow;
   std::vector<std::uint32_t> freeSlots;
   std::size_t overflowInUse = 0;
   std::uint32_t changes = 0;
 
-  Cell* find(int col, int row) const {
-    const auto& chunk = chunks[static_cast<std::size_t>(row / ChunkRows)];
-    if (!chunk) return nullptr;
-    return &chunk[static_cast<std::size_t>((row % ChunkRows) * cols + col)];
+  const Cell* find(int col, int row) const {
+    const Chunk& chunk = chunks[static_cast<std::size_t>(row / ChunkRows)];
+    const int local = row % ChunkRows;
+    if (local >= chunk.used) return nullptr;
+    return &chunk.cells[static_cast<std::size_t>(local * cols + col)];
   }
 
   Cell& at(int col, int row) {
-    auto& chunk = chunks[static_cast<std::size_t>(row / ChunkRows)];
-    if (!chunk) chunk = std::make_unique<Cell[]>(static_cast<std::size_t>(ChunkRows * cols));
-    return chunk[static_cast<std::size_t>((row % ChunkRows) * cols + col)];
+    Chunk& chunk = chunks[static_cast<std::size_t>(row / ChunkRows)];
+    const int local = row % ChunkRows;
+    if (local >= chunk.used) open(chunk, local);
+    return chunk.cells[static_cast<std::size_t>(local * cols + col)];
+  }
+
+  // Makes rows up to `local` of the chunk writable, each new one empty.
+  void open(Chunk& chunk, int local) {
+    if (!chunk.cells) {
+      if (spare.empty()) {
+        chunk.cells =
+            std::make_unique_for_overwrite<Cell[]>(static_cast<std::size_t>(ChunkRows * cols));
+      } else {
+        chunk.cells = std::move(spare.back());
+        spare.pop_back();
+      }
+      chunk.used = 0;
+    }
+    Cell* const cells = chunk.cells.get();
+    for (std::size_t i = static_cast<std::size_t>(chunk.used * cols),
+                     end = static_cast<std::size_t>((local + 1) * cols);
+         i < end; ++i) {
+      cells[i].length = 0;
+    }
+    chunk.used = local + 1;
   }
 
   static std::uint32_t slotOf(const Cell& cell) {
@@ -69,7 +102,7 @@ struct StringGrid::Impl {
   }
 
   void store(Cell& cell, std::string_view text) {
-    release(cell);
+    if (cell.length == Cell::Overflow) release(cell);
     if (text.size() <= Cell::Inline) {
       std::memcpy(cell.bytes, text.data(), text.size());
       cell.length = static_cast<std::uint8_t>(text.size());
@@ -94,10 +127,11 @@ struct StringGrid::Impl {
     return {cell.bytes, cell.length};
   }
 
-  // Empties rows [from, to) so that a later growth shows them empty.
-  void blankRows(int from, int to) {
+  // Gives the long texts of rows [from, to) back to the side table.
+  void releaseRows(int from, int to) {
     for (int row = from; row < to; ++row) {
-      if (!chunks[static_cast<std::size_t>(row / ChunkRows)]) {
+      const Chunk& chunk = chunks[static_cast<std::size_t>(row / ChunkRows)];
+      if (row % ChunkRows >= chunk.used) {
         row = (row / ChunkRows + 1) * ChunkRows - 1;
         continue;
       }
@@ -106,10 +140,16 @@ struct StringGrid::Impl {
   }
 
   void shrink(int newRows) {
-    const int firstWholeChunkRow = static_cast<int>(chunkCount(newRows)) * ChunkRows;
-    blankRows(newRows, std::min(rows, firstWholeChunkRow));
-    if (overflowInUse > 0) blankRows(firstWholeChunkRow, rows);
-    chunks.resize(chunkCount(newRows));
+    if (overflowInUse > 0) releaseRows(newRows, rows);
+    const std::size_t kept = chunkCount(newRows);
+    if (kept > 0) {
+      Chunk& last = chunks[kept - 1];
+      last.used = std::min(last.used, newRows - static_cast<int>(kept - 1) * ChunkRows);
+    }
+    for (std::size_t c = kept; c < chunks.size(); ++c) {
+      if (chunks[c].cells) spare.push_back(std::move(chunks[c].cells));
+    }
+    chunks.resize(kept);
     if (overflowInUse == 0) {
       overflow.clear();
       freeSlots.clear();

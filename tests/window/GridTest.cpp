@@ -53,6 +53,26 @@ TEST(Grid, SmallerRowCountDropsRowsAndLargerAddsEmptyOnes) {
   EXPECT_EQ(grid.cell(16, 1), std::string(20, 'z') + "1");
 }
 
+// Dropped rows keep their storage for the next rows; none of their old texts
+// may show through, in a chunk that was cut short or one that was let go.
+TEST(Grid, RowsAddedAfterADropAreEmptyWhereverTheyAreWritten) {
+  StringGrid grid(17, 1000, {}, {});
+  for (int row = 0; row < 1000; ++row) {
+    for (int col = 0; col < 17; ++col) grid.setCell(col, row, std::to_string(row));
+  }
+  grid.setRowCount(300);
+  grid.setRowCount(1000);
+  grid.setCell(3, 900, "x");
+  grid.setCell(5, 299, "y");
+  for (int row = 300; row < 1000; ++row) {
+    for (int col = 0; col < 17; ++col) {
+      ASSERT_EQ(grid.cell(col, row), row == 900 && col == 3 ? "x" : "") << col << ',' << row;
+    }
+  }
+  EXPECT_EQ(grid.cell(4, 299), "299");
+  EXPECT_EQ(grid.cell(5, 299), "y");
+}
+
 TEST(Grid, HoldsAHundredThousandRows) {
   StringGrid grid(17, 2, {}, {});
   for (int row = 1; row <= 100000; ++row) {
