@@ -75,13 +75,19 @@ void TForm1::bindHandlers() {
   bindClick("CheckBox11", [this] { CheckBox11Click(); });
 }
 
+// Filling the generator's state costs more than a whole run without random
+// luck, so the seed waits for the run's first draw.
 void TForm1::seedRandom() {
   ++runs_;
   const std::uint64_t base = seed_ ? *seed_ : clockNanoseconds();
-  random_.seed(mix(base ^ mix(runs_)));
+  pendingSeed_ = mix(base ^ mix(runs_));
 }
 
 double TForm1::drawRandom() {
+  if (pendingSeed_) {
+    random_.seed(*pendingSeed_);
+    pendingSeed_.reset();
+  }
   // The top 53 bits as a fraction: every double in [0, 1) on an even grid,
   // never 1 itself.
   return static_cast<double>(random_() >> 11) * 0x1.0p-53;

@@ -134,6 +134,7 @@ class TForm1 : public Window {
   std::array<Control*, AantalTechEenheden + 1> techDef_{};
 
   std::mt19937_64 random_;
+  std::optional<std::uint64_t> pendingSeed_;  // set by seedRandom, used by the next draw
   std::optional<std::uint64_t> seed_;
   std::uint64_t runs_ = 0;
 };

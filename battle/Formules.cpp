@@ -3,6 +3,7 @@
 #include "battle/Formules.h"
 
 #include <algorithm>
+#include <array>
 
 #include "input/Reken.h"
 
@@ -18,6 +19,24 @@ int niveauVan(const TechArray& tech, int eenheid) {
 long double sterkte(const TechArray& tech, const TroepenArray& troepen, const WaardeTabel& tabel,
                     int eenheid) {
   return static_cast<long double>(troepen[eenheid]) * tabel(niveauVan(tech, eenheid), eenheid);
+}
+
+// The wall stands between level 0 and 20. The two powers of a wall level are
+// taken once from real::power and kept, the very values it gives every time.
+constexpr std::int32_t HoogsteMuur = 20;
+using MuurMachten = std::array<long double, HoogsteMuur + 1>;
+
+MuurMachten machtenVan(long double grondtal) {
+  MuurMachten machten{};
+  for (std::int32_t muur = 0; muur <= HoogsteMuur; ++muur) {
+    machten[static_cast<std::size_t>(muur)] = real::power(grondtal, muur);
+  }
+  return machten;
+}
+
+long double muurMacht(const MuurMachten& machten, long double grondtal, std::int32_t muur) {
+  if (muur >= 0 && muur <= HoogsteMuur) return machten[static_cast<std::size_t>(muur)];
+  return real::power(grondtal, muur);
 }
 
 }  // namespace
@@ -43,7 +62,8 @@ double VerdedigingSom(const TechArray& tech, const TroepenArray& troepen,
 
 double VerdedigingFactor(std::int32_t nacht, std::int32_t muurInGevecht, double geloof,
                          double limietFactor) {
-  const long double muur = real::power(1.037L, muurInGevecht);
+  static const MuurMachten machten = machtenVan(1.037L);
+  const long double muur = muurMacht(machten, 1.037L, muurInGevecht);
   return real::store(muur * nacht * geloof * limietFactor);
 }
 
@@ -58,7 +78,8 @@ double RamSchade(std::int32_t level, std::int32_t rammen, std::int32_t muur,
                  const WaardeTabel& aanval, double geloof) {
   if (level < 1 || level > 3) return 0.0;
   const long double kracht = static_cast<long double>(rammen) * aanval(level, Ram) * geloof;
-  return real::store(real::divide(kracht, 8.0L * real::power(1.09L, muur)));
+  static const MuurMachten machten = machtenVan(1.09L);
+  return real::store(real::divide(kracht, 8.0L * muurMacht(machten, 1.09L, muur)));
 }
 
 std::int32_t MuurNaRammen(std::int32_t muur, double schade) {

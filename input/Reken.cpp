@@ -14,9 +14,27 @@ namespace {
 // 2^63 as an extended value: the first magnitude beyond the signed 64-bit range.
 constexpr long double TwoTo63 = 9223372036854775808.0L;
 
+// A whole value has no fraction left, so converting it in the current
+// rounding mode (llrintl, one fistp) gives it exactly, without the two
+// control-word switches of a truncating cast.
 std::int64_t toInt64(long double whole) {
   if (std::isnan(whole) || whole >= TwoTo63 || whole < -TwoTo63) raise(OngeldigeBewerking);
-  return static_cast<std::int64_t>(whole);
+  return ::llrintl(whole);
+}
+
+// truncl and ceill switch the x87 rounding mode there and back, which costs
+// more than the rest of a loss ratio. Rounding to nearest and stepping back
+// by one where that went past the value gives the same whole number: the step
+// is exact, since a value with a fraction lies far below 2^64.
+long double towardZero(long double x) {
+  const long double r = ::rintl(x);
+  if (x >= 0.0L ? r > x : r < x) return x >= 0.0L ? r - 1.0L : r + 1.0L;
+  return r;
+}
+
+long double upward(long double x) {
+  const long double r = ::rintl(x);
+  return r < x ? r + 1.0L : r;
 }
 
 }  // namespace
@@ -50,17 +68,20 @@ double store(long double x) {
   return d;
 }
 
-// nearbyintl rounds in the default mode, to nearest with halves to even.
+// rintl rounds in the current mode, which the program never changes from
+// nearest with halves to even. It is nearbyintl without the care for the
+// inexact flag, which nothing here reads, and many times faster: a run rounds
+// a dozen losses every clear.
 std::int64_t round(long double x) {
-  return toInt64(::nearbyintl(x));
+  return toInt64(::rintl(x));
 }
 
 std::int64_t trunc(long double x) {
-  return toInt64(::truncl(x));
+  return toInt64(towardZero(x));
 }
 
 std::int64_t ceil(long double x) {
-  return toInt64(::ceill(x));
+  return toInt64(upward(x));
 }
 
 }  // namespace velmora::real

@@ -3,8 +3,12 @@
 
 #include <cfloat>
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <random>
+#include <vector>
 
 #include "input/Reken.h"
 #include "tests/numbers/Fout.h"
@@ -79,6 +83,40 @@ TEST(Real, RoundingWords) {
   EXPECT_EQ(real::ceil(2.1L), 3);
   EXPECT_EQ(real::ceil(-2.9L), -2);
   EXPECT_EQ(real::ceil(TwoTo63 - 1.5L), INT64_MAX);
+}
+
+// Round, Trunc and Ceil avoid the library's mode-switching functions; they
+// must give what nearbyintl, truncl and ceill give, near halves, near the
+// ends of the 64-bit range and at every scale between.
+TEST(Real, RoundingWordsAgreeWithTheLibrary) {
+  std::vector<long double> values{-0.0L,          0.5L,           -0.5L,           1.5L,
+                                  -1.5L,          TwoTo63 - 0.5L, -TwoTo63 + 0.5L, TwoTo63 - 1.5L,
+                                  0x1p62L + 0.25L};
+  for (int k = -4000; k <= 4000; ++k) values.push_back(k / 8.0L);
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 200000; ++i) {
+    const long double fraction = static_cast<long double>(random()) * 0x1p-64L;
+    const int scale = static_cast<int>(random() % 70) - 4;
+    const long double value = std::ldexp(fraction, scale);
+    values.push_back(i % 2 == 0 ? value : -value);
+  }
+  // The whole number, or nothing where it lies beyond the 64-bit range.
+  const auto library = [](long double whole) -> std::optional<std::int64_t> {
+    if (!(whole >= -TwoTo63 && whole < TwoTo63)) return std::nullopt;
+    return static_cast<std::int64_t>(whole);
+  };
+  const auto ours = [](std::int64_t (*word)(long double), long double x) {
+    try {
+      return std::optional<std::int64_t>(word(x));
+    } catch (const HandlerError&) {
+      return std::optional<std::int64_t>();
+    }
+  };
+  for (const long double x : values) {
+    ASSERT_EQ(ours(real::round, x), library(::nearbyintl(x))) << x;
+    ASSERT_EQ(ours(real::trunc, x), library(::truncl(x))) << x;
+    ASSERT_EQ(ours(real::ceil, x), library(::ceill(x))) << x;
+  }
 }
 
 TEST(Wrapping, ThirtyTwoBitArithmetic) {
