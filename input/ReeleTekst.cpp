@@ -198,6 +198,38 @@ void wetenschappelijk(std::string& s, const Afgerond& a) {
   s.append(exponent, std::to_chars(exponent, exponent + sizeof exponent, a.exponent).ptr);
 }
 
+// Most reals shown have a few decimals at most: a luck of -3.5, a factor of
+// 85.71, days of 0.57. Such a value lies within 2^-52 of its relative size
+// from the decimal n / 10^4, while its 15-digit rounding may move it by no
+// less than 5 * 10^-16 of its size (half a unit in the 15th digit): the
+// 15-digit text of the value is then the decimal itself, and fixed notation
+// holds it, since it lies between 0.0001 and 10^11. Gives false, writing
+// nothing, for any other value.
+bool vierDecimalen(std::string& s, long double waarde) {
+  constexpr long double Schaal = 10000.0L;
+  const long double geschaald = std::fabs(waarde) * Schaal;
+  if (!(geschaald < 1e15L)) return false;
+  const long double n = ::rintl(geschaald);
+  if (n == 0.0L || std::fabs(geschaald - n) > geschaald * 0x1p-52L) return false;
+
+  char cijfers[24];
+  char* einde = std::to_chars(cijfers, cijfers + sizeof cijfers, ::llrintl(n)).ptr;
+  const std::size_t aantal = static_cast<std::size_t>(einde - cijfers);
+  if (waarde < 0) s += '-';
+  if (aantal <= 4) {
+    s += "0,";
+    s.append(4 - aantal, '0');
+    s.append(cijfers, einde);
+  } else {
+    s.append(cijfers, einde - 4);
+    s += ',';
+    s.append(einde - 4, einde);
+  }
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == ',') s.pop_back();
+  return true;
+}
+
 }  // namespace
 
 std::optional<long double> parseReal(std::string_view text) {
@@ -212,6 +244,8 @@ std::string formatReal(long double value) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
   if (value == 0.0L) return "0";
+  std::string kort;
+  if (vierDecimalen(kort, value)) return kort;
   const Afgerond a = rondAf15(value);
   std::string tekst;
   if (a.negatief) tekst += '-';

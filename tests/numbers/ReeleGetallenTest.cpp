@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "input/Getallen.h"
 #include "input/Reken.h"
@@ -165,6 +169,55 @@ TEST(RealShow, ShownTextReadsBackToTheShownValue) {
     ASSERT_TRUE(read) << shown;
     EXPECT_EQ(formatReal(*read), shown);
   }
+}
+
+// Rule 4 built on printf's own rounding to 15 significant digits.
+std::string rule4(long double v) {
+  if (v == 0) return "0";
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.14Le", v);
+  std::string_view printed(buffer);
+  std::string text = printed.starts_with('-') ? "-" : "";
+  if (printed.starts_with('-')) printed.remove_prefix(1);
+  const std::size_t e = printed.find('e');
+  std::string digits{printed.substr(0, 1)};
+  digits += printed.substr(2, e - 2);
+  const int exponent = std::stoi(std::string(printed.substr(e + 1)));
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  if (exponent < -4 || exponent > 14) {
+    text += digits.substr(0, 1);
+    if (digits.size() > 1) text += "," + digits.substr(1);
+    return text + "E" + std::to_string(exponent);
+  }
+  if (exponent < 0)
+    return text + "0," + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  const auto whole = static_cast<std::size_t>(exponent + 1);
+  if (digits.size() <= whole) return text + digits + std::string(whole - digits.size(), '0');
+  return text + digits.substr(0, whole) + "," + digits.substr(whole);
+}
+
+// Values with a few decimals take a shorter road to their text than others;
+// both must give rule 4, right up to where the shorter road gives up.
+TEST(RealShow, FollowsRule4AtEveryScaleAndNearEveryShortDecimal) {
+  std::mt19937_64 random(11);
+  std::vector<long double> values{1e11L, 1e11L - 0.0001L, 99999999999.99995L, 0.0001L, 0.00015L};
+  const long double powers[] = {1, 10, 100, 1000, 1e4, 1e5, 1e6, 1e8};
+  for (int i = 0; i < 30000; ++i) {
+    const auto n = static_cast<long double>(random() % 1000000000000000ull >> (random() % 50));
+    const long double decimal = n / powers[random() % 8];
+    const auto asDouble = static_cast<double>(decimal);
+    values.push_back(decimal);
+    values.push_back(-asDouble);
+    // Just off a short decimal, by a few units in the last place of either type.
+    const int steps = static_cast<int>(random() % 5) + 1;
+    const long double ulp = std::nextafter(decimal, Inf) - decimal;
+    values.push_back(decimal + ulp * static_cast<long double>(steps << (i % 13)));
+    values.push_back(asDouble - (asDouble - std::nextafter(asDouble, 0.0)) * steps);
+    values.push_back(static_cast<long double>(Afronden(4, n / 1e15L)) * 100);
+    values.push_back(std::ldexp(static_cast<long double>(random()) * 0x1p-64L,
+                                static_cast<int>(random() % 60) - 20));
+  }
+  for (const long double v : values) ASSERT_EQ(formatReal(v), rule4(v)) << static_cast<double>(v);
 }
 
 }  // namespace
