@@ -62,6 +62,15 @@ std::optional<std::string_view> hexDigits(std::string_view rest) {
 }  // namespace
 
 std::optional<std::int32_t> parseInteger(std::string_view text) {
+  // Nearly every text read is a count of a few plain digits; nine of them
+  // never leave the 32-bit range.
+  if (!text.empty() && text.size() <= 9) {
+    std::int32_t value = 0;
+    std::size_t k = 0;
+    for (; k < text.size() && isDigit(text[k]); ++k) value = value * 10 + (text[k] - '0');
+    if (k == text.size()) return value;
+  }
+
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   bool negative = false;

@@ -121,10 +121,29 @@ locale_t cLocale() {
   return locale;
 }
 
+// Up to 19 digits form a whole number that an extended value holds exactly,
+// and so do the powers of ten up to 10^27 (5^27 < 2^64): one multiplication or
+// division of the two is then the correctly rounded value itself, without the
+// general conversion. Typed morale, luck and world speed all take this road.
+std::optional<long double> kortGetal(const Decimaal& d) {
+  const auto aantal = static_cast<std::int64_t>(d.cijfers.size());
+  if (d.restNietNul || aantal > 19) return std::nullopt;
+  const std::int64_t macht = d.exponent - aantal;  // value = digits x 10^macht
+  if (macht < -27 || macht > 27) return std::nullopt;
+  std::uint64_t geheel = 0;
+  for (const char c : d.cijfers) geheel = geheel * 10 + static_cast<std::uint64_t>(c - '0');
+  long double tien = 1.0L;
+  for (std::int64_t k = 0; k < (macht < 0 ? -macht : macht); ++k) tien *= 10.0L;
+  const long double waarde =
+      macht < 0 ? static_cast<long double>(geheel) / tien : static_cast<long double>(geheel) * tien;
+  return d.negatief ? -waarde : waarde;
+}
+
 long double naarExtended(const Decimaal& d) {
   const long double teken = d.negatief ? -1.0L : 1.0L;
   if (d.cijfers.empty() || d.exponent < ExponentOnder) return teken * 0.0L;
   if (d.exponent > ExponentBoven) return teken * std::numeric_limits<long double>::infinity();
+  if (const auto kort = kortGetal(d)) return *kort;
   std::string c = d.negatief ? "-0." : "0.";
   c += d.cijfers;
   if (d.restNietNul) c += '1';

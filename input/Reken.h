@@ -3,6 +3,7 @@
 // integer arithmetic of the game wraps in two's complement.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -22,10 +23,36 @@ inline constexpr const char* Overloop = "Floating point overflow";
 
 namespace real {
 
+// The rare ends of the checks below, out of line so that the common path of
+// every caller stays a few instructions long.
+namespace detail {
+[[noreturn]] void divideByZero(long double a);
+void checkQuotient(long double a, long double q);  // q is not finite
+[[noreturn]] void storeFault(long double x);
+[[noreturn]] void wholeFault();
+
+// A whole value has no fraction left, so converting it in the current
+// rounding mode (llrint, one fistp) gives it exactly, without the two
+// control-word switches of a truncating cast.
+inline std::int64_t toInt64(long double whole) {
+  // 2^63, the first magnitude beyond the signed 64-bit range; NaN fails too.
+  if (!(whole >= -0x1p63L && whole < 0x1p63L)) [[unlikely]]
+    wholeFault();
+  return std::llrint(whole);
+}
+}  // namespace detail
+
 // a / b in extended precision: x / 0 raises "Floating point division by
 // zero", 0 / 0 "Invalid floating point operation", a quotient of finite values
 // beyond the extended range "Floating point overflow".
-long double divide(long double a, long double b);
+inline long double divide(long double a, long double b) {
+  if (b == 0.0L) [[unlikely]]
+    detail::divideByZero(a);
+  const long double q = a / b;
+  if (!std::isfinite(q)) [[unlikely]]
+    detail::checkQuotient(a, q);
+  return q;
+}
 
 // base raised to exp; a negative base with a fractional exponent (or any NaN)
 // raises "Invalid floating point operation", zero to a negative exponent
@@ -36,17 +63,39 @@ long double power(long double base, long double exp);
 // Stores an extended value into a double: beyond the double range (infinity
 // included) raises "Floating point overflow"; NaN raises "Invalid floating
 // point operation".
-double store(long double x);
+inline double store(long double x) {
+  const double d = static_cast<double>(x);
+  if (!std::isfinite(d)) [[unlikely]]
+    detail::storeFault(x);
+  return d;
+}
 
 // Round: nearest integer, halves to even. Beyond the signed 64-bit range (or
-// NaN) raises "Invalid floating point operation".
-std::int64_t round(long double x);
+// NaN) raises "Invalid floating point operation". std::rint rounds in the
+// current mode, which the program never changes from nearest with halves to
+// even: nearbyint without its care for the inexact flag, which nothing here
+// reads, and many times faster.
+inline std::int64_t round(long double x) {
+  return detail::toInt64(std::rint(x));
+}
 
-// Trunc: drops the fraction, same range rule as round.
-std::int64_t trunc(long double x);
+// Trunc: drops the fraction, same range rule as round. truncl switches the
+// x87 rounding mode there and back, which costs more than the rest of a loss
+// ratio; rounding to nearest and stepping back by one where that went past the
+// value gives the same whole number (the step is exact: a value with a
+// fraction lies far below 2^64).
+inline std::int64_t trunc(long double x) {
+  const long double r = std::rint(x);
+  if (x >= 0.0L ? r > x : r < x) return detail::toInt64(x >= 0.0L ? r - 1.0L : r + 1.0L);
+  return detail::toInt64(r);
+}
 
-// Ceil: rounds up, same range rule as round.
-std::int64_t ceil(long double x);
+// Ceil: rounds up, same range rule as round; found from the nearest whole
+// number as trunc is.
+inline std::int64_t ceil(long double x) {
+  const long double r = std::rint(x);
+  return detail::toInt64(r < x ? r + 1.0L : r);
+}
 
 }  // namespace real
 

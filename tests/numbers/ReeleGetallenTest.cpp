@@ -1,8 +1,10 @@
 // Real texts: reading with the decimal comma and showing 15 significant digits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
@@ -110,6 +112,25 @@ TEST(RealRead, HugeTextsStayCheap) {
   EXPECT_EQ(parseReal("1E" + digits), Inf);
   EXPECT_EQ(parseReal("1E-" + digits), 0.0L);
   EXPECT_EQ(parseReal(digits + ","), Inf);
+}
+
+// Short texts are read without the general conversion; every text must read
+// as the C library reads it, correctly rounded, short or long.
+TEST(RealRead, AgreesWithTheCLibraryOnShortAndLongTexts) {
+  std::mt19937_64 random(5);
+  for (int i = 0; i < 20000; ++i) {
+    std::string text = random() % 2 ? "-" : "";
+    const int digits = static_cast<int>(random() % 24) + 1;
+    const int comma = static_cast<int>(random() % (digits + 1));
+    for (int k = 0; k < digits; ++k) {
+      if (k == comma && k > 0) text += ',';
+      text += static_cast<char>('0' + random() % 10);
+    }
+    if (random() % 2) text += "E" + std::to_string(static_cast<int>(random() % 70) - 35);
+    std::string dotted = text;
+    std::replace(dotted.begin(), dotted.end(), ',', '.');
+    ASSERT_EQ(parseReal(text), std::strtold(dotted.c_str(), nullptr)) << text;
+  }
 }
 
 struct ShowCase {
