@@ -18,13 +18,16 @@ constexpr int LimitCol = 16;
 
 void ResultsGrid::reset() {
   // Rows beyond the second are dropped and come back empty, so only the two
-  // rows that stay need their blanks.
+  // rows that stay need their blanks; a header cell gets its header at once.
   const int rows = std::min(grid_.rowCount(), 2);
+  const int headers = static_cast<int>(KolomKoppen.size());
   for (int row = 0; row < rows; ++row) {
-    for (int col = 0; col < grid_.colCount(); ++col) grid_.setCell(col, row, " ");
+    for (int col = row == HeaderRow ? headers : 0; col < grid_.colCount(); ++col) {
+      grid_.setCell(col, row, " ");
+    }
   }
   grid_.setRowCount(2);
-  for (int col = 0; col < static_cast<int>(KolomKoppen.size()); ++col) {
+  for (int col = 0; col < headers; ++col) {
     grid_.setCell(col, HeaderRow, KolomKoppen[static_cast<std::size_t>(col)]);
   }
 }

@@ -61,7 +61,9 @@ std::optional<std::string_view> hexDigits(std::string_view rest) {
 
 }  // namespace
 
-std::optional<std::int32_t> parseInteger(std::string_view text) {
+namespace detail {
+
+std::int64_t integerValue(std::string_view text) {
   // Nearly every text read is a count of a few plain digits; nine of them
   // never leave the 32-bit range.
   if (!text.empty() && text.size() <= 9) {
@@ -79,16 +81,18 @@ std::optional<std::int32_t> parseInteger(std::string_view text) {
   const std::string_view rest = text.substr(i);
   if (const auto hex = hexDigits(rest)) {
     const auto pattern = hexPattern(*hex);
-    if (!pattern) return std::nullopt;
+    if (!pattern) return NoInteger;
     const auto value = static_cast<std::int32_t>(*pattern);
     return negative ? i32::neg(value) : value;
   }
   const auto magnitude = decimalMagnitude(rest);
-  if (!magnitude) return std::nullopt;
+  if (!magnitude) return NoInteger;
   const std::int64_t value = negative ? -*magnitude : *magnitude;
-  if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
-  return static_cast<std::int32_t>(value);
+  if (value < INT32_MIN || value > INT32_MAX) return NoInteger;
+  return value;
 }
+
+}  // namespace detail
 
 std::int32_t parseIntegerStrict(std::string_view text) {
   const auto value = parseInteger(text);
@@ -103,15 +107,6 @@ std::string formatInteger(std::int64_t value) {
   char buffer[24];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
-}
-
-double Afronden(int decimalen, long double waarde) {
-  long double p = 1.0L;
-  for (int d = 0; d < decimalen; ++d) p *= 10.0L;
-  for (int d = 0; d > decimalen; --d) p /= 10.0L;
-  const long double half = waarde >= 0.0L ? 0.5L : -0.5L;
-  const std::int64_t n = real::trunc(waarde * p + half);
-  return real::store(static_cast<long double>(n) / p);
 }
 
 std::string PuntNaarKomma(std::string_view tekst) {
