@@ -6,12 +6,21 @@
 // again, so a dropped chunk is kept for the next rows instead of going back to
 // the allocator, and nothing is zero-filled: a chunk knows how many of its
 // rows hold texts, and a row beyond them is blanked when it is first written.
+// After the first few, chunks are cut from slabs of 2 MiB that the kernel may
+// back with one huge page each: the first long siege of a window then costs a
+// dozen page faults instead of thousands.
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 #include <string>
 
 #include "app/Window.h"
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace velmora {
 namespace {
@@ -27,9 +36,26 @@ struct Cell {
 static_assert(sizeof(Cell) == 16);
 
 struct Chunk {
-  std::unique_ptr<Cell[]> cells;  // nullptr: every cell empty
-  int used = 0;                   // rows [0, used) hold texts; the rest read empty
+  Cell* cells = nullptr;  // nullptr: every cell empty
+  int used = 0;           // rows [0, used) hold texts; the rest read empty
 };
+
+constexpr std::size_t SlabBytes = std::size_t{2} << 20;
+constexpr std::size_t LooseChunks = 8;  // 2048 rows before the first slab
+
+struct FreeSlab {
+  void operator()(Cell* slab) const { std::free(slab); }
+};
+using Slab = std::unique_ptr<Cell, FreeSlab>;
+
+Slab newSlab() {
+  void* const slab = std::aligned_alloc(SlabBytes, SlabBytes);
+  if (!slab) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+  madvise(slab, SlabBytes, MADV_HUGEPAGE);  // only advice: small pages serve too
+#endif
+  return Slab(static_cast<Cell*>(slab));
+}
 
 std::size_t chunkCount(int rows) {
   return static_cast<std::size_t>((rows + ChunkRows - 1) / ChunkRows);
@@ -43,7 +69,10 @@ struct StringGrid::Impl {
   std::vector<int> colWidths;
   std::vector<int> rowHeights;
   std::vector<Chunk> chunks;
-  std::vector<std::unique_ptr<Cell[]>> spare;  // dropped chunks, their bytes stale
+  std::vector<std::unique_ptr<Cell[]>> loose;  // the first chunks, each on its own
+  std::vector<Slab> slabs;
+  std::size_t cutFromSlab = 0;  // chunks cut from the last slab
+  std::vector<Cell*> spare;     // dropped chunks, their bytes stale
   std::vector<std::string> overflow;
   std::vector<std::uint32_t> freeSlots;
   std::size_t overflowInUse = 0;
@@ -63,19 +92,33 @@ struct StringGrid::Impl {
     return chunk.cells[static_cast<std::size_t>(local * cols + col)];
   }
 
+  std::size_t chunkCells() const { return static_cast<std::size_t>(ChunkRows * cols); }
+
+  Cell* newChunk() {
+    if (!spare.empty()) {
+      Cell* const cells = spare.back();
+      spare.pop_back();
+      return cells;
+    }
+    const std::size_t perSlab = SlabBytes / (chunkCells() * sizeof(Cell));
+    if (loose.size() < LooseChunks || perSlab < 2) {
+      loose.push_back(std::make_unique_for_overwrite<Cell[]>(chunkCells()));
+      return loose.back().get();
+    }
+    if (slabs.empty() || cutFromSlab == perSlab) {
+      slabs.push_back(newSlab());
+      cutFromSlab = 0;
+    }
+    return slabs.back().get() + chunkCells() * cutFromSlab++;
+  }
+
   // Makes rows up to `local` of the chunk writable, each new one empty.
   void open(Chunk& chunk, int local) {
     if (!chunk.cells) {
-      if (spare.empty()) {
-        chunk.cells =
-            std::make_unique_for_overwrite<Cell[]>(static_cast<std::size_t>(ChunkRows * cols));
-      } else {
-        chunk.cells = std::move(spare.back());
-        spare.pop_back();
-      }
+      chunk.cells = newChunk();
       chunk.used = 0;
     }
-    Cell* const cells = chunk.cells.get();
+    Cell* const cells = chunk.cells;
     for (std::size_t i = static_cast<std::size_t>(chunk.used * cols),
                      end = static_cast<std::size_t>((local + 1) * cols);
          i < end; ++i) {
@@ -147,7 +190,7 @@ struct StringGrid::Impl {
       last.used = std::min(last.used, newRows - static_cast<int>(kept - 1) * ChunkRows);
     }
     for (std::size_t c = kept; c < chunks.size(); ++c) {
-      if (chunks[c].cells) spare.push_back(std::move(chunks[c].cells));
+      if (chunks[c].cells) spare.push_back(chunks[c].cells);
     }
     chunks.resize(kept);
     if (overflowInUse == 0) {

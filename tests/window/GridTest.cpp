@@ -56,17 +56,19 @@ TEST(Grid, SmallerRowCountDropsRowsAndLargerAddsEmptyOnes) {
 // Dropped rows keep their storage for the next rows; none of their old texts
 // may show through, in a chunk that was cut short or one that was let go.
 TEST(Grid, RowsAddedAfterADropAreEmptyWhereverTheyAreWritten) {
-  StringGrid grid(17, 1000, {}, {});
-  for (int row = 0; row < 1000; ++row) {
+  StringGrid grid(17, 3000, {}, {});
+  for (int row = 0; row < 3000; ++row) {
     for (int col = 0; col < 17; ++col) grid.setCell(col, row, std::to_string(row));
   }
   grid.setRowCount(300);
-  grid.setRowCount(1000);
+  grid.setRowCount(3000);
   grid.setCell(3, 900, "x");
+  grid.setCell(7, 2900, "z");
   grid.setCell(5, 299, "y");
-  for (int row = 300; row < 1000; ++row) {
+  for (int row = 300; row < 3000; ++row) {
     for (int col = 0; col < 17; ++col) {
-      ASSERT_EQ(grid.cell(col, row), row == 900 && col == 3 ? "x" : "") << col << ',' << row;
+      const char* written = row == 900 && col == 3 ? "x" : row == 2900 && col == 7 ? "z" : "";
+      ASSERT_EQ(grid.cell(col, row), written) << col << ',' << row;
     }
   }
   EXPECT_EQ(grid.cell(4, 299), "299");
