@@ -59,10 +59,12 @@ run-fuzz:
 	  grep -E 'stat::(number_of_executed_units|peak_rss_mb)' build/fuzz/$$t.log; \
 	done
 
+# The speed table: every benchmark five times, with mean, median and spread.
 bench: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
-	@if [ -x build/release/bench/velmora-bench ]; then build/release/bench/velmora-bench; fi
+	build/release/bench/velmora-bench --benchmark_repetitions=5 \
+	  --benchmark_report_aggregates_only=true --benchmark_display_aggregates_only=true
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

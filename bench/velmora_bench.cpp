@@ -41,17 +41,28 @@ void BM_TussenStacks(benchmark::State& state) {
 BENCHMARK(BM_TussenStacks);
 
 // About one Speer a clear: the run stops at the 100000-clear cap.
-void BM_TotDeGrens(benchmark::State& state) {
+void totDeGrens(benchmark::State& state, bool metBoog) {
   TForm1 form(1);
+  if (metBoog) form.check(form.control("CheckBox4"), true);
   zet(form, "Att3", "100");
   zet(form, "Att6", "0");
   zet(form, "Att9", "0");
   zet(form, "Def1", "1000000");
   zet(form, "Def8", "0");
-  for (auto _ : state) simuleer(form, false);
+  for (auto _ : state) simuleer(form, metBoog);
   state.counters["rijen"] = form.control("StringGrid1").grid()->rowCount();
 }
+
+void BM_TotDeGrens(benchmark::State& state) {
+  totDeGrens(state, false);
+}
 BENCHMARK(BM_TotDeGrens)->Unit(benchmark::kMillisecond);
+
+// The same siege in the world with archers: three loss ratios an exchange.
+void BM_TotDeGrensMetBoog(benchmark::State& state) {
+  totDeGrens(state, true);
+}
+BENCHMARK(BM_TotDeGrensMetBoog)->Unit(benchmark::kMillisecond);
 
 void BM_BouwTijden(benchmark::State& state) {
   TForm1 form(1);
