@@ -43,9 +43,9 @@ class TForm1 : public Window {
   explicit TForm1(std::uint64_t seed);
 
   // --- Event handlers ----------------------------------------------------------
-  void Button1Click();  // "Simuleren", world with archers (battle/BoogWereld.cpp)
-  void Button2Click();  // "Simuleren", world without archers (battle/Simulatie.cpp)
-  void Button3Click();  // "Troepen invullen" (planning/Verdediging.cpp)
+  void Button1Click();     // "Simuleren", world with archers (battle/BoogWereld.cpp)
+  void Button2Click();     // "Simuleren", world without archers (battle/Simulatie.cpp)
+  void Button3Click();     // "Troepen invullen" (planning/Verdediging.cpp)
   void CheckBox2Click();   // farm limit       (app/Schakelaars.cpp)
   void CheckBox4Click();   // archers
   void CheckBox5Click();   // 3-level smithy
@@ -117,6 +117,12 @@ class TForm1 : public Window {
   double MoraalFactor = 0;
 
  private:
+  void bindHandlers();
+
+  // Read once per clear, so looked up once per window.
+  Control& randomGeluk_;  // CheckBox7
+  Control& geluk1_;
+
   std::mt19937_64 random_;
   std::optional<std::uint64_t> seed_;
   std::uint64_t runs_ = 0;

@@ -70,7 +70,7 @@ class Control {
   bool visible() const { return visible_; }
   // An edit's own state; every other kind reports true.
   bool enabled() const { return enabled_; }
-  int tabOrder() const { return tabOrder_; }  // place in the focus order, -1 for labels
+  int tabOrder() const { return tabOrder_; }              // place in the focus order, -1 for labels
   const StringGrid* grid() const { return grid_.get(); }  // string grids only
   StringGrid* grid() { return grid_.get(); }
   const std::vector<std::string>& lines() const { return lines_; }  // the memo
@@ -112,7 +112,7 @@ class Window {
   std::size_t indexOf(const Control& control) const;
   Control* findControl(std::string_view name);  // nullptr when unknown
   const Control* findControl(std::string_view name) const;
-  Control& control(std::string_view name);  // a name that exists
+  Control& control(std::string_view name);                // a name that exists
   Control& control(std::string_view prefix, int number);  // "Att", 5 gives Att5
 
   // --- Operations the logic performs ------------------------------------------
@@ -127,10 +127,10 @@ class Window {
   // Each runs the handlers it triggers through dispatch() and returns the
   // texts of the error boxes they raised.
   Errors typeText(Control& edit, std::string_view text);  // no event fires
-  Errors check(Control& box, bool checked);  // the focus does not move
-  Errors click(Control& button);             // a key press on the button
-  Errors enter(Control& control);            // the focus moves there
-  Errors press(Control& control);            // a mouse click
+  Errors check(Control& box, bool checked);               // the focus does not move
+  Errors click(Control& button);                          // a key press on the button
+  Errors enter(Control& control);                         // the focus moves there
+  Errors press(Control& control);                         // a mouse click
   Errors tab();
   Errors backtab();
   Control* focus();
@@ -149,6 +149,12 @@ class Window {
   void bindEnter(std::string_view name, Handler handler);
 
  private:
+  void buildForm();
+  void markChanged(Control& control, std::uint32_t what);
+  void moveFocus(Control& control);
+  Errors step(int direction);  // tab (+1) or backtab (-1)
+  const Handler* handlerOf(const std::vector<Handler>& handlers, const Control& control) const;
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
