@@ -40,6 +40,9 @@ class FormView : public QWidget {
   // Where error boxes go; a modal critical message box unless replaced.
   void setErrorBox(ErrorBox box) { errorBox_ = std::move(box); }
 
+  // Redraws every control that the model reports changed.
+  void redraw();
+
  signals:
   // A user event has run its handlers; the widgets are not redrawn yet.
   void handlerFinished();
@@ -56,7 +59,6 @@ class FormView : public QWidget {
   // After every user event: redraw what changed, follow the model's focus,
   // and queue the boxes.
   void finish(Errors errors);
-  void redraw();
   void redrawControl(std::size_t index, std::uint32_t changes);
   void followFocus();
   void scheduleBoxes();

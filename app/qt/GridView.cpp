@@ -115,7 +115,12 @@ void setUpCommon(QTableView* view, CellDelegate* delegate) {
 }  // namespace
 
 GridView::GridView(const StringGrid& grid, QWidget* parent)
-    : QTableView(parent), grid_(grid), model_(new GridModel(grid, this)) {
+    : QTableView(parent),
+      grid_(grid),
+      model_(new GridModel(grid, this)),
+      fixedRow_(nullptr),
+      fixedColumn_(nullptr),
+      corner_(nullptr) {
   auto* delegate = new CellDelegate(this);
   auto* spacerX = new SpacerHeader(Qt::Horizontal, this);
   auto* spacerY = new SpacerHeader(Qt::Vertical, this);
@@ -180,6 +185,7 @@ void GridView::updateGeometries() {
 }
 
 void GridView::placeStrips() {
+  if (corner_ == nullptr) return;  // still being built
   const QRect cells = viewport()->geometry();
   const int rowHeight = grid_.rowHeight(0);
   const int colWidth = grid_.colWidth(0);
