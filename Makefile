@@ -1,10 +1,11 @@
 # The two set-up commands: `make run` and `make test`. Both install what is
 # missing first (Debian packages, through scripts/install-deps).
 
+SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 APP := build/dev/app/qt/velmora
 
-.PHONY: all deps build run test test-dev test-asan bench fuzz screenshot format clean
+.PHONY: all deps build run test test-dev test-asan test-fuzz bench fuzz screenshot format clean
 
 all: build
 
@@ -32,6 +33,31 @@ test-asan:
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# libFuzzer targets: `make fuzz` runs each for FUZZ_SECONDS; `make test` runs
+# each for a short while. New inputs go to build/fuzz/corpus, never into the
+# seed corpora of fuzz/corpus.
+FUZZ_SECONDS ?= 120
+FUZZ_TARGETS = $(notdir $(basename $(wildcard fuzz/*.cpp)))
+
+fuzz: deps run-fuzz
+
+test-fuzz:
+	$(MAKE) --no-print-directory run-fuzz FUZZ_SECONDS=20
+
+run-fuzz:
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	@set -e; for t in $(FUZZ_TARGETS); do \
+	  mkdir -p build/fuzz/corpus/$$t; \
+	  echo "fuzzing $$t for $(FUZZ_SECONDS) s"; \
+	  if ! build/fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -timeout=10 \
+	      -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix=build/fuzz/ \
+	      build/fuzz/corpus/$$t fuzz/corpus/$$t > build/fuzz/$$t.log 2>&1; then \
+	    tail -n 60 build/fuzz/$$t.log; exit 1; \
+	  fi; \
+	  grep -E 'stat::(number_of_executed_units|peak_rss_mb)' build/fuzz/$$t.log; \
+	done
 
 bench: deps
 	cmake --preset release

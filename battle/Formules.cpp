@@ -1,17 +1,84 @@
-// Not built yet: placeholders so that every target links.
+// The battle model's arithmetic. Every sum and product here is an extended
+// value; real::store rounds it to the double the caller keeps.
 #include "battle/Formules.h"
+
+#include <algorithm>
+
+#include "input/Reken.h"
 
 namespace velmora {
 
-AanvalPerKlasse AanvalSommen(const TechArray&, const TroepenArray&, double, double, double) {
-  return {};
+namespace {
+
+// Edelman and Ridder have no smithy: their three rows are equal, row 1 serves.
+int niveauVan(const TechArray& tech, int eenheid) {
+  return eenheid <= AantalTechEenheden ? tech[eenheid] : 1;
 }
-double VerdedigingSom(const TechArray&, const TroepenArray&, const WaardeTabel&) { return 0; }
-double VerdedigingFactor(std::int32_t, std::int32_t, double, double) { return 0; }
-double BoerderijFactor(std::int32_t, std::int32_t) { return 0; }
-double RamSchade(std::int32_t, std::int32_t, std::int32_t, const WaardeTabel&, double) { return 0; }
-std::int32_t MuurNaRammen(std::int32_t, double) { return 0; }
-double VerliesRatio(double, double, double) { return 0; }
-std::int32_t ScoutVerlies(std::int32_t, std::int32_t, double) { return 0; }
+
+long double sterkte(const TechArray& tech, const TroepenArray& troepen, const WaardeTabel& tabel,
+                    int eenheid) {
+  return static_cast<long double>(troepen[eenheid]) * tabel(niveauVan(tech, eenheid), eenheid);
+}
+
+}  // namespace
+
+AanvalPerKlasse AanvalSommen(const TechArray& tech, const TroepenArray& troepen, double geloof,
+                             double geluk, double moraal) {
+  long double som[4] = {};
+  for (int u = 1; u <= AantalEenheden; ++u) {
+    if (u == Scout) continue;  // scouts never attack
+    som[EenheidKlasse[u]] += sterkte(tech, troepen, AanvalWaarde, u);
+  }
+  const auto metFactoren = [&](long double s) { return real::store(s * geloof * geluk * moraal); };
+  return {metFactoren(som[Infanterie]), metFactoren(som[Cavalerie]),
+          metFactoren(som[Boogschutter])};
+}
+
+double VerdedigingSom(const TechArray& tech, const TroepenArray& troepen,
+                      const WaardeTabel& tabel) {
+  long double som = 0.0L;
+  for (int u = 1; u <= AantalEenheden; ++u) som += sterkte(tech, troepen, tabel, u);
+  return real::store(som);
+}
+
+double VerdedigingFactor(std::int32_t nacht, std::int32_t muurInGevecht, double geloof,
+                         double limietFactor) {
+  const long double muur = real::power(1.037L, muurInGevecht);
+  return real::store(muur * nacht * geloof * limietFactor);
+}
+
+double BoerderijFactor(std::int32_t stackGrootte, std::int32_t limiet) {
+  if (stackGrootte == 0) return 1.0;
+  const std::int32_t teVeel = i32::sub(stackGrootte, limiet);
+  const long double factor = 1.0L - real::divide(teVeel, stackGrootte);
+  return real::store(std::min(factor, 1.0L));
+}
+
+double RamSchade(std::int32_t level, std::int32_t rammen, std::int32_t muur,
+                 const WaardeTabel& aanval, double geloof) {
+  if (level < 1 || level > 3) return 0.0;
+  const long double kracht = static_cast<long double>(rammen) * aanval(level, Ram) * geloof;
+  return real::store(real::divide(kracht, 8.0L * real::power(1.09L, muur)));
+}
+
+std::int32_t MuurNaRammen(std::int32_t muur, double schade) {
+  const std::int64_t half = real::ceil(muur / 2.0L);
+  // Wrapping 64-bit difference: no damage the rams can do comes near it.
+  const auto geraakt = static_cast<std::int64_t>(static_cast<std::uint64_t>(muur) -
+                                                 static_cast<std::uint64_t>(real::round(schade)));
+  return i32::wrap(std::max(half, geraakt));
+}
+
+double VerliesRatio(double eigen, double vijand, double exponent) {
+  if (eigen > vijand) return real::store(real::power(real::divide(vijand, eigen), exponent));
+  return 1.0;  // a tie costs everything
+}
+
+std::int32_t ScoutVerlies(std::int32_t aanvaller, std::int32_t verdediger, double exponent) {
+  if (aanvaller == 0) return 0;
+  if (real::divide(verdediger, aanvaller) >= 2.0L) return aanvaller;
+  const long double deel = real::divide(verdediger, 2.0L * aanvaller);
+  return roundCount(aanvaller * real::power(deel, exponent));
+}
 
 }  // namespace velmora

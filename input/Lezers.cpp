@@ -2,6 +2,8 @@
 // luck from the window. A text that does not parse gives a fixed default and
 // a number out of range is clamped, silently; only a typed real beyond the
 // range of a double stops the handler.
+#include "input/Lezers.h"
+
 #include <algorithm>
 #include <string>
 
@@ -23,6 +25,10 @@ double leesReeel(const Control& edit, double standaard) {
 }
 
 }  // namespace
+
+double GelukUitTrekking(double trekking) {
+  return Afronden(1, static_cast<long double>(trekking) * 50 - 25);
+}
 
 void TForm1::TechInlezen(std::string_view prefix, TechArray& levels) {
   for (int n = 1; n <= AantalTechEenheden; ++n) {
@@ -73,8 +79,7 @@ void TForm1::InstellingenFactoren(std::int32_t& nacht, double& attGeloof, double
 
 void TForm1::GelukFactor(double& geluk) {
   if (randomGeluk_.checked()) {
-    const long double r = drawRandom();
-    geluk = Afronden(1, r * 50 - 25);
+    geluk = GelukUitTrekking(drawRandom());
     // The field shows the luck of the last clear.
     setText(geluk1_, formatReal(geluk));
   } else {

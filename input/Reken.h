@@ -23,11 +23,14 @@ inline constexpr const char* Overloop = "Floating point overflow";
 namespace real {
 
 // a / b in extended precision: x / 0 raises "Floating point division by
-// zero", 0 / 0 "Invalid floating point operation".
+// zero", 0 / 0 "Invalid floating point operation", a quotient of finite values
+// beyond the extended range "Floating point overflow".
 long double divide(long double a, long double b);
 
 // base raised to exp; a negative base with a fractional exponent (or any NaN)
-// raises "Invalid floating point operation".
+// raises "Invalid floating point operation", zero to a negative exponent
+// "Floating point division by zero", a result of a finite base beyond the
+// extended range "Floating point overflow".
 long double power(long double base, long double exp);
 
 // Stores an extended value into a double: beyond the double range (infinity
@@ -69,6 +72,8 @@ constexpr std::int32_t neg(std::int32_t a) {
 }  // namespace i32
 
 // A rounded real stored into a 32-bit count keeps its low 32 bits.
-inline std::int32_t roundCount(long double x) { return i32::wrap(real::round(x)); }
+inline std::int32_t roundCount(long double x) {
+  return i32::wrap(real::round(x));
+}
 
 }  // namespace velmora

@@ -1,0 +1,20 @@
+// The message a checked operation raises, or "" when it raises none.
+#pragma once
+
+#include <string>
+
+#include "input/Reken.h"
+
+namespace velmora {
+
+template <typename Bewerking>
+std::string foutVan(Bewerking&& bewerking) {
+  try {
+    bewerking();
+  } catch (const HandlerError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+}  // namespace velmora

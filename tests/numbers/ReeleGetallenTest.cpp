@@ -1,0 +1,171 @@
+// Real texts: reading with the decimal comma and showing 15 significant digits.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "input/Getallen.h"
+#include "input/Reken.h"
+#include "tests/numbers/Fout.h"
+
+namespace velmora {
+namespace {
+
+constexpr long double Inf = std::numeric_limits<long double>::infinity();
+
+struct ReadCase {
+  const char* name;
+  std::string_view text;
+  std::optional<long double> expected;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// Literals with an L suffix are the correctly rounded extended values.
+const ReadCase ReadCases[] = {
+    {"Integer", "75", 75.0L},
+    {"Comma", "75,5", 75.5L},
+    {"Tenth", "0,1", 0.1L},
+    {"Scientific", "1,5E20", 1.5e20L},
+    {"NegativeExponent", "5E-5", 5e-5L},
+    {"LowerE", "2,5e+3", 2500.0L},
+    {"CommaFirst", ",5", 0.5L},
+    {"CommaLast", "5,", 5.0L},
+    {"LoneComma", ",", std::nullopt},
+    {"TwoCommas", "1,2,3", std::nullopt},
+    {"Dot", "75.5", std::nullopt},
+    {"ExponentWithoutDigits", "1E", std::nullopt},
+    {"ExponentSignWithoutDigits", "1E-", std::nullopt},
+    {"ExponentAlone", "E5", std::nullopt},
+    {"CommaInExponent", "1E2,5", std::nullopt},
+    {"SpacesAround", "  -2,5  ", -2.5L},
+    {"TabBefore", "\t2", std::nullopt},
+    {"SpaceInside", "1 000", std::nullopt},
+    {"PlusSign", "+3", 3.0L},
+    {"LoneMinus", "-", std::nullopt},
+    {"Empty", "", std::nullopt},
+    {"OnlySpaces", "  ", std::nullopt},
+    {"Infinity", "inf", std::nullopt},
+    {"NotANumber", "nan", std::nullopt},
+    {"HexReal", "0x1p3", std::nullopt},
+    {"DollarHex", "$10", std::nullopt},
+    {"BeyondDouble", "1E400", 1e400L},
+    {"BeyondExtended", "1E5000", Inf},
+    {"NegativeBeyondExtended", "-1E5000", -Inf},
+    {"BelowExtended", "1E-5000", 0.0L},
+    {"LargestExtended", "1,18973149535723176502E4932", 1.18973149535723176502e4932L},
+    {"SmallestDenormal", "3,6451995318824746025E-4951", 3.6451995318824746025e-4951L},
+    {"ZerosBeforeSignificant", "0000,000123E3", 0.123L},
+};
+
+class RealRead : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(RealRead, Parses) {
+  EXPECT_EQ(parseReal(GetParam().text), GetParam().expected) << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Rule2, RealRead, testing::ValuesIn(ReadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RealRead, MinusZeroKeepsItsSign) {
+  const auto zero = parseReal("-0,0");
+  ASSERT_TRUE(zero);
+  EXPECT_TRUE(*zero == 0.0L && std::signbit(*zero));
+}
+
+TEST(RealRead, StoringBeyondTheDoubleRangeOverflows) {
+  for (const char* text : {"1E400", "-1E400", "1E5000"}) {
+    const auto value = parseReal(text);
+    ASSERT_TRUE(value) << text;
+    EXPECT_EQ(foutVan([&] { real::store(*value); }), Overloop) << text;
+  }
+}
+
+// 1 + 2^-64 lies exactly halfway between two extended values: the tie goes to
+// the even one, anything beyond it, however far out, goes up.
+TEST(RealRead, RoundsCorrectlyFarBeyondTheKeptDigits) {
+  const std::string half = "1,0000000000000000000542101086242752217003726400434970855712890625";
+  const long double up = 1.0L + 0x1p-63L;
+  EXPECT_EQ(parseReal(half), 1.0L);
+  EXPECT_EQ(parseReal(half + std::string(50000, '0')), 1.0L);
+  EXPECT_EQ(parseReal(half + std::string(50000, '0') + "1"), up);
+  EXPECT_EQ(parseReal(half + std::string(50000, '0') + "1E0"), up);
+}
+
+TEST(RealRead, HugeTextsStayCheap) {
+  const std::string digits(1 << 20, '7');
+  EXPECT_EQ(parseReal(digits), Inf);
+  EXPECT_EQ(parseReal("0," + digits), 7.0L / 9.0L);
+  EXPECT_EQ(parseReal("0," + std::string(1 << 20, '0') + "25E1048577"), 2.5L);
+  EXPECT_EQ(parseReal(digits + "E-1048576"), 7.0L / 9.0L);
+  EXPECT_EQ(parseReal("1E100000000000000000000"), Inf);
+  EXPECT_EQ(parseReal("1E-100000000000000000000"), 0.0L);
+  EXPECT_EQ(parseReal("0E" + digits), 0.0L);
+  EXPECT_EQ(parseReal("1E" + digits), Inf);
+  EXPECT_EQ(parseReal("1E-" + digits), 0.0L);
+  EXPECT_EQ(parseReal(digits + ","), Inf);
+}
+
+struct ShowCase {
+  const char* name;
+  long double value;
+  std::string_view expected;
+};
+
+void PrintTo(const ShowCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const ShowCase ShowCases[] = {
+    {"Zero", 0.0L, "0"},
+    {"MinusZero", -0.0L, "0"},
+    {"Whole", 3.0L, "3"},
+    {"Hundred", 100.0L, "100"},
+    {"Half", 2.5L, "2,5"},
+    {"Negative", -7.3L, "-7,3"},
+    {"DoubleSum", 0.1 + 0.2, "0,3"},
+    {"Third", 1.0L / 3.0L, "0,333333333333333"},
+    {"ExtendedTenth", 0.1L, "0,1"},
+    {"TenThousandth", 0.0001, "0,0001"},
+    {"JustBelowTenThousandth", 0.00009999, "9,999E-5"},
+    {"RoundsUpToTenThousandth", 0.000099999999999999999L, "0,0001"},
+    {"FiveEMinus5", 5e-5, "5E-5"},
+    {"FifteenDigits", 123456789012345.0L, "123456789012345"},
+    {"OneE15", 1e15, "1E15"},
+    {"RoundsUpToSixteenDigits", 999999999999999.5L, "1E15"},
+    {"RoundsDownBelow", 999999999999999.4L, "999999999999999"},
+    {"TieToEvenDown", 123456789012344.5L, "123456789012344"},
+    {"TieToEvenUp", 123456789012345.5L, "123456789012346"},
+    {"OnePointFiveE20", 1.5e20, "1,5E20"},
+    {"NegativeSmall", -1.5e-7, "-1,5E-7"},
+    {"NegativeLarge", -1e100, "-1E100"},
+    {"LargestExtended", 1.18973149535723176502e4932L, "1,18973149535723E4932"},
+    {"SmallestDenormal", 3.6451995318824746025e-4951L, "3,64519953188247E-4951"},
+    {"FractionOfLargeValue", 12345678.25L, "12345678,25"},
+    {"NotANumber", std::numeric_limits<long double>::quiet_NaN(), "NAN"},
+    {"Infinity", Inf, "INF"},
+    {"MinusInfinity", -Inf, "-INF"},
+};
+
+class RealShow : public testing::TestWithParam<ShowCase> {};
+
+TEST_P(RealShow, Formats) {
+  EXPECT_EQ(formatReal(GetParam().value), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rule4, RealShow, testing::ValuesIn(ShowCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RealShow, ShownTextReadsBackToTheShownValue) {
+  for (const long double v : {0.1L, -2.75L, 1e-20L, 6.02214076e23L, 19800.0L}) {
+    const std::string shown = formatReal(v);
+    const auto read = parseReal(shown);
+    ASSERT_TRUE(read) << shown;
+    EXPECT_EQ(formatReal(*read), shown);
+  }
+}
+
+}  // namespace
+}  // namespace velmora
