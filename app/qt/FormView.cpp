@@ -44,6 +44,10 @@ void FormView::createControls() {
     watch(widget, i);
     connectSignals(i);
   }
+  // The help text, when shown, lies over the grid and the right-most columns.
+  for (std::size_t i = 0; i < widgets_.size(); ++i) {
+    if (window_.controlAt(i).kind() == ControlKind::Memo) widgets_[i]->raise();
+  }
 }
 
 void FormView::watch(QObject* object, std::size_t index) {

@@ -104,6 +104,17 @@ TEST_F(Events, ArcherSwitchMovesTheColumns) {
   expectWidgetsMatchModel();
 }
 
+TEST_F(Events, HelpTextLiesOverTheColumnsItCovers) {
+  click("CheckBox4");
+  click("CheckBox6");
+  click("CheckBox8");
+  QWidget* farm = widget("Clear1");
+  ASSERT_EQ(farm->x(), 1233);
+  const QWidget* top = view_->childAt(farm->geometry().center());
+  ASSERT_NE(top, nullptr);
+  EXPECT_TRUE(top == widget("Memo1") || widget("Memo1")->isAncestorOf(top));
+}
+
 TEST_F(Events, SpaceAndEnterClickTheFocusedButton) {
   focusArcherSwitch();
   key(Qt::Key_Tab);

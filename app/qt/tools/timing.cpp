@@ -81,6 +81,9 @@ int gridTimes(int runs, int argc, char** argv) {
   QApplication application(argc, argv);
   velmora::TForm1 form(7);
   velmora::qt::FormView view(form);
+  view.setErrorBox([](QWidget*, const QString&, const QString& text) {
+    std::printf("error box: %s\n", qPrintable(text));
+  });
   view.show();
   bool shown = false;
   QObject::connect(view.grid("StringGrid1"), &velmora::qt::GridView::painted,
@@ -104,6 +107,7 @@ int gridTimes(int runs, int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IONBF, 0);
   const Clock::time_point start = Clock::now();
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "startup") return startup(start, argc, argv);
