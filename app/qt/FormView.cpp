@@ -44,10 +44,6 @@ void FormView::createControls() {
     watch(widget, i);
     connectSignals(i);
   }
-  // The help text, when shown, lies over the grid and the right-most columns.
-  for (std::size_t i = 0; i < widgets_.size(); ++i) {
-    if (window_.controlAt(i).kind() == ControlKind::Memo) widgets_[i]->raise();
-  }
 }
 
 void FormView::watch(QObject* object, std::size_t index) {
@@ -73,12 +69,12 @@ GridView* FormView::grid(std::string_view name) const {
   return qobject_cast<GridView*>(widget(name));
 }
 
-void FormView::finish(Errors errors) {
+void FormView::finish(Errors errors, Qt::FocusReason reason) {
   emit handlerFinished();
   pending_.insert(pending_.end(), std::make_move_iterator(errors.begin()),
                   std::make_move_iterator(errors.end()));
   redraw();
-  followFocus();
+  followFocus(reason);
   scheduleBoxes();
 }
 
@@ -98,12 +94,12 @@ void FormView::redrawControl(std::size_t index, std::uint32_t changes) {
   if (changes & ChangedVisible) widget->setHidden(!control.visible());
 }
 
-void FormView::followFocus() {
+void FormView::followFocus(Qt::FocusReason reason) {
   const Control* focus = window_.focus();
   if (focus == nullptr) return;
   QWidget* widget = widgets_[window_.indexOf(*focus)];
   if (widget->isHidden() || !widget->isEnabled() || focusWidget() == widget) return;
-  widget->setFocus(Qt::OtherFocusReason);
+  widget->setFocus(reason);  // an edit tabbed into selects its text
 }
 
 }  // namespace velmora::qt

@@ -58,9 +58,9 @@ class FormView : public QWidget {
 
   // After every user event: redraw what changed, follow the model's focus,
   // and queue the boxes.
-  void finish(Errors errors);
+  void finish(Errors errors, Qt::FocusReason reason = Qt::OtherFocusReason);
   void redrawControl(std::size_t index, std::uint32_t changes);
-  void followFocus();
+  void followFocus(Qt::FocusReason reason = Qt::OtherFocusReason);
   void scheduleBoxes();
   void showBoxes();
 

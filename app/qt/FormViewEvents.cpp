@@ -94,11 +94,15 @@ bool FormView::focusNextPrevChild(bool next) {
 void FormView::pressed(std::size_t index) {
   Control& control = window_.controlAt(index);
   if (window_.focus() == &control || !window_.canTakeFocus(control)) return;
-  finish(window_.enter(control));
+  finish(window_.enter(control), Qt::MouseFocusReason);
 }
 
 void FormView::tabbed(bool forward) {
-  finish(forward ? window_.tab() : window_.backtab());
+  if (forward) {
+    finish(window_.tab(), Qt::TabFocusReason);
+  } else {
+    finish(window_.backtab(), Qt::BacktabFocusReason);
+  }
 }
 
 void FormView::typed(std::size_t index, const QString& text) {
@@ -118,7 +122,7 @@ void FormView::focusHandedBack(std::size_t index) {
   // goes back to the model's, and no handler runs.
   const Control* focus = window_.focus();
   if (focus != nullptr && window_.indexOf(*focus) != index) {
-    QTimer::singleShot(0, this, &FormView::followFocus);
+    QTimer::singleShot(0, this, [this] { followFocus(); });
   }
 }
 

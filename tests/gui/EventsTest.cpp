@@ -104,6 +104,7 @@ TEST_F(Events, ArcherSwitchMovesTheColumns) {
   expectWidgetsMatchModel();
 }
 
+// The help text comes last in the form, so it lies over whatever it covers.
 TEST_F(Events, HelpTextLiesOverTheColumnsItCovers) {
   click("CheckBox4");
   click("CheckBox6");
@@ -174,6 +175,16 @@ TEST_F(Events, QtFocusFollowsTheModelAllRoundTheTabOrder) {
     key(Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_EQ(qtFocus().toStdString(), modelFocus()) << "after Shift+Tab " << i + 1;
   }
+}
+
+TEST_F(Events, TabbingIntoAnEditSelectsItsTextSoTypingReplacesIt) {
+  key(Qt::Key_Tab);
+  key(Qt::Key_Tab);  // past the disabled Clear1 and Stack1
+  ASSERT_EQ(modelFocus(), "Geluk1");
+  EXPECT_EQ(widget<QLineEdit>("Geluk1")->selectedText(), QStringLiteral("0"));
+  key(Qt::Key_5);
+  EXPECT_EQ(model().control("Geluk1").text(), "5");
+  EXPECT_EQ(runs(), 0);
 }
 
 TEST_F(Events, TabAlwaysLeavesTheGridAndTheMemo) {
