@@ -20,7 +20,7 @@ run: build
 	@if [ -x $(APP) ]; then exec $(APP); \
 	else echo "The desktop window is not built yet; velmora-script drives the window model."; fi
 
-test: deps test-dev test-asan
+test: deps test-dev test-asan test-fuzz
 
 test-dev:
 	cmake --preset dev

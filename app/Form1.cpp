@@ -24,11 +24,39 @@ std::uint64_t clockNanoseconds() {
 
 TForm1::TForm1() : randomGeluk_(control("CheckBox7")), geluk1_(control("Geluk1")) {
   bindHandlers();
+  findRows();
 }
 
 TForm1::TForm1(std::uint64_t seed)
     : randomGeluk_(control("CheckBox7")), geluk1_(control("Geluk1")), seed_(seed) {
   bindHandlers();
+  findRows();
+}
+
+void TForm1::findRows() {
+  for (int n = 1; n < static_cast<int>(att_.size()); ++n) att_[n] = &control("Att", n);
+  for (int n = 1; n < static_cast<int>(def_.size()); ++n) def_[n] = &control("Def", n);
+  for (int n = 1; n < static_cast<int>(techAtt_.size()); ++n) {
+    techAtt_[n] = &control("TechAtt", n);
+    techDef_[n] = &control("TechDef", n);
+  }
+}
+
+Control& TForm1::genummerd(std::string_view prefix, int nummer) {
+  const auto uit = [&](const auto& rij) -> Control* {
+    return nummer > 0 && nummer < static_cast<int>(rij.size()) ? rij[nummer] : nullptr;
+  };
+  Control* gevonden = nullptr;
+  if (prefix == "Att") {
+    gevonden = uit(att_);
+  } else if (prefix == "Def") {
+    gevonden = uit(def_);
+  } else if (prefix == "TechAtt") {
+    gevonden = uit(techAtt_);
+  } else if (prefix == "TechDef") {
+    gevonden = uit(techDef_);
+  }
+  return gevonden ? *gevonden : control(prefix, nummer);
 }
 
 void TForm1::bindHandlers() {

@@ -21,6 +21,7 @@
 // raise HandlerError (input/Reken.h), which ends the running handler.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -118,10 +119,19 @@ class TForm1 : public Window {
 
  private:
   void bindHandlers();
+  void findRows();
+  // A control of a numbered row ("Att", 5 is Att5); the rows the readers walk
+  // on every run come from the tables below, any other by name.
+  Control& genummerd(std::string_view prefix, int nummer);
 
   // Read once per clear, so looked up once per window.
   Control& randomGeluk_;  // CheckBox7
   Control& geluk1_;
+  // By number; entry 0 unused.
+  std::array<Control*, 2 * AantalEenheden + 1> att_{};  // Att1..Att24
+  std::array<Control*, AantalEenheden + 1> def_{};      // Def1..Def12
+  std::array<Control*, AantalTechEenheden + 1> techAtt_{};
+  std::array<Control*, AantalTechEenheden + 1> techDef_{};
 
   std::mt19937_64 random_;
   std::optional<std::uint64_t> seed_;

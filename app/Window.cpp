@@ -19,7 +19,6 @@ std::string errorBoxText(std::string_view message) {
 
 struct Window::Impl {
   std::vector<Control> controls;      // form order; never grows, so references stay valid
-  std::vector<std::size_t> byName;    // the named controls, sorted by name
   std::vector<std::size_t> tabOrder;  // control index at each place of the focus order
   std::vector<std::size_t> grids;     // the string grids, polled for cell changes
   std::vector<Handler> onClick;       // by control index
@@ -27,12 +26,31 @@ struct Window::Impl {
   std::size_t focus = 0;
   std::vector<std::size_t> changed;  // controls with pending change flags
 
+  // Names hashed into an open table of control indices: handlers look up
+  // dozens of names per run, so a lookup must cost a few nanoseconds.
+  static constexpr std::size_t TableSize = 512;  // a power of two, well above 134
+  std::array<std::int16_t, TableSize> table;
+
+  static std::size_t hash(std::string_view name) {
+    std::uint64_t h = 0xCBF29CE484222325ull;  // FNV-1a
+    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+    return static_cast<std::size_t>(h ^ (h >> 32));
+  }
+
+  void index(std::size_t control) {
+    std::size_t slot = hash(controls[control].name()) & (TableSize - 1);
+    while (table[slot] >= 0) slot = (slot + 1) & (TableSize - 1);
+    table[slot] = static_cast<std::int16_t>(control);
+  }
+
   const Control* find(std::string_view name) const {
-    auto it = std::lower_bound(
-        byName.begin(), byName.end(), name,
-        [this](std::size_t i, std::string_view n) { return controls[i].name() < n; });
-    if (it == byName.end() || controls[*it].name() != name) return nullptr;
-    return &controls[*it];
+    if (name.empty()) return nullptr;  // the two side captions have no name
+    for (std::size_t slot = hash(name) & (TableSize - 1);; slot = (slot + 1) & (TableSize - 1)) {
+      const std::int16_t i = table[slot];
+      if (i < 0) return nullptr;
+      const Control& c = controls[static_cast<std::size_t>(i)];
+      if (c.name() == name) return &c;
+    }
   }
 };
 
@@ -75,16 +93,15 @@ void Window::buildForm() {
     controls.push_back(std::move(c));
   }
 
+  impl_->table.fill(-1);
   for (std::size_t i = 0; i < controls.size(); ++i) {
-    if (!controls[i].name_.empty()) impl_->byName.push_back(i);
+    if (!controls[i].name_.empty()) impl_->index(i);
     if (controls[i].tabOrder_ >= 0) {
       const auto place = static_cast<std::size_t>(controls[i].tabOrder_);
       if (impl_->tabOrder.size() <= place) impl_->tabOrder.resize(place + 1);
       impl_->tabOrder[place] = i;
     }
   }
-  std::sort(impl_->byName.begin(), impl_->byName.end(),
-            [&](std::size_t a, std::size_t b) { return controls[a].name_ < controls[b].name_; });
   impl_->onClick.resize(controls.size());
   impl_->onEnter.resize(controls.size());
 

@@ -37,10 +37,16 @@ class StringGrid {
 
   int colCount() const;
   int rowCount() const;
-  // A smaller count drops the rows beyond it; added rows are empty.
+  // A smaller count drops the rows beyond it; added rows are empty. Cheap:
+  // rows nobody writes to take no memory. A negative count throws
+  // std::invalid_argument.
   void setRowCount(int rows);
 
+  // Empty outside the grid. The view lives until the cell is written again or
+  // its row is dropped.
   std::string_view cell(int col, int row) const;
+  // A cell outside the grid throws std::out_of_range: every row and column a
+  // handler writes exists.
   void setCell(int col, int row, std::string_view text);
 
   int colWidth(int col) const;   // pixels
@@ -112,7 +118,7 @@ class Window {
   std::size_t indexOf(const Control& control) const;
   Control* findControl(std::string_view name);  // nullptr when unknown
   const Control* findControl(std::string_view name) const;
-  Control& control(std::string_view name);                // a name that exists
+  Control& control(std::string_view name);                // std::out_of_range for an unknown name
   Control& control(std::string_view prefix, int number);  // "Att", 5 gives Att5
 
   // --- Operations the logic performs ------------------------------------------

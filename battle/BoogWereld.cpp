@@ -159,12 +159,12 @@ void BoogRun::wallAfterClear() {
 
 void BoogRun::writeRow(int r) {
   for (int u = 1; u <= AantalEenheden; ++u) {
-    grid.writeCount(u, r, i32::sub(f.DefBegin[u], f.DefTroepen[u]));
+    grid.writeLoss(r, u, i32::sub(f.DefBegin[u], f.DefTroepen[u]));
   }
-  grid.writeCount(13, r, f.MuurLevel);
-  grid.writeCount(15, r, f.StackGrootte);
+  grid.writeWall(r, f.MuurLevel);
+  grid.writeStackLeft(r, f.StackGrootte);
   grid.writeLimitFactor(r, f.LimietFactor);
-  grid.writeCount(0, r, r);
+  grid.writeClear(r);
   grid.addRow();
   f.AantalClears = real::store(f.AantalClears + 1.0L);
 }

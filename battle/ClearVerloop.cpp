@@ -37,17 +37,17 @@ void ResultsGrid::writeCount(int col, int row, std::int64_t value) {
 
 void ResultsGrid::writeLuck(int row, double percent) {
   if (luck_.value != percent) {
-    luck_.value = percent;
     luck_.text = formatReal(percent);
+    luck_.value = percent;
   }
   grid_.setCell(LuckCol, row, luck_.text);
 }
 
 void ResultsGrid::writeLimitFactor(int row, double factor) {
   if (limit_.value != factor) {
-    limit_.value = factor;
     limit_.text = formatReal(static_cast<long double>(Afronden(4, factor)) * 100);
     limit_.text += '%';
+    limit_.value = factor;
   }
   grid_.setCell(LimitCol, row, limit_.text);
 }
@@ -135,7 +135,7 @@ void ClearRun::showClearsNeeded() {
 
 void ClearRun::reportStop() {
   if (stop_ == StopKind::None) return;
-  f.setText(clear3, stop_ == StopKind::Stall ? "\u221e" : "> 100000");
+  f.setText(clear3, stop_ == StopKind::Stall ? "\u221e" : "> " + formatInteger(MaxClears));
   throw HandlerError(rule_.message(stop_, lastClear_));
 }
 

@@ -55,12 +55,17 @@ class ResultsGrid {
   // Every existing cell blank, two rows, the 17 headers in row 0.
   void reset();
 
-  void writeCount(int col, int row, std::int64_t value);
-  void writeLuck(int row, double percent);        // column 14, as typed or drawn
-  void writeLimitFactor(int row, double factor);  // column 16, "85,71%"
+  void writeClear(int row) { writeCount(0, row, row); }
+  void writeLoss(int row, int eenheid, std::int32_t verlies) { writeCount(eenheid, row, verlies); }
+  void writeWall(int row, std::int32_t muur) { writeCount(13, row, muur); }
+  void writeLuck(int row, double percent);  // as typed or drawn
+  void writeStackLeft(int row, std::int32_t stack) { writeCount(15, row, stack); }
+  void writeLimitFactor(int row, double factor);  // "85,71%"
   void addRow();
 
  private:
+  void writeCount(int col, int row, std::int64_t value);
+
   // The text of a real, remembered for the value it was made from.
   struct RealText {
     std::optional<double> value;

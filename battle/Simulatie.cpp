@@ -75,8 +75,8 @@ void StandaardRun::clear(int r) {
   wallAfterBattle();
   f.StackGrootte = BoerderijSom(tussen ? f.DefBegin : f.DefTroepen);
   f.AantalClears = real::store(f.AantalClears + 1.0L);
-  grid.writeCount(13, r, f.MuurLevel);
-  grid.writeCount(15, r, f.StackGrootte);
+  grid.writeWall(r, f.MuurLevel);
+  grid.writeStackLeft(r, f.StackGrootte);
   f.StopWaarde = tussen ? f.MuurLevel : f.StackGrootte;
 }
 
@@ -108,9 +108,9 @@ void StandaardRun::defendersLoss(int r) {
   TroepenArray verliezen;
   for (int u = 1; u <= AantalEenheden; ++u) {
     verliezen[u] = verliesVan(f.DefTroepen[u], f.DefVerlies);
-    grid.writeCount(u, r, verliezen[u]);
+    grid.writeLoss(r, u, verliezen[u]);
   }
-  grid.writeCount(0, r, r);
+  grid.writeClear(r);
   grid.addRow();
   for (int u = 1; u <= AantalEenheden; ++u) {
     f.DefTroepen[u] = i32::sub(f.DefTroepen[u], verliezen[u]);

@@ -31,7 +31,9 @@ void checkIntegerText(std::string_view text) {
     require(value && strict == *value, "strict read agrees with the lenient one");
   } catch (const HandlerError& e) {
     require(!value, "strict read fails only where the lenient one does");
-    require(std::string(e.what()) == "'" + std::string(text) + "' is not a valid integer value",
+    // what() ends at a NUL byte, so the message names the text up to it.
+    const std::string_view named = text.substr(0, text.find('\0'));
+    require(std::string(e.what()) == "'" + std::string(named) + "' is not a valid integer value",
             "strict read names the text");
   }
 }
@@ -83,7 +85,8 @@ void checkAfronden(double d, int decimalen) {
     require(std::fabs(r - d) <= step / 2 + std::fabs(d) * 1e-15 + 1e-300, "Afronden stays close");
   } catch (const HandlerError& e) {
     require(std::string(e.what()) == OngeldigeBewerking, "Afronden only fails on range");
-    require(std::fabs(d) * std::pow(10.0, decimalen) >= 9.2e18, "Afronden fails only far out");
+    require(std::isnan(d) || std::fabs(d) * std::pow(10.0, decimalen) >= 9.2e18,
+            "Afronden fails only far out or on NaN");
   }
 }
 

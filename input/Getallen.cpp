@@ -59,12 +59,6 @@ std::optional<std::string_view> hexDigits(std::string_view rest) {
   return std::nullopt;
 }
 
-// True for the first byte of a character: UTF-8 continuation bytes belong to
-// the character before them.
-constexpr bool startsCharacter(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-}
-
 }  // namespace
 
 std::optional<std::int32_t> parseInteger(std::string_view text) {
@@ -89,7 +83,10 @@ std::optional<std::int32_t> parseInteger(std::string_view text) {
 
 std::int32_t parseIntegerStrict(std::string_view text) {
   const auto value = parseInteger(text);
-  if (!value) throw HandlerError("'" + std::string(text) + "' is not a valid integer value");
+  // The error box shows the message as a C string: the text is named up to a
+  // NUL byte, so the message never ends inside it.
+  const std::string_view named = text.substr(0, text.find('\0'));
+  if (!value) throw HandlerError("'" + std::string(named) + "' is not a valid integer value");
   return *value;
 }
 
@@ -110,11 +107,8 @@ double Afronden(int decimalen, long double waarde) {
 
 std::string PuntNaarKomma(std::string_view tekst) {
   std::string result(tekst);
-  int characters = 0;
-  for (char& c : result) {
-    if (startsCharacter(c) && ++characters > 6) break;
-    if (c == '.') c = ',';
-  }
+  for (std::size_t i = 0; i < result.size() && i < 6; ++i)
+    if (result[i] == '.') result[i] = ',';
   return result;
 }
 

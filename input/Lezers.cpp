@@ -32,7 +32,7 @@ double GelukUitTrekking(double trekking) {
 
 void TForm1::TechInlezen(std::string_view prefix, TechArray& levels) {
   for (int n = 1; n <= AantalTechEenheden; ++n) {
-    std::int32_t level = leesGetal(control(prefix, n), 1);
+    std::int32_t level = leesGetal(genummerd(prefix, n), 1);
     if (level > 3) level = 3;
     if (level < 1) level = 1;
     levels[n] = level;
@@ -41,7 +41,7 @@ void TForm1::TechInlezen(std::string_view prefix, TechArray& levels) {
 
 void TForm1::TroepenInLezen(std::string_view prefix, TroepenArray& troepen) {
   for (int n = 1; n <= AantalEenheden; ++n) {
-    troepen[n] = std::max(leesGetal(control(prefix, n), 0), 0);
+    troepen[n] = std::max(leesGetal(genummerd(prefix, n), 0), 0);
   }
 }
 
@@ -49,7 +49,7 @@ void TForm1::TroepenUitlezen(std::string_view prefix, bool verschil, const Troep
                              const TroepenArray& tweede) {
   for (int u = 1; u <= AantalEenheden; ++u) {
     const std::int32_t waarde = verschil ? i32::sub(eerste[u], tweede[u]) : eerste[u];
-    setText(control(prefix, u + AantalEenheden), formatInteger(waarde));
+    setText(genummerd(prefix, u + AantalEenheden), formatInteger(waarde));
   }
 }
 

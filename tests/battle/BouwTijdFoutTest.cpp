@@ -16,6 +16,9 @@ struct FoutGeval {
   const char* tekst;
   const char* fout;
 };
+void PrintTo(const FoutGeval& geval, std::ostream* os) {
+  *os << geval.naam;
+}
 
 class BouwTijdFout : public Venster,
                      public ::testing::WithParamInterface<std::tuple<FoutGeval, bool>> {

@@ -122,6 +122,19 @@ TEST_F(StandaardWereld, RealTextsUseTheCommaAndLimitFactorInPercent) {
   EXPECT_EQ(uitslag().cell(16, 1), "85,71%");
 }
 
+// A negative farm limit makes the defence negative: the loss ratio's real
+// power fails, and what the clear wrote before stays.
+TEST_F(StandaardWereld, InvalidOperationMidClearKeepsWhatWasWritten) {
+  vink("CheckBox2");
+  zet("Limiet", "-5");
+  EXPECT_EQ(simuleer(), Errors{"Invalid floating point operation."});
+  EXPECT_EQ(uitslag().rowCount(), 2);
+  EXPECT_EQ(uitslag().cell(14, 1), "0");
+  EXPECT_EQ(uitslag().cell(16, 1), "-0,76%");  // 1 - (19800 + 150) / 19800
+  EXPECT_EQ(uitslag().cell(0, 1), " ");
+  EXPECT_EQ(tekst("Clear1"), "20400");
+}
+
 TEST_F(StandaardWereld, TussenStacksWithoutWallIsOneClear) {
   vink("CheckBox12");
   zet("Muur", "0");

@@ -19,6 +19,9 @@ struct StopGeval {
   const char* clear3;
   int clears;  // rows of the run
 };
+void PrintTo(const StopGeval& geval, std::ostream* os) {
+  *os << geval.naam;
+}
 
 class Stop : public Venster, public ::testing::WithParamInterface<StopGeval> {};
 

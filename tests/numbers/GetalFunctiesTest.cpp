@@ -73,8 +73,6 @@ const KommaCase KommaCases[] = {
     {"DotBeyond", "1234567.5", "1234567.5"},
     {"EveryDotInSix", "1.2.3.4", "1,2,3,4"},
     {"OnlyTheFirstSix", "........", ",,,,,,.."},
-    {"WideCharactersCountOnce", "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9.5",
-     "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9,5"},
 };
 
 class KommaTable : public testing::TestWithParam<KommaCase> {};

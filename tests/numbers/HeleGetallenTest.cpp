@@ -81,6 +81,13 @@ TEST(IntegerText, StrictReadRaisesWithTheText) {
   } catch (const HandlerError& e) {
     EXPECT_STREQ(e.what(), "'12 ' is not a valid integer value");
   }
+  using namespace std::string_view_literals;
+  try {
+    parseIntegerStrict("7\0x"sv);
+    FAIL() << "no error raised";
+  } catch (const HandlerError& e) {
+    EXPECT_STREQ(e.what(), "'7' is not a valid integer value");
+  }
 }
 
 TEST(IntegerText, Shows) {

@@ -62,6 +62,9 @@ struct DagGeval {
   Velden velden;
   Teksten dagen;
 };
+void PrintTo(const DagGeval& geval, std::ostream* os) {
+  *os << geval.naam;
+}
 
 class Dagen : public BouwTijden, public ::testing::WithParamInterface<DagGeval> {};
 
@@ -112,6 +115,9 @@ struct SecondenGeval {
   const char* snelheid;
   double seconden;
 };
+void PrintTo(const SecondenGeval& geval, std::ostream* os) {
+  *os << geval.eenheid << " at " << geval.snelheid;
+}
 
 class SecondenPerEenheid : public BouwTijden,
                            public ::testing::WithParamInterface<SecondenGeval> {};
@@ -165,6 +171,9 @@ struct FoutGeval {
   Velden velden;
   const char* fout;
 };
+void PrintTo(const FoutGeval& geval, std::ostream* os) {
+  *os << geval.naam;
+}
 
 class Fouten : public BouwTijden, public ::testing::WithParamInterface<FoutGeval> {};
 

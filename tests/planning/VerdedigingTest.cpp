@@ -19,6 +19,10 @@ struct Geval {
   Velden verwacht;   // texts after the click
 };
 
+void PrintTo(const Geval& geval, std::ostream* os) {
+  *os << geval.naam;
+}
+
 class TroepenInvullen : public ::testing::TestWithParam<Geval> {
  protected:
   TForm1 form{3};
