@@ -59,6 +59,10 @@ run-fuzz:
 	  grep -E 'stat::(number_of_executed_units|peak_rss_mb)' build/fuzz/$$t.log; \
 	done
 
+# docs/screenshot.png: the window after one default run, drawn off screen.
+screenshot: build
+	QT_QPA_PLATFORM=offscreen build/dev/app/qt/velmora-screenshot docs/screenshot.png
+
 # The speed table: every benchmark five times, with mean, median and spread.
 bench: deps
 	cmake --preset release
