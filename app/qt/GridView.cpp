@@ -234,6 +234,13 @@ void GridView::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  // Like any string grid, the cursor starts on the first cell a player can
+  // select, so Ctrl+End reaches the last row even before a cell was clicked
+  // (a new run resets the model and with it the current cell).
+  if (!currentIndex().isValid()) {
+    const QModelIndex first = model_->index(StringGrid::fixedRows, StringGrid::fixedCols);
+    if (first.isValid()) selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+  }
   QTableView::keyPressEvent(event);
 }
 

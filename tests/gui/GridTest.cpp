@@ -88,6 +88,17 @@ TEST_F(Grids, TheLastOfOneHundredThousandRowsCanBeScrolledTo) {
   EXPECT_EQ(grid->gridModel()->cellText(3, 100000), QStringLiteral("3,100000"));
 }
 
+TEST_F(Grids, CtrlEndAndCtrlHomeWorkAfterANewRunResetTheGrid) {
+  GridView* grid = filledGrid(10);
+  grid->setFocus();
+  grid = filledGrid(1000);  // a new run resets the grid under the focus
+  ASSERT_FALSE(grid->currentIndex().isValid());
+  QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(grid->currentIndex().row(), 999);
+  QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(grid->currentIndex().row(), 1);
+}
+
 TEST_F(Grids, CellsAreSelectableButNotEditable) {
   GridView* grid = filledGrid(5);
   const QModelIndex cell = grid->model()->index(2, 3);
