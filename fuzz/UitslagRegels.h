@@ -37,8 +37,9 @@ inline std::int32_t wrappedFarm(const Counts& counts) {
 
 inline std::int32_t cellInteger(const StringGrid& grid, int col, int row) {
   const std::string_view text = grid.cell(col, row);
-  require(isIntegerText(text), "a count cell holds an integer", text);
-  return *parseInteger(text);
+  const auto value = canonicalInteger(text);
+  require(value.has_value(), "a count cell holds an integer", text);
+  return *value;
 }
 
 inline std::int32_t editInteger(const Window& window, const std::string& name) {
@@ -89,8 +90,10 @@ inline bool checkRows(const StringGrid& grid, const Inputs& in, bool archers, in
   Counts left = in.def;
   std::int32_t wall = in.wall;
   bool changed = true;
+  // The farm-limit factor repeats from row to row: checked once per text.
+  std::string limitChecked;
   for (int r = 1; r <= n; ++r) {
-    require(grid.cell(0, r) == std::to_string(r), "a row is numbered by its clear");
+    require(cellInteger(grid, 0, r) == r, "a row is numbered by its clear");
     Counts before = in.tussen ? in.def : left;
     changed = false;
     for (int u = 1; u <= AantalEenheden; ++u) {
@@ -105,7 +108,7 @@ inline bool checkRows(const StringGrid& grid, const Inputs& in, bool archers, in
     changed |= newWall != wall;
     wall = newWall;
     if (in.random) {
-      require(isLuckText(grid.cell(14, r)), "a drawn luck", grid.cell(14, r));
+      require(isTenthsText(grid.cell(14, r)), "a drawn luck", grid.cell(14, r));
     } else {
       require(grid.cell(14, r) == in.luckShown, "the typed luck, clamped", grid.cell(14, r));
     }
@@ -113,9 +116,12 @@ inline bool checkRows(const StringGrid& grid, const Inputs& in, bool archers, in
     require(stack == wrappedFarm(in.tussen ? in.def : left),
             "stack left is the wrapped farm space");
     const std::string_view limit = grid.cell(16, r);
-    require(limit.ends_with('%') && shownReal(limit.substr(0, limit.size() - 1)),
-            "the farm-limit factor in percent", limit);
-    require(in.farmLimit || limit == "100%", "no farm limit counts in full", limit);
+    if (limit != limitChecked) {
+      require(limit.ends_with('%') && shownReal(limit.substr(0, limit.size() - 1)),
+              "the farm-limit factor in percent", limit);
+      require(in.farmLimit || limit == "100%", "no farm limit counts in full", limit);
+      limitChecked = limit;
+    }
     lastStop = in.tussen ? wall : stack;
     if (r < n) {
       require(lastStop != 0, "a run ends at the first clear whose stop value is 0");

@@ -4,11 +4,14 @@
 // "Simuleren" leaves in the results grid.
 #pragma once
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -125,11 +128,35 @@ inline std::optional<double> shownReal(std::string_view text) {
   return d;
 }
 
-inline bool isLuckText(std::string_view text) {
-  const auto luck = shownReal(text);
+// A count cell as the window writes it: plain digits, "-" before a negative
+// value, no leading zeros. Read without the number rules' machinery, since a
+// run to the cap has 100000 rows of them.
+inline std::optional<std::int32_t> canonicalInteger(std::string_view text) {
+  std::int32_t value = 0;
+  const char* const end = text.data() + text.size();
+  const auto result = std::from_chars(text.data(), end, value);
+  if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
+  const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
+  if (digits.empty() || digits[0] == '+' || (digits[0] == '0' && text != "0")) return std::nullopt;
+  return value;
+}
+
+// A luck in tenths from -25 to 25 as the window shows it: "-3,5", "25", "0".
+inline bool isTenthsText(std::string_view text) {
+  const bool negative = text.starts_with('-');
+  if (negative) text.remove_prefix(1);
   const auto komma = text.find(',');
-  return luck && *luck >= -25 && *luck <= 25 &&
-         (komma == std::string_view::npos || komma + 2 == text.size());
+  const std::string_view whole = text.substr(0, komma);
+  if (whole.empty() || whole.size() > 2 || (whole.size() == 2 && whole[0] == '0')) return false;
+  if (!std::all_of(whole.begin(), whole.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
+  int tenths = (whole.size() == 2 ? (whole[0] - '0') * 10 : 0) + (whole.back() - '0');
+  tenths *= 10;
+  if (komma != std::string_view::npos) {
+    if (text.size() != komma + 2 || text[komma + 1] < '1' || text[komma + 1] > '9') return false;
+    tenths += text[komma + 1] - '0';
+  }
+  return tenths <= 250 && !(negative && tenths == 0);
 }
 
 inline bool fits(const Write& write, std::string_view text) {
@@ -141,7 +168,7 @@ inline bool fits(const Write& write, std::string_view text) {
     case Form::Real:
       return shownReal(text).has_value();
     case Form::Luck:
-      return isLuckText(text);
+      return isTenthsText(text);
     case Form::Clears:
       return text == "\u221e" || text == "> 100000" || shownReal(text).has_value();
   }

@@ -63,8 +63,8 @@ std::optional<std::int32_t> referenceInteger(std::string_view text) {
     const auto pattern = static_cast<std::uint32_t>(magnitude);
     return static_cast<std::int32_t>(negative ? 0u - pattern : pattern);
   }
-  const std::int64_t value = negative ? -static_cast<std::int64_t>(magnitude)
-                                      : static_cast<std::int64_t>(magnitude);
+  const std::int64_t value =
+      negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
   if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
   return static_cast<std::int32_t>(value);
 }

@@ -19,9 +19,11 @@ namespace {
 using namespace velmora;
 using namespace velmora::fuzz;
 
-// A cap run costs the better part of a second under the sanitizers; a few
-// per input keep every input well inside the fuzzer's timeout.
-constexpr int MaxRuns = 4;
+// A cap run costs the better part of a second under the sanitizers: an input
+// ends after its first long run, or after a few short ones, well inside the
+// fuzzer's timeout.
+constexpr int MaxRuns = 3;
+constexpr int LongRun = 1000;  // clears
 constexpr int MaxSteps = 64;
 
 // Texts a player might paste, and those at the edges of every reader.
@@ -256,6 +258,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Before before = snapshot(v);
     const Event event = step(v, bytes, before);
     runs += event.ran.runs;
+    if (event.ran.runs > 0 && v.form.control("StringGrid1").grid()->rowCount() > LongRun) {
+      runs = MaxRuns;
+    }
     checkErrors(event.ran, event.errors, v.form);
     checkEdits(v, before, event);
     checkBoxes(v, before, event.ticked, event.ran);
