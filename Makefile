@@ -59,6 +59,10 @@ run-fuzz:
 	  grep -E 'stat::(number_of_executed_units|peak_rss_mb)' build/fuzz/$$t.log; \
 	done
 
+# docs/screenshot.png: the window after one default run, drawn off screen.
+screenshot: build
+	QT_QPA_PLATFORM=offscreen build/dev/app/qt/velmora-screenshot docs/screenshot.png
+
 bench: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
