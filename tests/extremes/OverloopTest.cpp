@@ -1,5 +1,5 @@
 // Reals beyond a double and negative farm limits: each raises its error only
-// where its field is read, and only where the rules say the arithmetic fails.
+// where its field is read, and only where the arithmetic really fails.
 // Whatever happens, the edits no handler writes keep their texts.
 #include <gtest/gtest.h>
 
