@@ -1,43 +1,53 @@
-// Fuzzes whole windows: the bytes become a sequence of typing, ticking,
-// pressing and tabbing on a fresh TForm1. Whatever happens, every handler
-// returns, every error box shows one of the window's own messages, and no edit
-// changes unless a handler is known to write it.
+// Fuzzes whole windows: the bytes become a sequence of typing (any bytes, huge
+// texts, extreme numbers), ticking, clicking, entering, pressing and tabbing
+// on a fresh TForm1. Whatever happens, every handler returns; every error box
+// is one the handler that ran may raise; no edit changes unless that handler
+// writes it, and then only in the form it writes; a finished run's grid agrees
+// with the typed inputs; and the layout depends only on the switches' states.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <regex>
-#include <set>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/Form1.h"
+#include "fuzz/UitslagRegels.h"
+#include "fuzz/VensterRegels.h"
 
 namespace {
 
 using namespace velmora;
+using namespace velmora::fuzz;
 
-void require(bool condition, const char* what, std::string_view detail = {}) {
-  if (!condition) {
-    std::fprintf(stderr, "property failed: %s %.*s\n", what, static_cast<int>(detail.size()),
-                 detail.data());
-    std::abort();
-  }
-}
+// A cap run costs the better part of a second under the sanitizers: an input
+// ends after its first long run, or after a few short ones, well inside the
+// fuzzer's timeout.
+constexpr int MaxRuns = 3;
+constexpr int LongRun = 1000;  // clears
+constexpr int MaxSteps = 64;
 
 // Texts a player might paste, and those at the edges of every reader.
-const char* const Extremen[] = {"2147483647",   "-2147483648", "$FFFFFFFF", "0x80000000",
-                                "999999999999", "1E400",       "-1E400",    "1E4932",
-                                "1E-20",        "1E30",        "0",         "-1",
-                                "0,004",        "20",          "abc",       "",
-                                " 9000",        "9.000",       "1000000",   "100",
-                                "1.5"};
+const char* const Extremen[] = {
+    "2147483647",   "-2147483648", "$FFFFFFFF", "0x80000000", "-$80000000", "2147483648",
+    "999999999999", "1E400",       "-1E400",    "1E4932",     "1E-400",     "1E-20",
+    "1E30",         "1E308",       "0",         "-0",         "-1",         "0,004",
+    "20",           "25",          "abc",       "",           " 9000",      "9000 ",
+    "9.000",        "1000000",     "100",       "1.5",        "1,5",        "4,5",
+    "1234567.5",    "0,0000001",   "-1500",     "\u221e",     "> 100000",   "nan"};
 
 class Bytes {
  public:
   Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
   bool empty() const { return pos_ >= size_; }
   std::uint8_t next() { return empty() ? 0 : data_[pos_++]; }
+  template <typename T>
+  T value() {
+    std::uint8_t raw[sizeof(T)] = {};
+    for (auto& b : raw) b = next();
+    T v;
+    std::memcpy(&v, raw, sizeof v);
+    return v;
+  }
   std::string text(std::size_t n) {
     std::string s;
     while (n-- > 0 && !empty()) s.push_back(static_cast<char>(next()));
@@ -50,48 +60,49 @@ class Bytes {
   std::size_t pos_ = 0;
 };
 
-bool isDocumentedError(const std::string& text) {
-  static const std::regex documented(
-      "Floating point division by zero\\.|Invalid floating point operation\\.|"
-      "Floating point overflow\\.|'[\\s\\S]*' is not a valid integer value\\.|"
-      "Clear [0-9]+ verandert niets meer: (deze aanval verslaat de stack nooit|"
-      "met deze aanval gaat de muur nooit omlaag)\\.|"
-      "Gestopt na 100000 clears: de (stack is nog niet verslagen|muur is nog niet omlaag)\\.");
-  return std::regex_match(text, documented);
-}
-
-std::set<std::string> namen(std::initializer_list<std::string_view> lijst) {
-  return {lijst.begin(), lijst.end()};
-}
-
-// Edits a handler may write, by what triggered it.
-std::set<std::string> schrijftBijVinkje(const std::string& box) {
-  if (box == "CheckBox2") return namen({"BoerPerc"});
-  if (box == "CheckBox4") return namen({"DefOp3", "Att4", "Att7", "Def4", "Def7"});
-  if (box == "CheckBox6") return namen({"Att12", "Def12"});
-  if (box == "CheckBox5") {
-    std::set<std::string> tech;
-    for (int n = 1; n <= 10; ++n) {
-      tech.insert("TechAtt" + std::to_string(n));
-      tech.insert("TechDef" + std::to_string(n));
+// Numbers far beyond what a reader holds: long digit runs, huge and tiny
+// exponents, every 32-bit pattern, every double as the window shows it.
+std::string extremeNumber(Bytes& bytes) {
+  const std::uint8_t kind = bytes.next();
+  const std::size_t length = std::size_t{bytes.next()} * 16 + 1;
+  switch (kind % 7) {
+    case 0:
+      return std::string(length, '9');
+    case 1:
+      return "1" + std::string(length, '0');
+    case 2:
+      return "0," + std::string(length, '0') + "1";
+    case 3:
+      return "1E" + std::to_string(bytes.value<std::int16_t>());
+    case 4:
+      return formatInteger(bytes.value<std::int32_t>());
+    case 5: {
+      const std::uint32_t pattern = bytes.value<std::uint32_t>();
+      char hex[16];
+      std::snprintf(hex, sizeof hex, "$%X", pattern);
+      return hex;
     }
-    return tech;
+    default: {
+      const double d = bytes.value<double>();
+      return std::isfinite(d) ? formatReal(d) : "1E400";
+    }
   }
-  return {};
 }
 
-std::set<std::string> schrijftBijKnop() {
-  std::set<std::string> s = namen({"Geluk1", "Clear1", "Clear2", "Clear3", "Stack1", "Def1", "Def2",
-                                   "Def4", "Def8", "AantalDorp"});
-  for (int n = 13; n <= 24; ++n) s.insert("Att" + std::to_string(n));
-  for (const char* box : {"CheckBox2", "CheckBox4", "CheckBox5", "CheckBox6"})
-    for (const auto& naam : schrijftBijVinkje(box)) s.insert(naam);
-  return s;
+std::string typedText(Bytes& bytes) {
+  const std::uint8_t kind = bytes.next();
+  if (kind < 80) return Extremen[kind % std::size(Extremen)];
+  if (kind < 128) return extremeNumber(bytes);
+  if (kind == 255) {  // a huge paste of one byte
+    const std::size_t length = std::size_t{bytes.next()} * 1024 + 1;
+    return std::string(length, static_cast<char>(bytes.next()));
+  }
+  return bytes.text(kind % 32);
 }
 
 struct Venster {
   TForm1 form{7};
-  std::vector<Control*> edits, boxes, all;
+  std::vector<Control*> edits, boxes, buttons, all;
 
   Venster() {
     for (std::size_t i = 0; i < form.controlCount(); ++i) {
@@ -100,69 +111,161 @@ struct Venster {
       all.push_back(&c);
       if (c.kind() == ControlKind::Edit) edits.push_back(&c);
       if (c.kind() == ControlKind::CheckBox) boxes.push_back(&c);
+      if (c.kind() == ControlKind::Button) buttons.push_back(&c);
     }
   }
 
-  std::vector<std::string> editTexts() const {
-    std::vector<std::string> texts;
-    for (const Control* e : edits) texts.push_back(e->text());
-    return texts;
+  template <typename T>
+  static T& pick(const std::vector<T*>& list, Bytes& bytes) {
+    return *list[bytes.next() % list.size()];
   }
 };
+
+struct Before {
+  std::vector<std::string> texts;
+  std::vector<bool> checked;
+  const Control* focus;
+};
+
+Before snapshot(const Venster& v) {
+  Before b{{}, {}, v.form.focus()};
+  for (const Control* e : v.edits) b.texts.push_back(e->text());
+  for (const Control* c : v.boxes) b.checked.push_back(c->checked());
+  return b;
+}
+
+// One user event: what it ran, the error boxes it raised, the box it ticked
+// or the edit it typed into.
+struct Event {
+  Ran ran;
+  Errors errors;
+  const Control* ticked = nullptr;
+  const Control* typed = nullptr;
+};
+
+// A button that took the focus ran its focus-enter handler (the "Simuleren"
+// buttons only).
+Ran focusRan(const Venster& v, const Before& before) {
+  const Control* now = v.form.focus();
+  if (now == before.focus || now->kind() != ControlKind::Button) return {};
+  const Ran ran = buttonRan(*now, 1);
+  return ran.handler == Handler::Simulation ? ran : Ran{};
+}
+
+Event tick(Venster& v, Control& box, bool checked) {
+  const bool before = box.checked();
+  Errors errors = v.form.check(box, checked);
+  return {switchRan(box, before), std::move(errors), &box};
+}
+
+Event press(Venster& v, Control& control, const Before& before) {
+  if (!v.form.canTakeFocus(control)) return {{}, v.form.press(control)};
+  const bool wasChecked = control.checked();
+  Errors errors = v.form.press(control);
+  if (control.kind() == ControlKind::CheckBox)
+    return {switchRan(control, wasChecked), std::move(errors), &control};
+  if (control.kind() != ControlKind::Button) return {{}, std::move(errors)};
+  return {buttonRan(control, before.focus == &control ? 1 : 2), std::move(errors)};
+}
+
+Event step(Venster& v, Bytes& bytes, const Before& before) {
+  switch (bytes.next() % 9) {
+    case 0:
+    case 1: {
+      Control& edit = Venster::pick(v.edits, bytes);
+      const std::string text = typedText(bytes);
+      Errors errors = v.form.typeText(edit, text);
+      require(edit.text() == text, "typing sets the text");
+      return {{}, std::move(errors), nullptr, &edit};
+    }
+    case 2:
+    case 3: {
+      Control& box = Venster::pick(v.boxes, bytes);
+      return tick(v, box, bytes.next() % 2 == 0);
+    }
+    case 4: {
+      Control& button = Venster::pick(v.buttons, bytes);
+      Errors errors = v.form.click(button);
+      return {buttonRan(button, 1), std::move(errors)};
+    }
+    case 5: {
+      Errors errors = v.form.enter(Venster::pick(v.all, bytes));
+      return {focusRan(v, before), std::move(errors)};
+    }
+    case 6:
+      return press(v, Venster::pick(v.all, bytes), before);
+    case 7: {
+      Errors errors = v.form.tab();
+      return {focusRan(v, before), std::move(errors)};
+    }
+    default: {
+      Errors errors = v.form.backtab();
+      return {focusRan(v, before), std::move(errors)};
+    }
+  }
+}
+
+void checkEdits(const Venster& v, const Before& before, const Event& event) {
+  const Writes allowed = handlerWrites(event.ran, v.form);
+  for (std::size_t i = 0; i < v.edits.size(); ++i) {
+    const Control& edit = *v.edits[i];
+    if (edit.text() == before.texts[i] || &edit == event.typed) continue;
+    const auto write = allowed.find(edit.name());
+    require(write != allowed.end(), "edit changed", edit.name());
+    require(fits(write->second, edit.text()), "edit written in the wrong form",
+            edit.name() + " " + edit.text());
+  }
+}
+
+// Only the box that was ticked changes, and the churches switch ticks both
+// "Gelovig" boxes when it goes off.
+void checkBoxes(const Venster& v, const Before& before, const Control* ticked, const Ran& ran) {
+  for (std::size_t i = 0; i < v.boxes.size(); ++i) {
+    const Control& box = *v.boxes[i];
+    if (box.checked() == before.checked[i] || &box == ticked) continue;
+    const bool gelovig = box.name() == "CheckBox9" || box.name() == "CheckBox10";
+    require(gelovig && box.checked() && ran.box == "CheckBox11" && !ran.on,
+            "a check box changed by itself", box.name());
+  }
+}
+
+// The places of the visible controls, and which are visible, depend only on
+// the switches' states, not on the order they were clicked in.
+void checkLayout(const Venster& v) {
+  Venster fresh;
+  for (const char* name :
+       {"CheckBox2", "CheckBox4", "CheckBox5", "CheckBox6", "CheckBox8", "CheckBox11"}) {
+    fresh.form.check(fresh.form.control(name), v.form.findControl(name)->checked());
+  }
+  for (std::size_t i = 0; i < v.all.size(); ++i) {
+    const Control& a = *v.all[i];
+    const Control& b = *fresh.all[i];
+    require(a.visible() == b.visible(), "visibility depends on the switches alone", a.name());
+    if (a.visible()) {
+      require(a.left() == b.left() && a.top() == b.top(), "a visible control out of place",
+              a.name());
+    }
+  }
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::set<std::string> knopSchrijft = schrijftBijKnop();
   Venster v;
   Bytes bytes(data, size);
-  for (int stap = 0; stap < 64 && !bytes.empty(); ++stap) {
-    const auto voor = v.editTexts();
-    std::set<std::string> mag;
-    Errors errors;
-    switch (bytes.next() % 6) {
-      case 0: {  // typing
-        Control& edit = *v.edits[bytes.next() % v.edits.size()];
-        const std::uint8_t soort = bytes.next();
-        std::string tekst;
-        if (soort < 64) {
-          tekst = Extremen[soort % std::size(Extremen)];
-        } else if (soort == 255) {
-          tekst.assign(std::size_t{bytes.next()} * 1024 + 1, static_cast<char>(bytes.next()));
-        } else {
-          tekst = bytes.text(soort % 32);
-        }
-        errors = v.form.typeText(edit, tekst);
-        require(edit.text() == tekst, "typing sets the text");
-        mag.insert(edit.name());
-        break;
-      }
-      case 1:
-      case 2: {  // ticking
-        Control& box = *v.boxes[bytes.next() % v.boxes.size()];
-        errors = v.form.check(box, !box.checked());
-        mag = schrijftBijVinkje(box.name());
-        break;
-      }
-      case 3:
-        errors = v.form.press(*v.all[bytes.next() % v.all.size()]);
-        mag = knopSchrijft;
-        break;
-      case 4:
-        errors = v.form.tab();
-        mag = knopSchrijft;
-        break;
-      default:
-        errors = v.form.backtab();
-        mag = knopSchrijft;
-        break;
+  int runs = 0;
+  for (int n = 0; n < MaxSteps && runs < MaxRuns && !bytes.empty(); ++n) {
+    const Before before = snapshot(v);
+    const Event event = step(v, bytes, before);
+    runs += event.ran.runs;
+    if (event.ran.runs > 0 && v.form.control("StringGrid1").grid()->rowCount() > LongRun) {
+      runs = MaxRuns;
     }
-    for (const std::string& e : errors) require(isDocumentedError(e), "undocumented error", e);
-    const auto na = v.editTexts();
-    for (std::size_t i = 0; i < na.size(); ++i) {
-      if (na[i] != voor[i])
-        require(mag.count(v.edits[i]->name()) > 0, "edit changed", v.edits[i]->name());
-    }
+    checkErrors(event.ran, event.errors, v.form);
+    checkEdits(v, before, event);
+    checkBoxes(v, before, event.ticked, event.ran);
+    checkRun(event.ran, event.errors, v.form);
   }
+  checkLayout(v);
   return 0;
 }
