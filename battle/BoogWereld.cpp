@@ -26,25 +26,18 @@ std::int32_t vechtendeTroepen(const TroepenArray& troepen) {
   return i32::sub(troepenSom(troepen), troepen[Scout]);
 }
 
-class BoogRun : ClearRun {
+class BoogRun final : public ClearRun {
  public:
   explicit BoogRun(TForm1& form) : ClearRun(form) {}
 
-  void run() {
-    readArmies();
-    f.StopWaarde = tussen ? f.MuurLevel : f.StackGrootte;
-    runClears([this](int r) { clear(r); });
-    close();
-  }
-
  private:
-  void readArmies();
-  void clear(int r);
+  void readArmies() override;
+  void clear(int r) override;
   void exchange();
   void defences();
   void wallAfterClear();
   void writeRow(int r);
-  void close();
+  void close() override;
 
   // Every clear reads the army (and, between stacks, the stack) as typed; the
   // edits cannot change while the run computes, so they are read once.
@@ -89,7 +82,7 @@ void BoogRun::clear(int r) {
   if (f.AttVoor == 0) f.AttVoor = 1;
   wallAfterClear();
   f.StackGrootte = BoerderijSom(tussen ? f.DefBegin : f.DefTroepen);
-  f.StopWaarde = tussen ? f.MuurLevel : f.StackGrootte;
+  f.StopWaarde = stopWaarde();
   writeRow(r);
 }
 

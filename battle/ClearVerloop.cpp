@@ -99,6 +99,19 @@ ClearRun::ClearRun(TForm1& form)
   grid.reset();
 }
 
+void ClearRun::run() {
+  readArmies();
+  f.StopWaarde = stopWaarde();
+  int r = 1;
+  do {
+    rule_.startClear(f.MuurLevel, f.DefTroepen);
+    clear(r);
+    stop_ = rule_.afterClear(r, f.StopWaarde, f.MuurLevel, f.DefTroepen);
+    lastClear_ = r++;
+  } while (f.StopWaarde != 0 && stop_ == StopKind::None);
+  close();
+}
+
 double ClearRun::limitFactor() const {
   return boerLimiet ? BoerderijFactor(f.StackGrootte, f.BoerderijLimiet) : 1.0;
 }

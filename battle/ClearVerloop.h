@@ -108,22 +108,24 @@ class StopRule {
 // One press of "Simuleren": what a run keeps beside the form's working fields.
 // Each world derives its own run from it.
 class ClearRun {
+ public:
+  virtual ~ClearRun() = default;
+
+  // The same road in both worlds: the armies, the clears until the stop value
+  // is 0 or the stop rule ends the run, then the closing steps.
+  void run();
+
  protected:
   // Seeds the luck, refreshes the build-time table, counts no clears, reads
   // wall, farm and morale and the world's factors, and resets the grid.
   explicit ClearRun(TForm1& form);
 
-  // Clears until the stop value is 0 or the stop rule ends the run.
-  template <typename Clear>
-  void runClears(Clear clear) {
-    int r = 1;
-    do {
-      rule_.startClear(f.MuurLevel, f.DefTroepen);
-      clear(r);
-      stop_ = rule_.afterClear(r, f.StopWaarde, f.MuurLevel, f.DefTroepen);
-      lastClear_ = r++;
-    } while (f.StopWaarde != 0 && stop_ == StopKind::None);
-  }
+  virtual void readArmies() = 0;
+  virtual void clear(int r) = 0;
+  virtual void close() = 0;
+
+  // The value whose 0 ends the run: between stacks the wall, else the stack.
+  std::int32_t stopWaarde() const { return tussen ? f.MuurLevel : f.StackGrootte; }
 
   double limitFactor() const;  // of the clear about to be fought
   void drawLuck(int r);        // GelukWaarde: written in percent, kept as a factor

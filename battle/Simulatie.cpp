@@ -17,25 +17,18 @@ std::int32_t typedCount(const Control& edit) {
   return count < 0 ? 0 : count;
 }
 
-class StandaardRun : ClearRun {
+class StandaardRun final : public ClearRun {
  public:
   explicit StandaardRun(TForm1& form) : ClearRun(form) {}
 
-  void run() {
-    readArmies();
-    f.StopWaarde = tussen ? f.MuurLevel : f.StackGrootte;
-    runClears([this](int r) { clear(r); });
-    close();
-  }
-
  private:
-  void readArmies();
-  void clear(int r);
+  void readArmies() override;
+  void clear(int r) override;
   void attack();
   void defence();
   void defendersLoss(int r);
   void wallAfterBattle();
-  void close();
+  void close() override;
 
   // Every clear sends the rams and scouts as typed.
   std::int32_t rammen_ = 0;
@@ -77,7 +70,7 @@ void StandaardRun::clear(int r) {
   f.AantalClears = real::store(f.AantalClears + 1.0L);
   grid.writeWall(r, f.MuurLevel);
   grid.writeStackLeft(r, f.StackGrootte);
-  f.StopWaarde = tussen ? f.MuurLevel : f.StackGrootte;
+  f.StopWaarde = stopWaarde();
 }
 
 void StandaardRun::attack() {
