@@ -3,7 +3,7 @@
 
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
-APP := build/dev/app/qt/velmora
+APP := build/dev/desktop/velmora
 
 .PHONY: all deps build run test test-dev test-asan test-fuzz bench fuzz screenshot format clean
 
@@ -61,7 +61,7 @@ run-fuzz:
 
 # docs/screenshot.png: the window after one default run, drawn off screen.
 screenshot: build
-	QT_QPA_PLATFORM=offscreen build/dev/app/qt/velmora-screenshot docs/screenshot.png
+	QT_QPA_PLATFORM=offscreen build/dev/desktop/velmora-screenshot docs/screenshot.png
 
 # The speed table: every benchmark five times, with mean, median and spread.
 bench: deps

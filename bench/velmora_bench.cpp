@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/Form1.h"
-#include "input/Getallen.h"
+#include "form/Form1.h"
+#include "numbers/NumberText.h"
 
 namespace velmora {
 namespace {

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "input/Getallen.h"
-#include "input/Reken.h"
+#include "numbers/NumberText.h"
+#include "numbers/CheckedArithmetic.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Form1.h"
-#include "fuzz/UitslagRegels.h"
-#include "fuzz/VensterRegels.h"
+#include "form/Form1.h"
+#include "fuzz/ResultRules.h"
+#include "fuzz/WindowRules.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the luck is fixed, or after clear 100000.
 #include <gtest/gtest.h>
 
-#include "battle/ClearVerloop.h"
+#include "battle/ClearRun.h"
 #include "tests/battle/VensterTest.h"
 
 namespace velmora::test {

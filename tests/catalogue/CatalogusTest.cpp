@@ -1,4 +1,4 @@
-#include "catalogue/Catalogus.h"
+#include "catalogue/Catalogue.h"
 
 #include <gtest/gtest.h>
 

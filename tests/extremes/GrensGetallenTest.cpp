@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "battle/Formules.h"
+#include "battle/Formulas.h"
 #include "tests/extremes/Extremen.h"
 
 namespace velmora::test {

@@ -2,7 +2,7 @@
 // the cap: the run stops after clear 100000 with every row in the grid.
 #include <gtest/gtest.h>
 
-#include "input/Getallen.h"
+#include "numbers/NumberText.h"
 #include "tests/extremes/Extremen.h"
 
 namespace velmora::test {

@@ -4,7 +4,7 @@
 #include <climits>
 #include <functional>
 
-#include "battle/Formules.h"
+#include "battle/Formulas.h"
 #include "tests/numbers/Fout.h"
 
 namespace velmora {

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "input/Reken.h"
+#include "numbers/CheckedArithmetic.h"
 #include "tests/gui/FormFixture.h"
 
 namespace velmora::qt::testing {

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/qt/GridModel.h"
-#include "app/qt/GridView.h"
+#include "desktop/GridModel.h"
+#include "desktop/GridView.h"
 
 namespace velmora::qt::testing {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Form1.h"
-#include "app/qt/FormView.h"
+#include "form/Form1.h"
+#include "desktop/FormView.h"
 
 // QString in readable form in test failures.
 inline void PrintTo(const QString& text, std::ostream* out) {

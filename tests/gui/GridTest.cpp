@@ -7,8 +7,8 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "app/qt/GridModel.h"
-#include "app/qt/GridView.h"
+#include "desktop/GridModel.h"
+#include "desktop/GridView.h"
 #include "tests/gui/FormFixture.h"
 
 namespace velmora::qt::testing {

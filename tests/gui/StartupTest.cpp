@@ -6,7 +6,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include "app/qt/GridView.h"
+#include "desktop/GridView.h"
 #include "tests/gui/FormFixture.h"
 
 namespace velmora::qt::testing {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "input/Reken.h"
+#include "numbers/CheckedArithmetic.h"
 
 namespace velmora {
 

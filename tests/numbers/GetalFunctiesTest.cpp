@@ -4,7 +4,7 @@
 #include <climits>
 #include <limits>
 
-#include "input/Getallen.h"
+#include "numbers/NumberText.h"
 #include "tests/numbers/Fout.h"
 
 namespace velmora {

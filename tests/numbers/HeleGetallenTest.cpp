@@ -3,8 +3,8 @@
 
 #include <climits>
 
-#include "input/Getallen.h"
-#include "input/Reken.h"
+#include "numbers/NumberText.h"
+#include "numbers/CheckedArithmetic.h"
 
 namespace velmora {
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "input/Getallen.h"
-#include "input/Reken.h"
+#include "numbers/NumberText.h"
+#include "numbers/CheckedArithmetic.h"
 #include "tests/numbers/Fout.h"
 
 namespace velmora {

@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "input/Reken.h"
+#include "numbers/CheckedArithmetic.h"
 #include "tests/numbers/Fout.h"
 
 namespace velmora {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Form1.h"
+#include "form/Form1.h"
 
 namespace velmora {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Form1.h"
-#include "input/Getallen.h"
-#include "input/Lezers.h"
-#include "input/Reken.h"
+#include "form/Form1.h"
+#include "numbers/NumberText.h"
+#include "form/Readers.h"
+#include "numbers/CheckedArithmetic.h"
 
 namespace velmora {
 namespace {

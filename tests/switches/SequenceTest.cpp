@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/Form1.h"
+#include "form/Form1.h"
 
 namespace velmora {
 namespace {

@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "app/Window.h"
-#include "input/Reken.h"
+#include "window/Window.h"
+#include "numbers/CheckedArithmetic.h"
 
 namespace velmora {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Form1.h"
-#include "input/Reken.h"
+#include "form/Form1.h"
+#include "numbers/CheckedArithmetic.h"
 
 namespace velmora {
 namespace {

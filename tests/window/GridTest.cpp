@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/Window.h"
+#include "window/Window.h"
 
 namespace velmora {
 namespace {

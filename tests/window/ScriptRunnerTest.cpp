@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/ScriptRunner.h"
-#include "input/Reken.h"
+#include "script/ScriptRunner.h"
+#include "numbers/CheckedArithmetic.h"
 
 namespace velmora {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Form1.h"
+#include "form/Form1.h"
 
 namespace velmora {
 namespace {

@@ -4,8 +4,8 @@
 #include <QProcess>
 #include <QTest>
 
-#include "app/qt/GridModel.h"
-#include "app/qt/GridView.h"
+#include "desktop/GridModel.h"
+#include "desktop/GridView.h"
 #include "tests/gui/FormFixture.h"
 
 namespace velmora::qt::testing {

@@ -1,0 +1,160 @@
+#include "desktop/ControlWidgets.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <cstdlib>
+#include <limits>
+
+#include "desktop/GridView.h"
+
+namespace velmora::qt {
+
+QString toQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+namespace {
+
+QWidget* createLabel(const Control& control, QWidget* parent) {
+  auto* label = new QLabel(toQString(control.text()), parent);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+QWidget* createEdit(const Control& control, QWidget* parent) {
+  auto* edit = new QLineEdit(toQString(control.text()), parent);
+  // A pasted army list may be long; the model keeps every character.
+  edit->setMaxLength(std::numeric_limits<int>::max());
+  edit->setEnabled(control.enabled());
+  edit->setCursorPosition(0);
+  return edit;
+}
+
+QWidget* createCheckBox(const Control& control, QWidget* parent) {
+  auto* box = new QCheckBox(toQString(control.text()), parent);
+  box->setChecked(control.checked());
+  // The form gives a caption little room beside its box.
+  box->setStyleSheet(QStringLiteral(
+      "QCheckBox { spacing: 3px; } QCheckBox::indicator { width: 13px; height: 13px; }"));
+  return box;
+}
+
+QWidget* createButton(const Control& control, QWidget* parent) {
+  auto* button = new QPushButton(toQString(control.text()), parent);
+  button->setAutoDefault(false);
+  return button;
+}
+
+QWidget* createMemo(const Control& control, QWidget* parent) {
+  auto* memo = new QPlainTextEdit(parent);
+  QStringList lines;
+  lines.reserve(static_cast<qsizetype>(control.lines().size()));
+  for (const std::string& line : control.lines()) lines << toQString(line);
+  memo->setPlainText(lines.join(QLatin1Char('\n')));
+  memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo->setTabChangesFocus(true);
+  return memo;
+}
+
+QWidget* createKind(const Control& control, QWidget* parent) {
+  switch (control.kind()) {
+    case ControlKind::Label:
+      return createLabel(control, parent);
+    case ControlKind::Edit:
+      return createEdit(control, parent);
+    case ControlKind::CheckBox:
+      return createCheckBox(control, parent);
+    case ControlKind::Button:
+      return createButton(control, parent);
+    case ControlKind::StringGrid:
+      return new GridView(*control.grid(), parent);
+    case ControlKind::Memo:
+      return createMemo(control, parent);
+  }
+  return new QWidget(parent);
+}
+
+bool hasCaption(ControlKind kind) {
+  return kind == ControlKind::Label || kind == ControlKind::CheckBox || kind == ControlKind::Button;
+}
+
+}  // namespace
+
+QWidget* createControlWidget(const Control& control, const FormFonts& fonts, QWidget* parent) {
+  QWidget* widget = createKind(control, parent);
+  widget->setObjectName(toQString(control.name()));
+  widget->setFont(control.kind() == ControlKind::Label ? fonts.labels : fonts.controls);
+  widget->setGeometry(control.left(), control.top(), control.width(), control.height());
+  widget->setFocusPolicy(control.kind() == ControlKind::Label ? Qt::NoFocus : Qt::TabFocus);
+  if (hasCaption(control.kind())) widget->setAccessibleName(toQString(control.text()));
+  widget->setHidden(!control.visible());
+  return widget;
+}
+
+void drawText(QWidget* widget, const Control& control) {
+  const QString text = toQString(control.text());
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    // Rewriting what the user just typed would throw the cursor away.
+    if (edit->text() != text) edit->setText(text);
+    return;
+  }
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    label->setText(text);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    button->setText(text);
+  }
+  widget->setAccessibleName(text);
+}
+
+void drawChecked(QWidget* widget, const Control& control) {
+  if (auto* box = qobject_cast<QCheckBox*>(widget)) box->setChecked(control.checked());
+}
+
+namespace {
+
+// How far the label sits from the control: beside it on the same row, or
+// above it in the same column; -1 when it is neither.
+int captionDistance(const Control& label, const Control& control) {
+  const int right = label.left() + label.width();
+  if (std::abs(label.top() - control.top()) <= 5 && right <= control.left() + 2 &&
+      control.left() - right < 80) {
+    return control.left() - right;
+  }
+  if (std::abs(label.left() - control.left()) <= 3 && label.top() < control.top() &&
+      control.top() - label.top() <= 60) {
+    return control.top() - label.top();
+  }
+  return -1;
+}
+
+}  // namespace
+
+QString captionOf(const Window& window, const Control& control) {
+  const Control* best = nullptr;
+  int bestDistance = 0;
+  bool bestSameVisibility = false;
+  for (std::size_t i = 0; i < window.controlCount(); ++i) {
+    const Control& label = window.controlAt(i);
+    if (label.kind() != ControlKind::Label) continue;
+    const int distance = captionDistance(label, control);
+    if (distance < 0) continue;
+    // Hidden columns share their places with shown ones: a caption shows and
+    // hides with its control.
+    const bool sameVisibility = label.visible() == control.visible();
+    if (best == nullptr || (sameVisibility && !bestSameVisibility) ||
+        (sameVisibility == bestSameVisibility && distance < bestDistance)) {
+      best = &label;
+      bestDistance = distance;
+      bestSameVisibility = sameVisibility;
+    }
+  }
+  return best ? toQString(best->text()) : toQString(control.name());
+}
+
+}  // namespace velmora::qt

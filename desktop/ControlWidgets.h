@@ -1,0 +1,28 @@
+// One Qt widget per control kind, and the drawing of a control's properties
+// onto its widget. Widgets hold no state of their own that the window model
+// does not have.
+#pragma once
+
+#include <QString>
+
+#include "window/Window.h"
+#include "desktop/Fonts.h"
+
+class QWidget;
+
+namespace velmora::qt {
+
+// A widget for the control with everything the model says about it: name,
+// geometry, text, checked state, visibility, enabled state and font.
+QWidget* createControlWidget(const Control& control, const FormFonts& fonts, QWidget* parent);
+
+void drawText(QWidget* widget, const Control& control);
+void drawChecked(QWidget* widget, const Control& control);
+
+QString toQString(std::string_view text);
+
+// The caption a screen reader gives an edit, grid or memo: the label beside
+// it on its row, or above it in its column, as the form first lays them out.
+QString captionOf(const Window& window, const Control& control);
+
+}  // namespace velmora::qt

@@ -1,0 +1,96 @@
+#include "form/Form1.h"
+
+#include <chrono>
+
+namespace velmora {
+namespace {
+
+// SplitMix64: spreads neighbouring seeds (a clock, a run counter) over the
+// whole state, so two runs of one click draw unrelated luck.
+std::uint64_t mix(std::uint64_t x) {
+  x += 0x9E3779B97F4A7C15ull;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
+
+std::uint64_t clockNanoseconds() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return static_cast<std::uint64_t>(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+}
+
+}  // namespace
+
+TForm1::TForm1() : randomGeluk_(control("CheckBox7")), geluk1_(control("Geluk1")) {
+  bindHandlers();
+  findRows();
+}
+
+TForm1::TForm1(std::uint64_t seed)
+    : randomGeluk_(control("CheckBox7")), geluk1_(control("Geluk1")), seed_(seed) {
+  bindHandlers();
+  findRows();
+}
+
+void TForm1::findRows() {
+  for (int n = 1; n < static_cast<int>(att_.size()); ++n) att_[n] = &control("Att", n);
+  for (int n = 1; n < static_cast<int>(def_.size()); ++n) def_[n] = &control("Def", n);
+  for (int n = 1; n < static_cast<int>(techAtt_.size()); ++n) {
+    techAtt_[n] = &control("TechAtt", n);
+    techDef_[n] = &control("TechDef", n);
+  }
+}
+
+Control& TForm1::genummerd(std::string_view prefix, int nummer) {
+  const auto uit = [&](const auto& rij) -> Control* {
+    return nummer > 0 && nummer < static_cast<int>(rij.size()) ? rij[nummer] : nullptr;
+  };
+  Control* gevonden = nullptr;
+  if (prefix == "Att") {
+    gevonden = uit(att_);
+  } else if (prefix == "Def") {
+    gevonden = uit(def_);
+  } else if (prefix == "TechAtt") {
+    gevonden = uit(techAtt_);
+  } else if (prefix == "TechDef") {
+    gevonden = uit(techDef_);
+  }
+  return gevonden ? *gevonden : control(prefix, nummer);
+}
+
+void TForm1::bindHandlers() {
+  // Both "Simuleren" buttons run their simulation on focus-enter as well as on
+  // a click, so a mouse click from another control runs it twice.
+  bindClick("Button1", [this] { Button1Click(); });
+  bindEnter("Button1", [this] { Button1Click(); });
+  bindClick("Button2", [this] { Button2Click(); });
+  bindEnter("Button2", [this] { Button2Click(); });
+  bindClick("Button3", [this] { Button3Click(); });
+  bindClick("CheckBox2", [this] { CheckBox2Click(); });
+  bindClick("CheckBox4", [this] { CheckBox4Click(); });
+  bindClick("CheckBox5", [this] { CheckBox5Click(); });
+  bindClick("CheckBox6", [this] { CheckBox6Click(); });
+  bindClick("CheckBox8", [this] { CheckBox8Click(); });
+  bindClick("CheckBox11", [this] { CheckBox11Click(); });
+}
+
+// Filling the generator's state costs more than a whole run without random
+// luck, so the seed waits for the run's first draw.
+void TForm1::seedRandom() {
+  ++runs_;
+  const std::uint64_t base = seed_ ? *seed_ : clockNanoseconds();
+  pendingSeed_ = mix(base ^ mix(runs_));
+}
+
+double TForm1::drawRandom() {
+  if (pendingSeed_) {
+    random_.seed(*pendingSeed_);
+    pendingSeed_.reset();
+  }
+  // The top 53 bits as a fraction: every double in [0, 1) on an even grid,
+  // never 1 itself.
+  return static_cast<double>(random_() >> 11) * 0x1.0p-53;
+}
+
+}  // namespace velmora

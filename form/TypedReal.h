@@ -1,0 +1,18 @@
+// A real typed into an edit, dot or comma, with the value it counts as when
+// the text is no number.
+#pragma once
+
+#include "window/Window.h"
+#include "numbers/NumberText.h"
+#include "numbers/CheckedArithmetic.h"
+
+namespace velmora {
+
+// A typed value beyond the range of a double raises "Floating point overflow"
+// as it is kept.
+inline double getypteReeel(const Control& edit, double standaard) {
+  const std::optional<long double> waarde = parseReal(PuntNaarKomma(edit.text()));
+  return waarde ? real::store(*waarde) : standaard;
+}
+
+}  // namespace velmora
