@@ -28,6 +28,7 @@
 #include <string_view>
 
 #include "window/Window.h"
+#include "battle/Engine.h"
 #include "catalogue/Catalogue.h"
 
 namespace velmora {
@@ -64,6 +65,16 @@ class TForm1 : public Window {
   void InstellingenFactoren(std::int32_t& nacht, double& attGeloof, double& defGeloof,
                             double& exponent);
   void GelukFactor(double& geluk);
+
+  // --- Reading a run's input (form/RunInput.cpp) -------------------------------
+  // The world whose "Simuleren" is shown: archers when CheckBox4 is ticked.
+  World shownWorld() const;
+  // Everything a run of `wereld` reads from the window, read as "Simuleren"
+  // reads it (MiscInLezen, InstellingenFactoren, TroepenInLezen, TechInlezen
+  // and the two check boxes), with the same errors. Changes nothing.
+  BattleInput readBattleInput(World wereld);
+  // Geluk1 as GelukFactor reads it with "Random geluk" unticked, clamped.
+  double typedLuck();
 
   // --- Build-time table (planning/BouwTijden.cpp) ------------------------------
   void BouwTijdenBerekenen();
