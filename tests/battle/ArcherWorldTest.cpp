@@ -16,7 +16,7 @@ class ArcherWorld : public WindowTest {
 // runs the archer world's battle, as a click on it does.
 TEST_F(ArcherWorld, FocusOnItsButtonRunsTheArcherWorld) {
   TForm1 clicked{TestSeed};
-  tick(clicked, "CheckBox4");
+  test::tick(clicked, "CheckBox4");
   ASSERT_TRUE(clicked.click(clicked.control("Button1")).empty());
   TForm1 standard{TestSeed};
   ASSERT_TRUE(standard.click(standard.control("Button2")).empty());
@@ -24,7 +24,7 @@ TEST_F(ArcherWorld, FocusOnItsButtonRunsTheArcherWorld) {
 
   EXPECT_TRUE(enter("Button1").empty());
   EXPECT_EQ(cells(results()), cells(gridOf(clicked, "StringGrid1")));
-  EXPECT_EQ(text("Clear2"), text(clicked, "Clear2"));
+  EXPECT_EQ(text("Clear2"), test::text(clicked, "Clear2"));
 }
 
 // Against an empty stack the rams' damage counts twice when no attacker falls.

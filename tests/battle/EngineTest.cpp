@@ -70,12 +70,6 @@ class LuckSequence final : public LuckSource {
   std::size_t next_ = 0;
 };
 
-std::vector<int> lossesOf(std::initializer_list<std::pair<int, int>> units) {
-  std::vector<int> row(12, 0);
-  for (auto [u, n] : units) row[static_cast<std::size_t>(u - 1)] = n;
-  return row;
-}
-
 // On the window's inputs as it opens the engine reports, clear by clear,
 // what the window shows after "Simuleren" (whose figures the golden scripts
 // state), in both worlds.

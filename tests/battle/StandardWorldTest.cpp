@@ -16,7 +16,7 @@ TEST_F(StandardWorld, EveryRunRefreshesTheBuildTimeTable) {
   type("Snelheid", "2");
   ASSERT_TRUE(simulate().empty());
   TForm1 tableOnly{TestSeed};
-  type(tableOnly, "Snelheid", "2");
+  test::type(tableOnly, "Snelheid", "2");
   ASSERT_TRUE(tableOnly.dispatch([&] { tableOnly.BouwTijdenBerekenen(); }).empty());
   EXPECT_EQ(cells(buildTimes()), cells(gridOf(tableOnly, "StringGrid2")));
   EXPECT_NE(buildTimes().cell(1, 1), "");
@@ -74,7 +74,7 @@ TEST_F(StandardWorld, InvalidOperationMidClearKeepsWhatWasWritten) {
   EXPECT_EQ(results().cell(14, 1), "0");
   EXPECT_EQ(results().cell(16, 1), "-0,76%");  // 1 - (19800 + 150) / 19800
   EXPECT_EQ(results().cell(0, 1), " ");
-  EXPECT_EQ(text("Clear1"), text(plain, "Clear1"));
+  EXPECT_EQ(text("Clear1"), test::text(plain, "Clear1"));
 }
 
 TEST_F(StandardWorld, TussenStacksWithoutWallIsOneClear) {
@@ -115,7 +115,7 @@ TEST_F(StandardWorld, PinnedSeedRepeatsARandomRun) {
   simulate();
   const Texts first = cells(results());
   TForm1 second{TestSeed};
-  tick(second, "CheckBox7");
+  test::tick(second, "CheckBox7");
   second.click(second.control("Button2"));
   EXPECT_EQ(cells(gridOf(second, "StringGrid1")), first);
 }

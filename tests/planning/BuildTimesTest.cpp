@@ -201,10 +201,11 @@ TEST_F(BuildTimes, StackRowOfARunCountsTheCatapults) {
   type("Def10", "100");
   ASSERT_TRUE(simulate().empty());
   const Texts shown = days();
-  EXPECT_EQ(
-      Texts(shown.begin(), shown.begin() + 3),
-      (Texts{gridOf(without, "StringGrid2").cell(1, 1), gridOf(without, "StringGrid2").cell(2, 1),
-             gridOf(without, "StringGrid2").cell(3, 1)}));
+  // The army's row is that of the run without them.
+  const StringGrid& before = gridOf(without, "StringGrid2");
+  for (int c = 1; c <= 3; ++c) {
+    EXPECT_EQ(shown[static_cast<std::size_t>(c - 1)], before.cell(c, 1)) << c;
+  }
   EXPECT_EQ(Texts(shown.begin() + 3, shown.end()), (Texts{"16,5", "15,6", "2,32"}));
 }
 
