@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -48,6 +49,9 @@ inline const char* simulateButton(World world) {
 }
 inline const char* worldName(World world) {
   return world == World::Boog ? "WithArchers" : "WithoutArchers";
+}
+inline void PrintTo(World world, std::ostream* os) {
+  *os << worldName(world);
 }
 // Tick "Met boog" for the world with archers, so that its button shows.
 inline void enterWorld(Window& form, World world) {
