@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "numbers/NumberText.h"
-#include "tests/numbers/Fout.h"
+#include "tests/numbers/ErrorOf.h"
 
 namespace velmora {
 namespace {
@@ -46,11 +46,11 @@ INSTANTIATE_TEST_SUITE_P(Afronden, AfrondenTable, testing::ValuesIn(AfrondenCase
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Afronden, BeyondTheSixtyFourBitRangeIsInvalid) {
-  EXPECT_EQ(foutVan([] { Afronden(0, 9.3e18L); }), OngeldigeBewerking);
-  EXPECT_EQ(foutVan([] { Afronden(4, -1e15L); }), OngeldigeBewerking);
-  EXPECT_EQ(foutVan([] { Afronden(2, std::numeric_limits<long double>::quiet_NaN()); }),
+  EXPECT_EQ(errorOf([] { Afronden(0, 9.3e18L); }), OngeldigeBewerking);
+  EXPECT_EQ(errorOf([] { Afronden(4, -1e15L); }), OngeldigeBewerking);
+  EXPECT_EQ(errorOf([] { Afronden(2, std::numeric_limits<long double>::quiet_NaN()); }),
             OngeldigeBewerking);
-  EXPECT_EQ(foutVan([] { Afronden(2, std::numeric_limits<long double>::infinity()); }),
+  EXPECT_EQ(errorOf([] { Afronden(2, std::numeric_limits<long double>::infinity()); }),
             OngeldigeBewerking);
 }
 
@@ -89,25 +89,25 @@ TEST(PuntNaarKomma, TypedDotReadsAsTheCommaValue) {
   EXPECT_EQ(parseReal(PuntNaarKomma("1234567.5")), std::nullopt);
 }
 
-TroepenArray troepen(std::initializer_list<std::pair<int, std::int32_t>> aantallen) {
+TroepenArray troops(std::initializer_list<std::pair<int, std::int32_t>> counts) {
   TroepenArray t;
-  for (const auto& [eenheid, aantal] : aantallen) t[eenheid] = aantal;
+  for (const auto& [unit, count] : counts) t[unit] = count;
   return t;
 }
 
 TEST(BoerderijSom, CountsFarmSpacePerUnit) {
   EXPECT_EQ(BoerderijSom(TroepenArray{}), 0);
-  EXPECT_EQ(BoerderijSom(troepen({{Ram, 300}, {Edelman, 1}})), 1600);
-  EXPECT_EQ(BoerderijSom(troepen({{Speer, 9000}, {Zware, 1800}})), 19800);
-  EXPECT_EQ(BoerderijSom(troepen({{Speer, -5}, {Ridder, 1}})), 5);
-  TroepenArray elk;
-  for (int u = 1; u <= AantalEenheden; ++u) elk[u] = 1;
-  EXPECT_EQ(BoerderijSom(elk), 1 + 1 + 1 + 1 + 2 + 4 + 5 + 6 + 5 + 8 + 100 + 10);
+  EXPECT_EQ(BoerderijSom(troops({{Ram, 300}, {Edelman, 1}})), 1600);
+  EXPECT_EQ(BoerderijSom(troops({{Speer, 9000}, {Zware, 1800}})), 19800);
+  EXPECT_EQ(BoerderijSom(troops({{Speer, -5}, {Ridder, 1}})), 5);
+  TroepenArray one;
+  for (int u = 1; u <= AantalEenheden; ++u) one[u] = 1;
+  EXPECT_EQ(BoerderijSom(one), 1 + 1 + 1 + 1 + 2 + 4 + 5 + 6 + 5 + 8 + 100 + 10);
 }
 
 TEST(BoerderijSom, WrapsInThirtyTwoBits) {
-  EXPECT_EQ(BoerderijSom(troepen({{Speer, INT32_MAX}, {Zwaard, 1}})), INT32_MIN);
-  EXPECT_EQ(BoerderijSom(troepen({{Edelman, 30000000}})), 3000000000LL - 4294967296LL);
+  EXPECT_EQ(BoerderijSom(troops({{Speer, INT32_MAX}, {Zwaard, 1}})), INT32_MIN);
+  EXPECT_EQ(BoerderijSom(troops({{Edelman, 30000000}})), 3000000000LL - 4294967296LL);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "numbers/CheckedArithmetic.h"
-#include "tests/numbers/Fout.h"
+#include "tests/numbers/ErrorOf.h"
 
 namespace velmora {
 namespace {
@@ -55,7 +55,7 @@ const FaultCase FaultCases[] = {
 class Faults : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(Faults, RaiseTheirMessage) {
-  EXPECT_EQ(foutVan(GetParam().operation), GetParam().message);
+  EXPECT_EQ(errorOf(GetParam().operation), GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Real, Faults, testing::ValuesIn(FaultCases),

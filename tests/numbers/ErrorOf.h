@@ -7,10 +7,10 @@
 
 namespace velmora {
 
-template <typename Bewerking>
-std::string foutVan(Bewerking&& bewerking) {
+template <typename Operation>
+std::string errorOf(Operation&& operation) {
   try {
-    bewerking();
+    operation();
   } catch (const HandlerError& e) {
     return e.what();
   }

@@ -12,7 +12,7 @@
 
 #include "numbers/CheckedArithmetic.h"
 #include "numbers/NumberText.h"
-#include "tests/numbers/Fout.h"
+#include "tests/numbers/ErrorOf.h"
 
 namespace velmora {
 namespace {
@@ -85,7 +85,7 @@ TEST(RealRead, StoringBeyondTheDoubleRangeOverflows) {
   for (const char* text : {"1E400", "-1E400", "1E5000"}) {
     const auto value = parseReal(text);
     ASSERT_TRUE(value) << text;
-    EXPECT_EQ(foutVan([&] { real::store(*value); }), Overloop) << text;
+    EXPECT_EQ(errorOf([&] { real::store(*value); }), Overloop) << text;
   }
 }
 

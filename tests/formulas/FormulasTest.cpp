@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "battle/Formulas.h"
-#include "tests/numbers/Fout.h"
+#include "tests/numbers/ErrorOf.h"
 
 namespace velmora {
 namespace {
@@ -72,24 +72,24 @@ TEST_P(Worked, Value) {
     EXPECT_NEAR(w.formula(), w.expected, w.tolerance);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formules, Worked, testing::ValuesIn(WorkedValues),
+INSTANTIATE_TEST_SUITE_P(Formulas, Worked, testing::ValuesIn(WorkedValues),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TroepenArray troepen(std::initializer_list<std::pair<int, std::int32_t>> aantallen) {
+TroepenArray troops(std::initializer_list<std::pair<int, std::int32_t>> counts) {
   TroepenArray t;
-  for (const auto& [eenheid, aantal] : aantallen) t[eenheid] = aantal;
+  for (const auto& [unit, count] : counts) t[unit] = count;
   return t;
 }
 
-TechArray alleNiveaus(std::int32_t niveau) {
+TechArray allLevels(std::int32_t level) {
   TechArray t;
-  for (int u = 1; u <= AantalTechEenheden; ++u) t[u] = niveau;
+  for (int u = 1; u <= AantalTechEenheden; ++u) t[u] = level;
   return t;
 }
 
 TEST(AanvalSommen, DefaultAttack) {
-  const auto a = AanvalSommen(alleNiveaus(1), troepen({{Bijl, 6500}, {Lichte, 3100}, {Ram, 300}}),
-                              1.0, 1.0, 1.0);
+  const auto a =
+      AanvalSommen(allLevels(1), troops({{Bijl, 6500}, {Lichte, 3100}, {Ram, 300}}), 1.0, 1.0, 1.0);
   EXPECT_EQ(a.infanterie, 260600);
   EXPECT_EQ(a.cavalerie, 403000);
   EXPECT_EQ(a.boog, 0);
@@ -97,36 +97,36 @@ TEST(AanvalSommen, DefaultAttack) {
 
 TEST(AanvalSommen, ClassesLevelsAndFactors) {
   const auto archers =
-      AanvalSommen(alleNiveaus(2), troepen({{Boog, 4}, {BeBoog, 2}, {Scout, 1000}}), 1, 1, 1);
-  EXPECT_EQ(archers.boog, 4 * 18.75 + 2 * 150);
+      AanvalSommen(allLevels(2), troops({{Boog, 4}, {BeBoog, 2}, {Scout, 1000}}), 1, 1, 1);
+  EXPECT_EQ(archers.boog, 375);  // 4 x 18.75 + 2 x 150
   EXPECT_EQ(archers.cavalerie, 0);
 
   // Edelman and Ridder take row 1 whatever the tech array holds.
-  for (const std::int32_t niveau : {0, 3, 7}) {
+  for (const std::int32_t level : {0, 3, 7}) {
     const auto a =
-        AanvalSommen(alleNiveaus(niveau), troepen({{Edelman, 10}, {Ridder, 1}}), 0.5, 1.25, 0.3);
-    EXPECT_EQ(a.infanterie, 300 * 0.5 * 1.25 * 0.3) << niveau;
-    EXPECT_EQ(a.cavalerie, 150 * 0.5 * 1.25 * 0.3) << niveau;
+        AanvalSommen(allLevels(level), troops({{Edelman, 10}, {Ridder, 1}}), 0.5, 1.25, 0.3);
+    EXPECT_EQ(a.infanterie, 56.25) << level;  // 10 x 30, halved, x 1.25, x 0.3
+    EXPECT_EQ(a.cavalerie, 28.125) << level;
   }
 }
 
 TEST(VerdedigingSom, DefaultStack) {
-  const auto stack = troepen({{Speer, 9000}, {Zware, 1800}});
-  EXPECT_EQ(VerdedigingSom(alleNiveaus(1), stack, VerdedigingAlgemeen), 495000);
-  EXPECT_EQ(VerdedigingSom(alleNiveaus(1), stack, VerdedigingCavalerie), 549000);
+  const auto stack = troops({{Speer, 9000}, {Zware, 1800}});
+  EXPECT_EQ(VerdedigingSom(allLevels(1), stack, VerdedigingAlgemeen), 495000);
+  EXPECT_EQ(VerdedigingSom(allLevels(1), stack, VerdedigingCavalerie), 549000);
 }
 
 TEST(VerdedigingSom, ScoutsEdelmenAndLevels) {
-  EXPECT_EQ(VerdedigingSom(alleNiveaus(3), troepen({{Edelman, 10}}), VerdedigingAlgemeen), 1000);
-  EXPECT_EQ(VerdedigingSom(alleNiveaus(1), troepen({{Scout, 100}}), VerdedigingAlgemeen), 200);
-  EXPECT_EQ(VerdedigingSom(alleNiveaus(3), troepen({{Speer, 1}, {Zwaard, 1}}),
-                           VerdedigingCavalerieMetBoog),
-            63 + 21);
-  EXPECT_EQ(VerdedigingSom(alleNiveaus(0), troepen({{Speer, 100}}), VerdedigingAlgemeen), 0);
+  EXPECT_EQ(VerdedigingSom(allLevels(3), troops({{Edelman, 10}}), VerdedigingAlgemeen), 1000);
+  EXPECT_EQ(VerdedigingSom(allLevels(1), troops({{Scout, 100}}), VerdedigingAlgemeen), 200);
+  EXPECT_EQ(
+      VerdedigingSom(allLevels(3), troops({{Speer, 1}, {Zwaard, 1}}), VerdedigingCavalerieMetBoog),
+      84);  // 63 + 21
+  EXPECT_EQ(VerdedigingSom(allLevels(0), troops({{Speer, 100}}), VerdedigingAlgemeen), 0);
 }
 
 TEST(VerliesRatio, NegativeDefenceIsAnInvalidOperation) {
-  EXPECT_EQ(foutVan([] { VerliesRatio(1000, -50, 1.5); }), OngeldigeBewerking);
+  EXPECT_EQ(errorOf([] { VerliesRatio(1000, -50, 1.5); }), OngeldigeBewerking);
 }
 
 }  // namespace

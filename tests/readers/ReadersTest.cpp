@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "battle/Luck.h"
-#include "form/Form1.h"
 #include "numbers/CheckedArithmetic.h"
 #include "numbers/NumberText.h"
+#include "tests/support/WindowTest.h"
 
-namespace velmora {
+namespace velmora::test {
 namespace {
 
 struct TextCase {
@@ -27,10 +27,6 @@ void PrintTo(const TextCase& c, std::ostream* os) {
 }
 std::string caseName(const testing::TestParamInfo<TextCase>& info) {
   return info.param.name;
-}
-
-void type(TForm1& form, const std::string& name, const std::string& text) {
-  form.typeText(form.control(name), text);
 }
 
 class Troepen : public testing::TestWithParam<TextCase> {};
@@ -163,10 +159,10 @@ TEST(Readers, SettingsFollowTheBoxesWhetherShownOrNot) {
     TForm1 form(1);
     const bool classic = boxes & 1, attGelovig = boxes & 2, defGelovig = boxes & 4,
                nachtbonus = boxes & 8;
-    form.check(form.control("CheckBox3"), classic);
-    form.check(form.control("CheckBox9"), attGelovig);
-    form.check(form.control("CheckBox10"), defGelovig);
-    form.check(form.control("CheckBox1"), nachtbonus);
+    tick(form, "CheckBox3", classic);
+    tick(form, "CheckBox9", attGelovig);
+    tick(form, "CheckBox10", defGelovig);
+    tick(form, "CheckBox1", nachtbonus);
     std::int32_t nacht = 0;
     double att = 0, def = 0, exponent = 0;
     form.InstellingenFactoren(nacht, att, def, exponent);
@@ -243,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Readers, RandomLuckShowsTheLastDrawInTheField) {
   TForm1 form(42);
-  form.check(form.control("CheckBox7"), true);
+  tick(form, "CheckBox7", true);
   type(form, "Geluk1", "10");
   form.seedRandom();
   for (int clear = 0; clear < 200; ++clear) {
@@ -277,27 +273,27 @@ TEST(Readers, PinnedSeedRepeatsAndEveryRunDrawsAfresh) {
 
 TEST(Readers, LossesAreWrittenIntoTheLossRow) {
   TForm1 form(1);
-  TroepenArray eerste, tweede;
+  TroepenArray first, second;
   for (int u = 1; u <= 12; ++u) {
-    eerste[u] = 100 * u;
-    tweede[u] = 100 * u;
+    first[u] = 100 * u;
+    second[u] = 100 * u;
   }
-  form.TroepenUitlezen("Att", true, eerste, tweede);
+  form.TroepenUitlezen("Att", true, first, second);
   for (int u = 13; u <= 24; ++u) EXPECT_EQ(form.control("Att", u).text(), "0") << u;
 
-  tweede[Bijl] = 500;
-  eerste[Ram] = INT_MIN;
-  tweede[Ram] = 1;  // the difference wraps like the game's 32-bit counts
-  form.TroepenUitlezen("Att", true, eerste, tweede);
+  second[Bijl] = 500;
+  first[Ram] = INT_MIN;
+  second[Ram] = 1;  // the difference wraps like the game's 32-bit counts
+  form.TroepenUitlezen("Att", true, first, second);
   EXPECT_EQ(form.control("Att15").text(), "-200");
   EXPECT_EQ(form.control("Att21").text(), "2147483647");
 
-  tweede[Speer] = 12345;  // not read without the difference flag
-  form.TroepenUitlezen("Att", false, eerste, tweede);
+  second[Speer] = 12345;  // not read without the difference flag
+  form.TroepenUitlezen("Att", false, first, second);
   EXPECT_EQ(form.control("Att13").text(), "100");
   EXPECT_EQ(form.control("Att21").text(), "-2147483648");
   EXPECT_EQ(form.control("Att24").text(), "1200");
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::test
