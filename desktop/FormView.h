@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "window/Window.h"
 #include "desktop/ErrorBoxes.h"
+#include "window/Window.h"
 
 namespace velmora::qt {
 
@@ -39,6 +39,7 @@ class FormView : public QWidget {
 
   // Where error boxes go; a modal critical message box unless replaced.
   void setErrorBox(ErrorBox box) { errorBox_ = std::move(box); }
+  const ErrorBox& errorBox() const { return errorBox_; }
 
   // Redraws every control that the model reports changed.
   void redraw();
