@@ -38,6 +38,7 @@ BattleState begin(const BattleInput& input) {
 // ok(n) for the count already in `input`; the meter counts the tries.
 std::optional<bool> ok(const BattleInput& input, const NodigVraag& vraag, const RunControl& control,
                        ProgressMeter& meter) {
+  if (control.cancelled()) return std::nullopt;
   const int max = std::clamp(vraag.clears, 1, MaxAnalyseClears);
   const BattleState begun = begin(input);
   if (!vraag.zekerheid) {

@@ -108,9 +108,9 @@ std::vector<Local> runTasks(const RunControl& control, std::uint64_t count, std:
             bound.store(std::min(bound.load(), i));
             return;
           }
+          meter.add(work);
+          if (t == 0) meter.report();
         }
-        meter.add((end - begin) * work);
-        if (t == 0) meter.report();
       }
     } catch (const RunCancelled&) {
       stop.store(true);
