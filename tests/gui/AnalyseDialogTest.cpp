@@ -87,7 +87,7 @@ TEST_F(AnalyseDialog, KansverdelingShowsWhatKansenPrints) {
   }
   EXPECT_EQ(rij, rijen.size());
   const QString getoond = child<QLabel>(dialog, "percentielen")->text();
-  for (const QString& p : percentielen) EXPECT_TRUE(getoond.contains(p)) << p;
+  for (const QString& p : percentielen) EXPECT_TRUE(getoond.contains(p)) << p.toStdString();
   const QString exactTekst = child<QLabel>(dialog, "exact")->text();
   for (const QString& deel : exact.split(QLatin1Char(')'), Qt::SkipEmptyParts)) {
     EXPECT_TRUE(exactTekst.contains(deel + QLatin1Char(')'))) << deel;
