@@ -90,7 +90,7 @@ TEST_F(AnalyseDialog, KansverdelingShowsWhatKansenPrints) {
   for (const QString& p : percentielen) EXPECT_TRUE(getoond.contains(p)) << p.toStdString();
   const QString exactTekst = child<QLabel>(dialog, "exact")->text();
   for (const QString& deel : exact.split(QLatin1Char(')'), Qt::SkipEmptyParts)) {
-    EXPECT_TRUE(exactTekst.contains(deel + QLatin1Char(')'))) << deel;
+    EXPECT_TRUE(exactTekst.contains(deel + QLatin1Char(')'))) << deel.toStdString();
   }
   EXPECT_EQ(script("dump\n"), voor);
   EXPECT_TRUE(boxes_.empty());
