@@ -4,14 +4,14 @@
 #include "analysis/Analysis.h"
 #include "analysis/Generator.h"
 #include "analysis/ParallelRuns.h"
-#include "form/Readers.h"  // MERGE: GelukUitTrekking moves to battle/
+#include "battle/Luck.h"
 #include "numbers/NumberText.h"
 
 namespace velmora {
 
 double luckOfDraw(std::uint64_t x) {
   const double r = static_cast<double>(x >> 11) * 0x1.0p-53;
-  return std::clamp(GelukUitTrekking(r), -25.0, 25.0);
+  return GelukBegrensd(GelukUitTrekking(r));
 }
 
 unsigned threadCount(const RunControl& control) {

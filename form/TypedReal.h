@@ -2,9 +2,9 @@
 // the text is no number.
 #pragma once
 
-#include "window/Window.h"
-#include "numbers/NumberText.h"
 #include "numbers/CheckedArithmetic.h"
+#include "numbers/NumberText.h"
+#include "window/Window.h"
 
 namespace velmora {
 
