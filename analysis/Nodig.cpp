@@ -56,7 +56,8 @@ std::optional<bool> ok(const BattleInput& input, const NodigVraag& vraag, const 
   const NodigVraag::Zekerheid& z = *vraag.zekerheid;
   FirstError fout;
   bool cancelled = false;
-  ProgressMeter binnen(RunControl{}, 1);  // the tries are the progress, not the runs
+  const RunControl stil;  // the tries are the progress, not the runs
+  ProgressMeter binnen(stil, 1);
   const std::vector<std::uint64_t> geeindigd =
       runTasks(control, z.runs, RunsPerChunk, 1, binnen, fout, cancelled, std::uint64_t{0},
                [&](std::uint64_t& telling, std::uint64_t run) {

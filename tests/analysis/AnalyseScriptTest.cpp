@@ -29,7 +29,8 @@ const Fout fouten[] = {
     {"KansenLetter", "kansen 10 1 5x", "kansen needs RUNS SEED MAX"},
     {"NodigAlleen", "nodig", "unknown control "},
     {"NodigLegeNaam", "nodig  1", "unknown control "},
-    {"NodigOnbekend", "nodig Bijl 1", "unknown control Bijl"},
+    {"NodigOnbekend", "nodig Bijlen 1", "unknown control Bijlen"},
+    {"NodigLabel", "nodig Bijl 1", "Bijl is not an attacker count"},
     {"NodigVoorloopnul", "nodig Att03 1", "unknown control Att03"},
     {"NodigVerdediger", "nodig Def3 1", "Def3 is not an attacker count"},
     {"NodigVerliezen", "nodig Att13 1", "Att13 is not an attacker count"},
@@ -55,7 +56,7 @@ class AnalyseFout : public AnalyseScript, public ::testing::WithParamInterface<F
 TEST_P(AnalyseFout, IsAScriptFault) {
   const auto uit = script(form, std::string("focus\n") + GetParam().regel + "\nfocus\n");
   EXPECT_EQ(uit.status, 2);
-  EXPECT_EQ(uit.out, "Att1\n");
+  EXPECT_EQ(uit.out, script(form, "focus\n").out);
   EXPECT_EQ(uit.err, std::string("line 2: ") + GetParam().melding + "\n");
 }
 

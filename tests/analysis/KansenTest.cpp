@@ -49,10 +49,11 @@ TEST_F(Kansen, AFixedLuckRunEndsWhereSimulerenEnds) {
 }
 
 TEST_F(Kansen, TheSameForAnyNumberOfThreads) {
-  zet("Att3", "5000");  // several clears, spread out by luck
+  zet("Att6", "0");
+  zet("Att3", "5000");  // four to six clears, spread out by luck
   vink("CheckBox2");    // and the farm limit
   const BattleInput input = invoer();
-  const KansenVraag vraag{3000, 42, 6};  // some runs do not end within 6
+  const KansenVraag vraag{3000, 42, 5};  // some runs do not end within 5
   RunControl een;
   een.threads = 1;
   const auto verwacht = kansen(input, vraag, een);
