@@ -106,7 +106,7 @@ TEST_F(AnalyseDialog, BenodigdLegerAnswersAndTakesTheCountOver) {
   EXPECT_EQ(script("nodig Att3 1\n"), "nodig Att3 8757\n");
   EXPECT_EQ(child<QLabel>(dialog, "answer")->text(),
             QStringLiteral("Minstens 8757 Bijl: 1 clear met geluk 0"));
-  EXPECT_EQ(form().control("Att3").text(), "9000");
+  EXPECT_EQ(form().control("Att3").text(), "6500");
 
   QTest::mouseClick(child<QPushButton>(dialog, "overnemen"), Qt::LeftButton);
   EXPECT_EQ(form().control("Att3").text(), "8757");
