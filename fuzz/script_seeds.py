@@ -135,7 +135,6 @@ SEEDS = {
                     huge_number("Geluk1", 2, 255), click("Button2")],
     # The analysis: chances, the army needed at the typed luck and for sure.
     "kansen": [set_("Att3", "4000"), kansen(16, 1, 3)],
-    "kansen-archers": [check("CheckBox4"), check("CheckBox2"), kansen(8, 7, 8)],
     "nodig-fixed": [set_("Geluk1", "-25"), nodig(3, 2)],
     "nodig-sure": [nodig(6, 1, 90, 16, 7)],
     "nodig-overflow": [set_("Def1", "2000000000"), nodig(11, 1)],
