@@ -39,6 +39,7 @@ class FormView : public QWidget {
 
   // Where error boxes go; a modal critical message box unless replaced.
   void setErrorBox(ErrorBox box) { errorBox_ = std::move(box); }
+  const ErrorBox& errorBox() const { return errorBox_; }
 
   // Redraws every control that the model reports changed.
   void redraw();
