@@ -99,8 +99,9 @@ std::string typedText(Bytes& bytes) {
   return bytes.text(kind % 32);
 }
 
-// A kansen or nodig line: mostly well formed with few runs and clears (the
-// exact part of kansen still fights some 250000 clears), sometimes any text.
+// A kansen or nodig line: nodig mostly well formed with few runs and clears,
+// kansen only as a fault or an odd text. A well-formed kansen always fights
+// the 250000 clears of its exact part, which the kansen target pays for.
 std::string analysisLine(Bytes& bytes) {
   const std::uint8_t kind = bytes.next();
   const auto klein = [&](int max) { return std::to_string(1 + bytes.next() % max); };
@@ -108,7 +109,7 @@ std::string analysisLine(Bytes& bytes) {
   const auto eenheid = [&] { return "Att" + std::to_string(1 + bytes.next() % 12); };
   switch (kind % 4) {
     case 0:
-      return "kansen " + klein(16) + " " + seed() + " " + klein(8);
+      return "kansen " + klein(16) + " " + seed();
     case 1:
       return "nodig " + eenheid() + " " + klein(8);
     case 2:
