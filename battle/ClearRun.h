@@ -16,34 +16,11 @@
 
 namespace velmora {
 
-inline constexpr int MaxClears = 100000;
-
 // The units of a count that a loss ratio takes, rounded halves to even. Most
 // of the twelve counts are 0 and lose nothing.
 inline std::int32_t verliesVan(std::int32_t aantal, double ratio) {
   return aantal == 0 ? 0 : roundCount(static_cast<long double>(aantal) * ratio);
 }
-
-// The last result of a pure formula, kept for the arguments it was computed
-// from. The wall's formulas get the same arguments clear after clear while
-// the wall stands, and each costs a real power.
-template <typename Result, typename... Args>
-class LastResult {
- public:
-  template <typename Formula>
-  Result operator()(Formula formula, Args... args) {
-    const std::tuple<Args...> key{args...};
-    if (key_ != key) {
-      result_ = formula(args...);
-      key_ = key;
-    }
-    return result_;
-  }
-
- private:
-  std::optional<std::tuple<Args...>> key_;
-  Result result_{};
-};
 
 // The results grid StringGrid1: one row per clear. Cells are written straight
 // into the grid; numbers are formatted into a local buffer, and a real that
