@@ -8,20 +8,19 @@
 #include <string>
 
 #include "form/Form1.h"
-#include "numbers/NumberText.h"
+#include "form/ReadRules.h"
 #include "numbers/CheckedArithmetic.h"
+#include "numbers/NumberText.h"
 
 namespace velmora {
 namespace {
 
-std::int32_t leesGetal(const Control& edit, std::int32_t standaard) {
-  return parseInteger(edit.text()).value_or(standaard);
+std::int32_t leesGetal(const Control& edit, const GetalRegel& regel) {
+  return regel.lees(edit.text()).waarde;
 }
 
-// A real typed with a comma, or with a dot in its first six characters.
-double leesReeel(const Control& edit, double standaard) {
-  const auto waarde = parseReal(PuntNaarKomma(edit.text()));
-  return waarde ? real::store(*waarde) : standaard;
+double leesReeel(const Control& edit, const ReeelRegel& regel) {
+  return regel.lees(edit.text()).waarde;
 }
 
 }  // namespace
@@ -32,16 +31,13 @@ double GelukUitTrekking(double trekking) {
 
 void TForm1::TechInlezen(std::string_view prefix, TechArray& levels) {
   for (int n = 1; n <= AantalTechEenheden; ++n) {
-    std::int32_t level = leesGetal(genummerd(prefix, n), 1);
-    if (level > 3) level = 3;
-    if (level < 1) level = 1;
-    levels[n] = level;
+    levels[n] = leesGetal(genummerd(prefix, n), TechRegel);
   }
 }
 
 void TForm1::TroepenInLezen(std::string_view prefix, TroepenArray& troepen) {
   for (int n = 1; n <= AantalEenheden; ++n) {
-    troepen[n] = std::max(leesGetal(genummerd(prefix, n), 0), 0);
+    troepen[n] = leesGetal(genummerd(prefix, n), TroepenRegel);
   }
 }
 
@@ -55,18 +51,10 @@ void TForm1::TroepenUitlezen(std::string_view prefix, bool verschil, const Troep
 
 void TForm1::MiscInLezen(std::int32_t& muur, std::int32_t& boerderij, std::int32_t& limiet,
                          double& moraal) {
-  muur = std::clamp(leesGetal(control("Muur"), 0), 0, 20);
-
-  boerderij = leesGetal(control("Boer"), 30);
-  if (boerderij > 30) boerderij = 30;
-  if (boerderij < 1) boerderij = 1;
-
-  // Not the 1500 the field starts with: an unreadable limit means no limit to speak of.
-  limiet = leesGetal(control("Limiet"), 10000);
-
-  moraal = leesReeel(control("Moraal"), 100);
-  if (moraal > 100) moraal = 100;
-  if (moraal < 30) moraal = 30;
+  muur = leesGetal(control("Muur"), MuurRegel);
+  boerderij = leesGetal(control("Boer"), BoerRegel);
+  limiet = leesGetal(control("Limiet"), LimietRegel);
+  moraal = leesReeel(control("Moraal"), MoraalRegel);
 }
 
 void TForm1::InstellingenFactoren(std::int32_t& nacht, double& attGeloof, double& defGeloof,
@@ -79,14 +67,12 @@ void TForm1::InstellingenFactoren(std::int32_t& nacht, double& attGeloof, double
 
 void TForm1::GelukFactor(double& geluk) {
   if (randomGeluk_.checked()) {
-    geluk = GelukUitTrekking(drawRandom());
+    geluk = GelukRegel.klem(GelukUitTrekking(drawRandom()));
     // The field shows the luck of the last clear.
     setText(geluk1_, formatReal(geluk));
   } else {
-    geluk = leesReeel(geluk1_, 0);
+    geluk = leesReeel(geluk1_, GelukRegel);
   }
-  if (geluk > 25) geluk = 25;
-  if (geluk < -25) geluk = -25;
 }
 
 }  // namespace velmora

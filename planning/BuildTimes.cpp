@@ -3,9 +3,9 @@
 #include <array>
 
 #include "form/Form1.h"
-#include "numbers/NumberText.h"
+#include "form/ReadRules.h"
 #include "numbers/CheckedArithmetic.h"
-#include "form/TypedReal.h"
+#include "numbers/NumberText.h"
 
 namespace velmora {
 
@@ -40,8 +40,8 @@ void TForm1::BouwTijdenBerekenen() {
   TroepenInLezen("Att", AttTroepen);
   TroepenInLezen("Def", DefTroepen);
   StackGrootte = BoerderijSom(DefTroepen);
-  AantalDorpen = getypteReeel(control("AantalDorp"), 1.0);
-  WereldSnelheid = Afronden(2, getypteReeel(control("Snelheid"), 1.0));
+  AantalDorpen = DorpenRegel.lees(control("AantalDorp").text()).waarde;
+  WereldSnelheid = Afronden(2, SnelheidRegel.lees(control("Snelheid").text()).waarde);
   // A stack too large for its villages is spread over as many as it needs,
   // unless more villages were typed.
   if (StackGrootte > DorpPlaats && !(AantalDorpen > 1.0)) {

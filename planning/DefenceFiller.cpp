@@ -3,9 +3,9 @@
 #include <array>
 
 #include "form/Form1.h"
-#include "numbers/NumberText.h"
+#include "form/ReadRules.h"
 #include "numbers/CheckedArithmetic.h"
-#include "form/TypedReal.h"
+#include "numbers/NumberText.h"
 
 namespace velmora {
 
@@ -31,15 +31,14 @@ void TForm1::Button3Click() {
     BoerderijLimiet = i32::mul(BoerderijLevel, LimietPerLevel);
     // The share of the stack that the farm limit covers; outside (0, 1] it
     // covers the whole stack.
-    double aandeel = real::store(getypteReeel(control("BoerPerc"), 100.0) / 100.0L);
-    if (aandeel > 1.0 || aandeel <= 0.0) aandeel = 1.0;
+    const double aandeel = BoerderijAandeel(control("BoerPerc").text()).waarde;
     const double stackPlaats = real::store(real::divide(BoerderijLimiet, aandeel));
     // An empty build-up counts as one village's worth of the farm limit.
     if (plaats == 0) plaats = BoerderijLimiet;
     AantalDorpen = Afronden(1, real::divide(stackPlaats, plaats));
     setText(control("AantalDorp"), formatReal(AantalDorpen));
   } else {
-    AantalDorpen = getypteReeel(control("AantalDorp"), 1.0);
+    AantalDorpen = DorpenRegel.lees(control("AantalDorp").text()).waarde;
   }
 
   std::array<std::int32_t, 4> totaal{};
