@@ -11,6 +11,7 @@
 
 #include "numbers/CheckedArithmetic.h"
 #include "numbers/NumberText.h"
+#include "planning/DefenceFiller.h"
 
 namespace velmora {
 
@@ -75,12 +76,11 @@ inline constexpr ReeelRegel SnelheidRegel{1};
 inline constexpr ReeelRegel BoerPercRegel{100};
 
 // The share of the stack that the farm limit covers, from the percentage in
-// BoerPerc; outside (0, 1] it covers the whole stack.
+// BoerPerc, as "Troepen invullen" takes it.
 inline Gelezen<double> BoerderijAandeel(std::string_view tekst) {
   const Gelezen<double> procent = BoerPercRegel.lees(tekst);
-  const double aandeel = real::store(procent.waarde / 100.0L);
-  if (aandeel > 1.0 || aandeel <= 0.0) return {1.0, false};
-  return {aandeel, procent.zoalsGetypt};
+  const double aandeel = LimietAandeel(procent.waarde);
+  return {aandeel, procent.zoalsGetypt && aandeel == real::store(procent.waarde / 100.0L)};
 }
 
 }  // namespace velmora

@@ -2,11 +2,10 @@
 // luck from the window. A text that does not parse gives a fixed default and
 // a number out of range is clamped, silently; only a typed real beyond the
 // range of a double stops the handler.
-#include "form/Readers.h"
-
 #include <algorithm>
 #include <string>
 
+#include "battle/Luck.h"
 #include "form/Form1.h"
 #include "form/ReadRules.h"
 #include "numbers/CheckedArithmetic.h"
@@ -24,10 +23,6 @@ double leesReeel(const Control& edit, const ReeelRegel& regel) {
 }
 
 }  // namespace
-
-double GelukUitTrekking(double trekking) {
-  return Afronden(1, static_cast<long double>(trekking) * 50 - 25);
-}
 
 void TForm1::TechInlezen(std::string_view prefix, TechArray& levels) {
   for (int n = 1; n <= AantalTechEenheden; ++n) {
@@ -67,12 +62,35 @@ void TForm1::InstellingenFactoren(std::int32_t& nacht, double& attGeloof, double
 
 void TForm1::GelukFactor(double& geluk) {
   if (randomGeluk_.checked()) {
-    geluk = GelukRegel.klem(GelukUitTrekking(drawRandom()));
+    geluk = GelukUitTrekking(drawRandom());
     // The field shows the luck of the last clear.
     setText(geluk1_, formatReal(geluk));
   } else {
     geluk = leesReeel(geluk1_, GelukRegel);
   }
+  geluk = GelukBegrensd(geluk);
+}
+
+World TForm1::shownWorld() const {
+  return findControl("CheckBox4")->checked() ? World::Boog : World::Standaard;
+}
+
+BattleInput TForm1::readBattleInput(World wereld) {
+  BattleInput in;
+  in.wereld = wereld;
+  MiscInLezen(in.muur, in.boerderijLevel, in.limietPerLevel, in.moraal);
+  InstellingenFactoren(in.nacht, in.attGeloof, in.defGeloof, in.verliesExponent);
+  in.tussenStacks = control("CheckBox12").checked();
+  in.boerderijLimiet = control("CheckBox2").checked();
+  TroepenInLezen("Att", in.att);
+  TroepenInLezen("Def", in.def);
+  TechInlezen("TechAtt", in.attTech);
+  TechInlezen("TechDef", in.defTech);
+  return in;
+}
+
+double TForm1::typedLuck() {
+  return GelukBegrensd(leesReeel(geluk1_, GelukRegel));
 }
 
 }  // namespace velmora
