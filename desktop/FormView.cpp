@@ -5,10 +5,10 @@
 #include <QPalette>
 #include <QScreen>
 
-#include "form/Form1.h"
 #include "desktop/ControlWidgets.h"
 #include "desktop/Fonts.h"
 #include "desktop/GridView.h"
+#include "form/Form1.h"
 
 namespace velmora::qt {
 
@@ -80,6 +80,7 @@ void FormView::finish(Errors errors, Qt::FocusReason reason) {
 
 void FormView::redraw() {
   for (const auto& [index, changes] : window_.takeChanges()) redrawControl(index, changes);
+  emit redrawn();
 }
 
 void FormView::redrawControl(std::size_t index, std::uint32_t changes) {

@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "window/Window.h"
 #include "desktop/ErrorBoxes.h"
+#include "window/Window.h"
 
 namespace velmora::qt {
 
@@ -46,6 +46,8 @@ class FormView : public QWidget {
  signals:
   // A user event has run its handlers; the widgets are not redrawn yet.
   void handlerFinished();
+  // The widgets show the model again (after every event, and after redraw()).
+  void redrawn();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
