@@ -105,7 +105,10 @@ void MainWindow::fitToScreen() {
 
 void MainWindow::scrollToFocus(QWidget* now) {
   if (now != nullptr && view_->isAncestorOf(now)) {
-    scroll_->ensureWidgetVisible(now, ScrollMargin, ScrollMargin);
+    // The whole control, not only its cursor: a grid shows all its rows.
+    const QRect place(now->mapTo(view_, QPoint(0, 0)), now->size());
+    scroll_->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + ScrollMargin,
+                           place.height() / 2 + ScrollMargin);
   }
 }
 
