@@ -5,7 +5,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 APP := build/dev/desktop/velmora
 
-.PHONY: all deps build run test test-dev test-asan test-fuzz bench fuzz screenshot format clean
+.PHONY: all deps build run test test-dev test-asan test-fuzz bench fuzz screenshot package format clean
 
 all: build
 
@@ -16,9 +16,10 @@ build: deps
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
 
+# `make run ARGS=leger.velmora` opens a scenario. Without a screen the program
+# says so in one line and ends with status 1.
 run: build
-	@if [ -x $(APP) ]; then exec $(APP); \
-	else echo "The desktop window is not built yet; velmora-script drives the window model."; fi
+	@exec $(APP) $(ARGS)
 
 test: deps test-dev test-asan test-fuzz
 
@@ -59,9 +60,17 @@ run-fuzz:
 	  grep -E 'stat::(number_of_executed_units|peak_rss_mb)' build/fuzz/$$t.log; \
 	done
 
-# docs/screenshot.png: the window after one default run, drawn off screen.
+# docs/*.png: the window after one default run and the program's dialogs,
+# drawn off screen.
 screenshot: build
-	QT_QPA_PLATFORM=offscreen build/dev/desktop/velmora-screenshot docs/screenshot.png
+	QT_QPA_PLATFORM=offscreen:configfile=tests/gui/screens/desktop.json \
+	  build/dev/desktop/velmora-screenshot docs
+
+# build/package/velmora_VERSION_ARCH.deb, from an optimised tree.
+package: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	cpack -G DEB -B build/package --config build/release/CPackConfig.cmake
 
 # The speed table: every benchmark five times, with mean, median and spread.
 bench: deps

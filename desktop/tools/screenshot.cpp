@@ -1,29 +1,130 @@
-// velmora-screenshot FILE: the window after one default simulation, drawn
-// off screen into a PNG (make screenshot puts it in docs/).
+// velmora-screenshot DIR: the pictures of the README, drawn off screen into
+// DIR (make screenshot puts them in docs/): the window after one default
+// simulation, and the program's dialogs. A new dialog gets one entry in
+// `shots` below.
 #include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <cstdio>
+#include <functional>
+#include <memory>
 
-#include "form/Form1.h"
+#include "desktop/DesktopSetup.h"
+#include "desktop/ErrorBoxes.h"
 #include "desktop/FormView.h"
+#include "desktop/MainWindow.h"
+#include "form/Form1.h"
+
+namespace {
+
+using velmora::qt::MainWindow;
+
+// The last message box the window asked for, built but not run.
+std::unique_ptr<QMessageBox> lastBox;
+
+void keepBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
+  lastBox = std::make_unique<QMessageBox>(icon, title, text, QMessageBox::Ok, parent);
+}
+
+QPixmap grabShown(QWidget& widget) {
+  widget.show();
+  QApplication::processEvents();
+  return widget.grab();
+}
+
+struct Shot {
+  const char* file;
+  std::function<QPixmap(MainWindow&)> draw;
+};
+
+const Shot shots[] = {
+    // The window after one press of "Simuleren" with the values it opens with.
+    {"screenshot.png",
+     [](MainWindow& window) {
+       if (auto* simulate = qobject_cast<QPushButton*>(window.formView().widget("Button2"))) {
+         simulate->click();
+       }
+       return grabShown(window);
+     }},
+    // An edit that is not read as typed: its marker, in the attacker's row.
+    {"invoerhint.png",
+     [](MainWindow& window) {
+       auto* edit = qobject_cast<QLineEdit*>(window.formView().widget("Att3"));
+       edit->setFocus();
+       edit->selectAll();
+       QTest::keyClicks(edit, QStringLiteral("6.500"));
+       QApplication::processEvents();
+       const QPixmap all = window.formView().grab();
+       return all.copy(QRect(0, 100, 560, 110));
+     }},
+    // The file menu, opened.
+    {"menu-bestand.png",
+     [](MainWindow& window) {
+       QMenu* menu = window.menuBar()->actions().front()->menu();
+       return grabShown(*menu);
+     }},
+    // A scenario with a line that is no scenario command.
+    {"scenario-fout.png",
+     [](MainWindow& window) {
+       QTemporaryDir dir;
+       const QString path = dir.filePath(QStringLiteral("leger.velmora"));
+       QFile file(path);
+       file.open(QIODevice::WriteOnly);
+       file.write("check CheckBox4\nset Att3 6500\nclick Button1\n");
+       file.close();
+       window.openScenario(path);
+       return grabShown(*lastBox);
+     }},
+    // A run that stops is a result: the information icon.
+    {"stopmelding.png",
+     [](MainWindow& window) {
+       keepBox(&window,
+               velmora::qt::isStopMessage(
+                   QStringLiteral("Gestopt na 100000 clears: de stack is nog niet verslagen."))
+                   ? QMessageBox::Information
+                   : QMessageBox::Critical,
+               QCoreApplication::applicationName(),
+               QStringLiteral("Gestopt na 100000 clears: de stack is nog niet verslagen."));
+       return grabShown(*lastBox);
+     }},
+    // Help > Over Velmora Simulator+.
+    {"over.png",
+     [](MainWindow& window) {
+       window.menuBar()->actions().back()->menu()->actions().front()->trigger();
+       return grabShown(*lastBox);
+     }},
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: velmora-screenshot FILE.png\n");
+    std::fprintf(stderr, "usage: velmora-screenshot DIR\n");
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  velmora::TForm1 form(1);
-  velmora::qt::FormView view(form);
-  view.show();
-  QApplication::processEvents();
-  if (auto* simulate = qobject_cast<QPushButton*>(view.widget("Button2"))) simulate->click();
-  QApplication::processEvents();
-  if (!view.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-    std::fprintf(stderr, "velmora-screenshot: cannot write %s\n", argv[1]);
-    return 1;
+  velmora::qt::setUpApplication(application);
+  const QDir dir(QString::fromLocal8Bit(argv[1]));
+  for (const Shot& shot : shots) {
+    velmora::TForm1 form(1);
+    MainWindow window(form);
+    window.setMessageBox(keepBox);
+    window.show();
+    QApplication::processEvents();
+    const QString path = dir.filePath(QString::fromLatin1(shot.file));
+    if (!shot.draw(window).save(path, "PNG")) {
+      std::fprintf(stderr, "velmora-screenshot: cannot write %s\n", qPrintable(path));
+      return 1;
+    }
+    lastBox.reset();
   }
   return 0;
 }
