@@ -5,7 +5,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 APP := build/dev/desktop/velmora
 
-.PHONY: all deps build run test test-dev test-asan test-fuzz bench fuzz screenshot package format clean
+.PHONY: all deps build run test format-check test-dev test-asan test-fuzz bench fuzz screenshot package format clean
 
 all: build
 
@@ -21,7 +21,7 @@ build: deps
 run: build
 	@exec $(APP) $(ARGS)
 
-test: deps test-dev test-asan test-fuzz
+test: deps format-check test-dev test-asan test-fuzz
 
 test-dev:
 	cmake --preset dev
@@ -81,6 +81,10 @@ bench: deps
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# Every tracked source as clang-format would leave it.
+format-check:
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 clean:
 	rm -rf build
