@@ -20,7 +20,7 @@
 #include "desktop/InputHints.h"
 #include "form/Form1.h"
 #include "form/ResultsText.h"
-#include "script/Scenario.h"
+#include "form/Scenario.h"
 
 namespace velmora::qt {
 namespace {

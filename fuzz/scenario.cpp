@@ -3,7 +3,7 @@
 // file; a valid file applies without an error box; and what the opened
 // window saves opens in a fresh window to the same window, and saves again to
 // the same bytes.
-#include "script/Scenario.h"
+#include "form/Scenario.h"
 
 #include <cstdint>
 #include <cstdio>

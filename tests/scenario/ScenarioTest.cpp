@@ -9,7 +9,7 @@
 #include <string>
 
 #include "form/Form1.h"
-#include "script/Scenario.h"
+#include "form/Scenario.h"
 #include "script/ScriptRunner.h"
 
 namespace velmora {

@@ -1,4 +1,4 @@
-#include "script/Scenario.h"
+#include "form/Scenario.h"
 
 #include <algorithm>
 #include <array>
