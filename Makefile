@@ -60,8 +60,8 @@ run-fuzz:
 	  grep -E 'stat::(number_of_executed_units|peak_rss_mb)' build/fuzz/$$t.log; \
 	done
 
-# docs/*.png: the window after one default run and the program's dialogs,
-# drawn off screen.
+# docs/*.png: the window after one default run, the program's dialogs, and a
+# focused check box and a focused grid, reached by the Tab key; drawn off screen.
 screenshot: build
 	QT_QPA_PLATFORM=offscreen:configfile=tests/gui/screens/desktop.json \
 	  build/dev/desktop/velmora-screenshot docs

@@ -1,7 +1,7 @@
 // velmora-screenshot DIR: the pictures of the README, drawn off screen into
 // DIR (make screenshot puts them in docs/): the window after one default
-// simulation, and the program's dialogs. A new dialog gets one entry in
-// `shots` below.
+// simulation, a focused check box and grid, and the program's dialogs. A new
+// dialog gets one entry in `shots` below.
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -37,6 +37,31 @@ QPixmap grabShown(QWidget& widget) {
   widget.show();
   QApplication::processEvents();
   return widget.grab();
+}
+
+// Tabs through the window as a user would until `name` has the focus.
+bool tabTo(const QString& name) {
+  for (int presses = 0; presses < 100; ++presses) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr) return false;
+    if (focus->objectName() == name) return true;
+    QTest::keyClick(focus, Qt::Key_Tab);
+  }
+  return false;
+}
+
+// The window after a run with the focus tabbed onto `name`, cut down to that
+// control and its surroundings, to show its focus mark.
+QPixmap focused(MainWindow& window, const char* name) {
+  window.activateWindow();
+  if (auto* simulate = qobject_cast<QPushButton*>(window.formView().widget("Button2"))) {
+    simulate->click();
+  }
+  QApplication::processEvents();
+  QWidget* target = window.formView().widget(name);
+  if (target == nullptr || !tabTo(QString::fromLatin1(name))) return {};
+  const QRect view = window.formView().rect();
+  return window.formView().grab(target->geometry().adjusted(-24, -16, 24, 16).intersected(view));
 }
 
 struct Shot {
@@ -94,6 +119,8 @@ const Shot shots[] = {
                QStringLiteral("Gestopt na 100000 clears: de stack is nog niet verslagen."));
        return grabShown(*lastBox);
      }},
+    {"focus-checkbox.png", [](MainWindow& window) { return focused(window, "CheckBox3"); }},
+    {"focus-grid.png", [](MainWindow& window) { return focused(window, "StringGrid1"); }},
     // Help > Over Velmora Simulator+.
     {"over.png",
      [](MainWindow& window) {
