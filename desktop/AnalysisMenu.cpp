@@ -19,8 +19,7 @@ void open(QDialog* dialog) {
 
 }  // namespace
 
-void addAnalyseMenu(QMenuBar* bar, TForm1& form, FormView& view, QWidget* parent) {
-  QMenu* menu = bar->addMenu(QStringLiteral("&Analyse"));
+void addAnalyseMenu(QMenu* menu, TForm1& form, FormView& view, QWidget* parent) {
   menu->setObjectName(QStringLiteral("menuAnalyse"));
   // The dialogs' error boxes are the window's own.
   const auto box = [&view](QWidget* owner, const QString& title, const QString& text) {

@@ -3,7 +3,7 @@
 // for the count that "Benodigd leger" writes when asked).
 #pragma once
 
-class QMenuBar;
+class QMenu;
 class QWidget;
 
 namespace velmora {
@@ -16,6 +16,6 @@ class FormView;
 
 // Adds the menu to `bar`; the dialogs are made on first use, as children of
 // `parent`, and keep their fields between openings.
-void addAnalyseMenu(QMenuBar* bar, TForm1& form, FormView& view, QWidget* parent);
+void addAnalyseMenu(QMenu* menu, TForm1& form, FormView& view, QWidget* parent);
 
 }  // namespace velmora::qt

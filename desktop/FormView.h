@@ -47,6 +47,8 @@ class FormView : public QWidget {
  signals:
   // A user event has run its handlers; the widgets are not redrawn yet.
   void handlerFinished();
+  // The widgets show the model again (after every event, and after redraw()).
+  void redrawn();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
