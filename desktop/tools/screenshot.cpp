@@ -3,6 +3,7 @@
 // simulation, a focused check box and grid, and the program's dialogs. A new
 // dialog gets one entry in `shots` below.
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+#include "desktop/AnalysisMenu.h"
 #include "desktop/DesktopSetup.h"
 #include "desktop/ErrorBoxes.h"
 #include "desktop/FormView.h"
@@ -62,6 +64,24 @@ QPixmap focused(MainWindow& window, const char* name) {
   if (target == nullptr || !tabTo(QString::fromLatin1(name))) return {};
   const QRect view = window.formView().rect();
   return window.formView().grab(target->geometry().adjusted(-24, -16, 24, 16).intersected(view));
+}
+
+// Opens the analysis dialog that is action `index` of the Analyse menu, lets
+// `prepare` fill it in, starts it and waits for the answer.
+QPixmap analysed(MainWindow& window, int index, const std::function<void(QWidget&)>& prepare) {
+  window.analyseMenu()->actions().at(index)->trigger();
+  QApplication::processEvents();
+  QWidget* dialog = QApplication::activeWindow();
+  if (dialog == nullptr || dialog == &window) return {};
+  prepare(*dialog);
+  auto* start = dialog->findChild<QPushButton*>(QStringLiteral("start"));
+  if (start == nullptr) return {};
+  start->click();
+  QTest::qWaitFor([start] { return start->isEnabled(); }, 20000);
+  QApplication::processEvents();
+  const QPixmap shot = dialog->grab();
+  dialog->close();
+  return shot;
 }
 
 struct Shot {
@@ -121,6 +141,22 @@ const Shot shots[] = {
      }},
     {"focus-checkbox.png", [](MainWindow& window) { return focused(window, "CheckBox3"); }},
     {"focus-grid.png", [](MainWindow& window) { return focused(window, "StringGrid1"); }},
+    // Analyse > Kansverdeling, after 10000 runs with seed 1.
+    {"kansverdeling.png",
+     [](MainWindow& window) {
+       return analysed(window, 0, [](QWidget& dialog) {
+         if (auto* seed = dialog.findChild<QLineEdit*>(QStringLiteral("seed"))) seed->setText("1");
+       });
+     }},
+    // Analyse > Benodigd leger: the axes for one clear at luck 0.
+    {"benodigd-leger.png",
+     [](MainWindow& window) {
+       return analysed(window, 1, [](QWidget& dialog) {
+         if (auto* unit = dialog.findChild<QComboBox*>(QStringLiteral("eenheid"))) {
+           unit->setCurrentIndex(unit->findText(QStringLiteral("Bijl"), Qt::MatchStartsWith));
+         }
+       });
+     }},
     // Help > Over Velmora Simulator+.
     {"over.png",
      [](MainWindow& window) {
@@ -143,6 +179,7 @@ int main(int argc, char** argv) {
   for (const Shot& shot : shots) {
     velmora::TForm1 form(1);
     MainWindow window(form);
+    velmora::qt::addAnalyseMenu(window.analyseMenu(), form, window.formView(), &window);
     window.setMessageBox(keepBox);
     window.show();
     QApplication::processEvents();
