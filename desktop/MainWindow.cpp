@@ -80,7 +80,7 @@ void MainWindow::createMenus() {
 
 QMenu* MainWindow::analyseMenu() {
   if (analyseMenu_ == nullptr) {
-    analyseMenu_ = new QMenu(QStringLiteral("A&nalyse"), this);
+    analyseMenu_ = new QMenu(QStringLiteral("&Analyse"), this);
     menuBar()->insertMenu(helpMenu_->menuAction(), analyseMenu_);
   }
   return analyseMenu_;

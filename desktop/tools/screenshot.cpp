@@ -77,7 +77,7 @@ QPixmap analysed(MainWindow& window, int index, const std::function<void(QWidget
   auto* start = dialog->findChild<QPushButton*>(QStringLiteral("start"));
   if (start == nullptr) return {};
   start->click();
-  QTest::qWaitFor([start] { return start->isEnabled(); }, 20000);
+  if (!QTest::qWaitFor([start] { return start->isEnabled(); }, 20000)) return {};
   QApplication::processEvents();
   const QPixmap shot = dialog->grab();
   dialog->close();

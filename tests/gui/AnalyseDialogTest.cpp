@@ -170,7 +170,7 @@ TEST_F(AnalyseDialog, AnnulerenStopsTheRunAndLeavesTheWindow) {
 
 TEST_F(AnalyseDialog, TheMenuOpensBothDialogs) {
   QMenuBar bar;
-  addAnalyseMenu(bar.addMenu(QStringLiteral("A&nalyse")), form(), *view_, view_.get());
+  addAnalyseMenu(bar.addMenu(QStringLiteral("&Analyse")), form(), *view_, view_.get());
   auto* menu = bar.findChild<QMenu*>(QStringLiteral("menuAnalyse"));
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->title(), QStringLiteral("&Analyse"));

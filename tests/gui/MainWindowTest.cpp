@@ -87,7 +87,7 @@ TEST_F(MainWindowTest, MenusWithTheirShortcuts) {
   EXPECT_EQ(window_->analyseMenu(), analyse) << "one analysis menu";
   titles.clear();
   for (QAction* menu : bar->actions()) titles << menu->text();
-  EXPECT_EQ(titles, QStringList({"&Bestand", "A&nalyse", "&Help"}));
+  EXPECT_EQ(titles, QStringList({"&Bestand", "&Analyse", "&Help"}));
 
   QStringList shortcuts;
   for (QAction* action : bar->actions().front()->menu()->actions()) {
