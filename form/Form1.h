@@ -91,6 +91,8 @@ class TForm1 : public Window {
   void bindHandlers();
   void findRows();
   void simulate(World wereld);
+  // readBattleInput with both armies already read.
+  BattleInput readBattleInput(World wereld, const TroepenArray& att, const TroepenArray& def);
   // A control of a numbered row ("Att", 5 is Att5); the rows the readers walk
   // on every run come from the tables below, any other by name.
   Control& genummerd(std::string_view prefix, int nummer);

@@ -76,14 +76,22 @@ World TForm1::shownWorld() const {
 }
 
 BattleInput TForm1::readBattleInput(World wereld) {
+  TroepenArray att, def;
+  TroepenInLezen("Att", att);
+  TroepenInLezen("Def", def);
+  return readBattleInput(wereld, att, def);
+}
+
+BattleInput TForm1::readBattleInput(World wereld, const TroepenArray& att,
+                                    const TroepenArray& def) {
   BattleInput in;
   in.wereld = wereld;
   MiscInLezen(in.muur, in.boerderijLevel, in.limietPerLevel, in.moraal);
   InstellingenFactoren(in.nacht, in.attGeloof, in.defGeloof, in.verliesExponent);
   in.tussenStacks = control("CheckBox12").checked();
   in.boerderijLimiet = control("CheckBox2").checked();
-  TroepenInLezen("Att", in.att);
-  TroepenInLezen("Def", in.def);
+  in.att = att;
+  in.def = def;
   TechInlezen("TechAtt", in.attTech);
   TechInlezen("TechDef", in.defTech);
   return in;

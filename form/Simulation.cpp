@@ -148,7 +148,9 @@ class WindowLuck final : public LuckSource {
 void TForm1::simulate(World wereld) {
   seedRandom();
   BouwTijdenBerekenen();
-  const BattleInput input = readBattleInput(wereld);
+  // The troops as the build-time table has just read them from the same
+  // edits: each count is parsed once per press.
+  const BattleInput input = readBattleInput(wereld, AttTroepen, DefTroepen);
   const bool random = randomGeluk_.checked();
   WindowResults results(*this);
   results.resetGrid();
