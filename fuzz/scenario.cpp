@@ -34,6 +34,26 @@ std::string dumpOf(Window& window) {
   return out.str();
 }
 
+// The dump without the texts of the disabled edits: they are results, not
+// inputs, and a scenario keeps only what the player can type or tick. A file
+// may still set one (set works on any edit), so only the inputs must agree.
+std::string inputsOf(Window& window) {
+  std::istringstream dump(dumpOf(window));
+  std::string result, line;
+  while (std::getline(dump, line)) {
+    const std::string name = line.substr(0, line.find('\t'));
+    const Control* control = window.findControl(name);
+    if (control && control->kind() == ControlKind::Edit && !control->enabled()) {
+      // Name, visible, enabled, left, top, width and height come before the text.
+      std::size_t text = 0;
+      for (int field = 0; field < 7; ++field) text = line.find('\t', text) + 1;
+      line.erase(text);
+    }
+    result += line + '\n';
+  }
+  return result;
+}
+
 std::string lineCount(std::string_view text) {
   std::size_t lines = 0;
   for (std::size_t at = 0; at < text.size(); ++lines) {
@@ -64,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto again = parseScenario(file, fresh);
   require(std::holds_alternative<Scenario>(again), "a saved scenario opens");
   applyScenario(std::get<Scenario>(again), fresh);
-  require(dumpOf(fresh) == dumpOf(window), "a saved scenario opens to the same window");
+  require(inputsOf(fresh) == inputsOf(window), "a saved scenario opens to the same inputs");
   auto resaved = writeScenario(fresh);
   require(std::get<std::string>(resaved) == file, "saving again gives the same file");
   return 0;
