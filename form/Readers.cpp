@@ -8,8 +8,8 @@
 #include <string>
 
 #include "form/Form1.h"
-#include "numbers/NumberText.h"
 #include "numbers/CheckedArithmetic.h"
+#include "numbers/NumberText.h"
 
 namespace velmora {
 namespace {
@@ -27,7 +27,7 @@ double leesReeel(const Control& edit, double standaard) {
 }  // namespace
 
 double GelukUitTrekking(double trekking) {
-  return Afronden(1, static_cast<long double>(trekking) * 50 - 25);
+  return Afronden(1, static_cast<Extended>(trekking) * 50 - 25);
 }
 
 void TForm1::TechInlezen(std::string_view prefix, TechArray& levels) {

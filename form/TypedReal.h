@@ -2,16 +2,16 @@
 // the text is no number.
 #pragma once
 
-#include "window/Window.h"
-#include "numbers/NumberText.h"
 #include "numbers/CheckedArithmetic.h"
+#include "numbers/NumberText.h"
+#include "window/Window.h"
 
 namespace velmora {
 
 // A typed value beyond the range of a double raises "Floating point overflow"
 // as it is kept.
 inline double getypteReeel(const Control& edit, double standaard) {
-  const std::optional<long double> waarde = parseReal(PuntNaarKomma(edit.text()));
+  const std::optional<Extended> waarde = parseReal(PuntNaarKomma(edit.text()));
   return waarde ? real::store(*waarde) : standaard;
 }
 

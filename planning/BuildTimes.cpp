@@ -3,9 +3,9 @@
 #include <array>
 
 #include "form/Form1.h"
-#include "numbers/NumberText.h"
-#include "numbers/CheckedArithmetic.h"
 #include "form/TypedReal.h"
+#include "numbers/CheckedArithmetic.h"
+#include "numbers/NumberText.h"
 
 namespace velmora {
 
@@ -13,22 +13,23 @@ namespace {
 
 // Turns a barracks or stable unit's base time into build seconds, together
 // with the world speed.
-constexpr long double KazerneDeler = 0.93125L;
+// 0.93125 as the extended value nearest it.
+const Extended KazerneDeler = ext::fromParts(0xEE66666666666666, -64);
 // The farm space one village is taken to hold.
 constexpr std::int32_t DorpPlaats = 20400;
-constexpr long double SecondenPerDag = 86400.0L;
+constexpr double SecondenPerDag = 86400.0;
 
 // Build seconds of one barracks or stable unit at world speed s.
-long double kazerneTijd(int eenheid, double s) {
+Extended kazerneTijd(int eenheid, double s) {
   return Afronden(0, real::divide(BouwTijd[eenheid], KazerneDeler * s));
 }
 
-long double werkplaatsTijd(int eenheid, double s) {
+Extended werkplaatsTijd(int eenheid, double s) {
   return Afronden(0, real::divide(BouwTijd[eenheid], s));
 }
 
 // Adds t seconds per unit to a building's time.
-void telOp(double& tijd, long double t, long double aantal) {
+void telOp(double& tijd, Extended t, Extended aantal) {
   tijd = real::store(tijd + t * aantal);
 }
 
@@ -50,8 +51,8 @@ void TForm1::BouwTijdenBerekenen() {
 
   for (int u = Speer; u <= Zware; ++u) {
     if (EenheidKlasse[u] == Boogschutter) continue;
-    const long double t = kazerneTijd(u, WereldSnelheid);
-    const long double perDorp = real::divide(DefTroepen[u], AantalDorpen);
+    const Extended t = kazerneTijd(u, WereldSnelheid);
+    const Extended perDorp = real::divide(DefTroepen[u], AantalDorpen);
     if (EenheidKlasse[u] == Infanterie) {
       telOp(TijdKazerneStack, t, perDorp);
       telOp(TijdKazerneClear, t, AttTroepen[u]);
@@ -63,8 +64,8 @@ void TForm1::BouwTijdenBerekenen() {
   // Archers are built only for the stack, and every village builds its own.
   telOp(TijdKazerneStack, kazerneTijd(Boog, WereldSnelheid), DefTroepen[Boog]);
   telOp(TijdStalStack, kazerneTijd(BeBoog, WereldSnelheid), DefTroepen[BeBoog]);
-  const long double tRam = werkplaatsTijd(Ram, WereldSnelheid);
-  const long double tKata = werkplaatsTijd(Kata, WereldSnelheid);
+  const Extended tRam = werkplaatsTijd(Ram, WereldSnelheid);
+  const Extended tKata = werkplaatsTijd(Kata, WereldSnelheid);
   TijdWerkplaatsStack = real::store(tRam * DefTroepen[Ram] + tKata * DefTroepen[Kata]);
   TijdWerkplaatsClear = real::store(tRam * AttTroepen[Ram] + tKata * AttTroepen[Kata]);
 
@@ -74,7 +75,7 @@ void TForm1::BouwTijdenBerekenen() {
                                        TijdKazerneStack, TijdStalStack, TijdWerkplaatsStack};
   std::array<std::string, 6> dagen;
   for (std::size_t i = 0; i < seconden.size(); ++i) {
-    dagen[i] = formatReal(Afronden(2, seconden[i] / SecondenPerDag));
+    dagen[i] = formatReal(Afronden(2, Extended(seconden[i]) / SecondenPerDag));
   }
 
   StringGrid& tabel = *control("StringGrid2").grid();

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "form/Form1.h"
-#include "numbers/NumberText.h"
-#include "numbers/CheckedArithmetic.h"
 #include "form/TypedReal.h"
+#include "numbers/CheckedArithmetic.h"
+#include "numbers/NumberText.h"
 
 namespace velmora {
 
@@ -31,7 +31,7 @@ void TForm1::Button3Click() {
     BoerderijLimiet = i32::mul(BoerderijLevel, LimietPerLevel);
     // The share of the stack that the farm limit covers; outside (0, 1] it
     // covers the whole stack.
-    double aandeel = real::store(getypteReeel(control("BoerPerc"), 100.0) / 100.0L);
+    double aandeel = real::store(Extended(getypteReeel(control("BoerPerc"), 100.0)) / 100);
     if (aandeel > 1.0 || aandeel <= 0.0) aandeel = 1.0;
     const double stackPlaats = real::store(real::divide(BoerderijLimiet, aandeel));
     // An empty build-up counts as one village's worth of the farm limit.
@@ -44,7 +44,7 @@ void TForm1::Button3Click() {
 
   std::array<std::int32_t, 4> totaal{};
   for (std::size_t i = 0; i < opbouw.size(); ++i) {
-    totaal[i] = roundCount(static_cast<long double>(opbouw[i]) * AantalDorpen);
+    totaal[i] = roundCount(static_cast<Extended>(opbouw[i]) * AantalDorpen);
   }
   for (std::size_t i = 0; i < totaal.size(); ++i) {
     setText(control("Def", DoelEenheid[i]), formatInteger(totaal[i]));
