@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "numbers/NumberText.h"
 
@@ -212,6 +213,25 @@ struct Afgerond {
 // The 15 significant digits of a value that no double holds, rounded with
 // halves to even on its exact decimal expansion: mantissa x 2^e is
 // mantissa x 5^-e / 10^-e.
+// The decimal digits of n > 0, nineteen at a time.
+std::string decimaleTekst(BigInt n) {
+  const BigInt blok(10'000'000'000'000'000'000ull);
+  std::vector<std::uint64_t> blokken;
+  while (n > 0) {
+    BigInt rest;
+    divide_qr(n, blok, n, rest);
+    blokken.push_back(rest.convert_to<std::uint64_t>());
+  }
+  std::string tekst;
+  char buffer[20];
+  for (auto i = blokken.rbegin(); i != blokken.rend(); ++i) {
+    char* const einde = std::to_chars(buffer, buffer + sizeof buffer, *i).ptr;
+    if (i != blokken.rbegin()) tekst.append(19 - static_cast<std::size_t>(einde - buffer), '0');
+    tekst.append(buffer, static_cast<std::size_t>(einde - buffer));
+  }
+  return tekst;
+}
+
 [[maybe_unused]] std::string exacteCijfers(Extended waarde, int& exponent) {
   const ext::Parts p = ext::toParts(waarde);
   BigInt n = p.mantissa;
@@ -222,7 +242,7 @@ struct Afgerond {
     n *= boost::multiprecision::pow(BigInt(5), static_cast<unsigned>(-p.exponent));
     komma = p.exponent;
   }
-  std::string cijfers = n.str();
+  std::string cijfers = decimaleTekst(n);
   exponent = komma + static_cast<int>(cijfers.size()) - 1;
   if (cijfers.size() <= 15) return cijfers;
   const char volgende = cijfers[15];
