@@ -20,6 +20,7 @@
 #include <tuple>
 
 #include "catalogue/Catalogue.h"
+#include "numbers/Extended.h"
 
 namespace velmora {
 
@@ -43,7 +44,7 @@ struct BattleInput {
   std::int32_t muur = 0;  // MiscInLezen
   std::int32_t boerderijLevel = 0;
   std::int32_t limietPerLevel = 0;
-  double moraal = 0;  // percent, clamped
+  double moraal = 0;       // percent, clamped
   std::int32_t nacht = 1;  // InstellingenFactoren
   double attGeloof = 1;
   double defGeloof = 1;
@@ -78,15 +79,17 @@ class ClearObserver {
   virtual void stackSize(std::int32_t /*stackGrootte*/) {}  // Stack1
   virtual void luck(int /*clear*/, double /*percent*/) {}
   // The farm-limit factor of the clear, as shown: rounded to 4 decimals, times 100.
-  virtual void limitPercent(int /*clear*/, long double /*percent*/) {}
+  virtual void limitPercent(int /*clear*/, Extended /*percent*/) {}
   // The defender's losses of the clear and the clear's number; the row is
   // then complete but for the wall and the stack left.
   virtual void losses(int /*clear*/, const TroepenArray& /*verliezen*/) {}
   virtual void wallAndStack(int /*clear*/, std::int32_t /*muur*/, std::int32_t /*stack*/) {}
   // The closing steps.
-  virtual void clearsNeeded(double /*aantalClears*/) {}                 // Clear3
+  virtual void clearsNeeded(double /*aantalClears*/) {}              // Clear3
   virtual void attackerLosses(const TroepenArray& /*verliezen*/) {}  // Att13..Att24
-  virtual void farmLeft(std::int32_t /*plaats*/) {}                     // Clear2
+  // Clear2: the farm space of the attacker's losses in the last clear, or
+  // with archers of its survivors.
+  virtual void lastClearFarmSpace(std::int32_t /*plaats*/) {}
 };
 
 // The last result of a pure formula, kept for the arguments it was computed
@@ -180,7 +183,7 @@ RunOutcome runClears(const BattleInput& input, BattleState& state, LuckSource& l
 // clear and the farm space left, all told to the observer.
 void closeRun(const BattleInput& input, BattleState& state, ClearObserver& observer);
 
-// The messages of a run that had to stop.
-std::string stopMessage(RunEnd end, int clear, bool tussenStacks);
+// The message of a run that had to stop after `clear` clears.
+std::string stopMessage(RunEnd end, int clear, int maxClears, bool tussenStacks);
 
 }  // namespace velmora

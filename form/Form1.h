@@ -1,24 +1,25 @@
 // TForm1: the calculator's one window and the map of how data flows through it.
 //
-//   window texts ──> readers (input/Lezers.cpp: TroepenInLezen, TechInlezen,
+//   window texts ──> readers (form/Readers.cpp: TroepenInLezen, TechInlezen,
 //        │            MiscInLezen, InstellingenFactoren, GelukFactor)
-//        │                 │
+//        │                 │ BattleInput, read once per run
 //        │                 v
-//        │           battle formulas (battle/Formules.h) on the unit tables
-//        │           (catalogue/Catalogus.h)
-//        │                 │
-//        v                 v
-//   world switches    simulations (battle/: Button2Click without archers,
-//   (app/Schakelaars)  Button1Click with archers), clear after clear
-//   show, hide, move       │
-//   and reset inputs       v
-//                     StringGrid1 rows, Clear1..3, Stack1, Att13..Att24
+//        │           battle engine (battle/Engine.h): clear after clear over
+//        │           the working fields, with the battle formulas
+//        │           (battle/Formulas.h) on the unit tables (catalogue/)
+//        v                 │ ClearObserver
+//   world switches         v
+//   (form/Switches.cpp) the window's results (form/Simulation.cpp): StringGrid1
+//   show, hide, move    rows, Clear1..3, Stack1, Att13..Att24
+//   and reset inputs
 //
-//   planning/: BouwTijdenBerekenen fills StringGrid2 at the start of every
-//   simulation; Button3Click fills the defender's troop edits.
+//   planning/: the build-time figures, which BouwTijdenBerekenen puts into
+//   StringGrid2 at the start of every simulation, and the defence filler's
+//   arithmetic behind Button3Click (form/Planning.cpp).
 //
-// Number texts everywhere follow input/Getallen.h; real-arithmetic faults
-// raise HandlerError (input/Reken.h), which ends the running handler.
+// Number texts everywhere follow numbers/NumberText.h; real-arithmetic faults
+// raise HandlerError (numbers/CheckedArithmetic.h), which ends the running
+// handler.
 #pragma once
 
 #include <array>
@@ -27,9 +28,9 @@
 #include <random>
 #include <string_view>
 
-#include "window/Window.h"
 #include "battle/Engine.h"
 #include "catalogue/Catalogue.h"
+#include "window/Window.h"
 
 namespace velmora {
 
@@ -45,17 +46,17 @@ class TForm1 : public Window {
   explicit TForm1(std::uint64_t seed);
 
   // --- Event handlers ----------------------------------------------------------
-  void Button1Click();     // "Simuleren", world with archers (battle/BoogWereld.cpp)
-  void Button2Click();     // "Simuleren", world without archers (battle/Simulatie.cpp)
-  void Button3Click();     // "Troepen invullen" (planning/Verdediging.cpp)
-  void CheckBox2Click();   // farm limit       (app/Schakelaars.cpp)
+  void Button1Click();     // "Simuleren", world with archers (form/Simulation.cpp)
+  void Button2Click();     // "Simuleren", world without archers
+  void Button3Click();     // "Troepen invullen" (form/Planning.cpp)
+  void CheckBox2Click();   // farm limit       (form/Switches.cpp)
   void CheckBox4Click();   // archers
   void CheckBox5Click();   // 3-level smithy
   void CheckBox6Click();   // knight
   void CheckBox8Click();   // help text
   void CheckBox11Click();  // churches
 
-  // --- Readers (input/Lezers.cpp) ----------------------------------------------
+  // --- Readers (form/Readers.cpp) ----------------------------------------------
   void TechInlezen(std::string_view prefix, TechArray& levels);
   void TroepenInLezen(std::string_view prefix, TroepenArray& troepen);
   void TroepenUitlezen(std::string_view prefix, bool verschil, const TroepenArray& eerste,
@@ -66,74 +67,49 @@ class TForm1 : public Window {
                             double& exponent);
   void GelukFactor(double& geluk);
 
-  // --- Reading a run's input (form/RunInput.cpp) -------------------------------
+  // --- Reading a run's input (form/Readers.cpp) -----------------------------------
   // The world whose "Simuleren" is shown: archers when CheckBox4 is ticked.
   World shownWorld() const;
   // Everything a run of `wereld` reads from the window, read as "Simuleren"
-  // reads it (MiscInLezen, InstellingenFactoren, TroepenInLezen, TechInlezen
-  // and the two check boxes), with the same errors. Changes nothing.
+  // reads it, with the same errors. Changes nothing.
   BattleInput readBattleInput(World wereld);
   // Geluk1 as GelukFactor reads it with "Random geluk" unticked, clamped.
   double typedLuck();
 
-  // --- Build-time table (planning/BouwTijden.cpp) ------------------------------
+  // --- Build-time table (form/Planning.cpp) ------------------------------------
   void BouwTijdenBerekenen();
 
   // --- Random luck -------------------------------------------------------------
   void seedRandom();    // at the start of every simulation
   double drawRandom();  // uniform in [0, 1)
 
-  // --- Working fields, all zero when the window is created ---------------------
-  TroepenArray AttTroepen{};
-  TroepenArray DefTroepen{};
-  TroepenArray DefBegin{};
-  TroepenArray AttBegin{};
-  TechArray AttTech{};
-  TechArray DefTech{};
-  std::int32_t MuurLevel = 0;
-  std::int32_t MuurBasis = 0;
-  std::int32_t MuurInGevecht = 0;
-  std::int32_t BoerderijLevel = 0;
-  std::int32_t LimietPerLevel = 0;
-  std::int32_t StackGrootte = 0;
-  std::int32_t ClearGrootte = 0;
-  std::int32_t VerliesGrootte = 0;
-  std::int32_t AttNa = 0;
-  std::int32_t DefNa = 0;
-  std::int32_t AttVoor = 0;
-  std::int32_t DefVoor = 0;
-  std::int32_t RondeVlag = 0;
-  std::int32_t BoerderijLimiet = 0;
-  std::int32_t NachtFactor = 0;
-  std::int32_t StopWaarde = 0;
-  double AttInfanterie = 0, AttCavalerie = 0, AttBoog = 0;
-  double DefInfanterie = 0, DefCavalerie = 0, DefBoog = 0;
-  double DefTotaal = 0;
-  double AttTotaal = 0;
-  double MuurSchade = 0;
-  double DefFactor = 0;
-  double LimietFactor = 0;
-  double GelukWaarde = 0;
-  double AttGeloof = 0, DefGeloof = 0;
-  double AttVerliesInfanterie = 0, AttVerliesCavalerie = 0, AttVerliesBoog = 0;
-  double DefVerliesInfanterie = 0, DefVerliesCavalerie = 0, DefVerliesBoog = 0;
-  double DefVerlies = 0;
-  double AttVerlies = 0;
-  double VerliesExponent = 0;
-  double InfanterieAandeel = 0, CavalerieAandeel = 0;
-  double AantalClears = 0;
-  double TijdKazerneClear = 0, TijdStalClear = 0, TijdWerkplaatsClear = 0;
-  double TijdKazerneStack = 0, TijdStalStack = 0, TijdWerkplaatsStack = 0;
-  double WereldSnelheid = 0;
-  double AantalDorpen = 0;
-  double MoraalFactor = 0;
+  // The clears after which "Simuleren" gives up; MaxClears unless a test or a
+  // fuzzer wants runs to end sooner.
+  void setClearLimit(int clears) { clearLimit_ = clears; }
 
  private:
   void bindHandlers();
   void findRows();
+  void simulate(World wereld);
   // A control of a numbered row ("Att", 5 is Att5); the rows the readers walk
   // on every run come from the tables below, any other by name.
   Control& genummerd(std::string_view prefix, int nummer);
+
+  // The working fields of the simulations, kept between handler runs.
+  BattleState werk_;
+  // Those of the build-time table and the defence filler.
+  TroepenArray AttTroepen{};
+  TroepenArray DefTroepen{};
+  std::int32_t StackGrootte = 0;
+  std::int32_t BoerderijLevel = 0;
+  std::int32_t LimietPerLevel = 0;
+  std::int32_t BoerderijLimiet = 0;
+  double TijdKazerneClear = 0, TijdStalClear = 0, TijdWerkplaatsClear = 0;
+  double TijdKazerneStack = 0, TijdStalStack = 0, TijdWerkplaatsStack = 0;
+  double WereldSnelheid = 0;
+  double AantalDorpen = 0;
+
+  int clearLimit_ = MaxClears;
 
   // Read once per clear, so looked up once per window.
   Control& randomGeluk_;  // CheckBox7

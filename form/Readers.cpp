@@ -2,11 +2,10 @@
 // luck from the window. A text that does not parse gives a fixed default and
 // a number out of range is clamped, silently; only a typed real beyond the
 // range of a double stops the handler.
-#include "form/Readers.h"
-
 #include <algorithm>
 #include <string>
 
+#include "battle/Luck.h"
 #include "form/Form1.h"
 #include "numbers/CheckedArithmetic.h"
 #include "numbers/NumberText.h"
@@ -25,10 +24,6 @@ double leesReeel(const Control& edit, double standaard) {
 }
 
 }  // namespace
-
-double GelukUitTrekking(double trekking) {
-  return Afronden(1, static_cast<Extended>(trekking) * 50 - 25);
-}
 
 void TForm1::TechInlezen(std::string_view prefix, TechArray& levels) {
   for (int n = 1; n <= AantalTechEenheden; ++n) {
@@ -85,8 +80,29 @@ void TForm1::GelukFactor(double& geluk) {
   } else {
     geluk = leesReeel(geluk1_, 0);
   }
-  if (geluk > 25) geluk = 25;
-  if (geluk < -25) geluk = -25;
+  geluk = GelukBegrensd(geluk);
+}
+
+World TForm1::shownWorld() const {
+  return findControl("CheckBox4")->checked() ? World::Boog : World::Standaard;
+}
+
+BattleInput TForm1::readBattleInput(World wereld) {
+  BattleInput in;
+  in.wereld = wereld;
+  MiscInLezen(in.muur, in.boerderijLevel, in.limietPerLevel, in.moraal);
+  InstellingenFactoren(in.nacht, in.attGeloof, in.defGeloof, in.verliesExponent);
+  in.tussenStacks = control("CheckBox12").checked();
+  in.boerderijLimiet = control("CheckBox2").checked();
+  TroepenInLezen("Att", in.att);
+  TroepenInLezen("Def", in.def);
+  TechInlezen("TechAtt", in.attTech);
+  TechInlezen("TechDef", in.defTech);
+  return in;
+}
+
+double TForm1::typedLuck() {
+  return GelukBegrensd(leesReeel(geluk1_, 0));
 }
 
 }  // namespace velmora

@@ -1,9 +1,5 @@
-// The build-time table: days the barracks, the stable and the workshop need
-// for the attacking army ("Clear:") and the defending stack ("Stack:").
-#include <array>
+#include "planning/BuildTimes.h"
 
-#include "form/Form1.h"
-#include "form/TypedReal.h"
 #include "numbers/CheckedArithmetic.h"
 #include "numbers/NumberText.h"
 
@@ -35,59 +31,44 @@ void telOp(double& tijd, Extended t, Extended aantal) {
 
 }  // namespace
 
-void TForm1::BouwTijdenBerekenen() {
-  TijdKazerneClear = TijdStalClear = TijdWerkplaatsClear = 0;
-  TijdKazerneStack = TijdStalStack = TijdWerkplaatsStack = 0;
-  TroepenInLezen("Att", AttTroepen);
-  TroepenInLezen("Def", DefTroepen);
-  StackGrootte = BoerderijSom(DefTroepen);
-  AantalDorpen = getypteReeel(control("AantalDorp"), 1.0);
-  WereldSnelheid = Afronden(2, getypteReeel(control("Snelheid"), 1.0));
+BouwTijden BouwTijdenVan(const TroepenArray& att, const TroepenArray& def, double aantalDorpen,
+                         double snelheid) {
+  BouwTijden b;
+  b.StackGrootte = BoerderijSom(def);
+  b.AantalDorpen = aantalDorpen;
+  b.WereldSnelheid = Afronden(2, snelheid);
   // A stack too large for its villages is spread over as many as it needs,
   // unless more villages were typed.
-  if (StackGrootte > DorpPlaats && !(AantalDorpen > 1.0)) {
-    AantalDorpen = real::store(real::divide(StackGrootte, DorpPlaats));
+  if (b.StackGrootte > DorpPlaats && !(b.AantalDorpen > 1.0)) {
+    b.AantalDorpen = real::store(real::divide(b.StackGrootte, DorpPlaats));
   }
 
   for (int u = Speer; u <= Zware; ++u) {
     if (EenheidKlasse[u] == Boogschutter) continue;
-    const Extended t = kazerneTijd(u, WereldSnelheid);
-    const Extended perDorp = real::divide(DefTroepen[u], AantalDorpen);
+    const Extended t = kazerneTijd(u, b.WereldSnelheid);
+    const Extended perDorp = real::divide(def[u], b.AantalDorpen);
     if (EenheidKlasse[u] == Infanterie) {
-      telOp(TijdKazerneStack, t, perDorp);
-      telOp(TijdKazerneClear, t, AttTroepen[u]);
+      telOp(b.TijdKazerneStack, t, perDorp);
+      telOp(b.TijdKazerneClear, t, att[u]);
     } else {
-      telOp(TijdStalStack, t, perDorp);
-      telOp(TijdStalClear, t, AttTroepen[u]);
+      telOp(b.TijdStalStack, t, perDorp);
+      telOp(b.TijdStalClear, t, att[u]);
     }
   }
   // Archers are built only for the stack, and every village builds its own.
-  telOp(TijdKazerneStack, kazerneTijd(Boog, WereldSnelheid), DefTroepen[Boog]);
-  telOp(TijdStalStack, kazerneTijd(BeBoog, WereldSnelheid), DefTroepen[BeBoog]);
-  const Extended tRam = werkplaatsTijd(Ram, WereldSnelheid);
-  const Extended tKata = werkplaatsTijd(Kata, WereldSnelheid);
-  TijdWerkplaatsStack = real::store(tRam * DefTroepen[Ram] + tKata * DefTroepen[Kata]);
-  TijdWerkplaatsClear = real::store(tRam * AttTroepen[Ram] + tKata * AttTroepen[Kata]);
+  telOp(b.TijdKazerneStack, kazerneTijd(Boog, b.WereldSnelheid), def[Boog]);
+  telOp(b.TijdStalStack, kazerneTijd(BeBoog, b.WereldSnelheid), def[BeBoog]);
+  const Extended tRam = werkplaatsTijd(Ram, b.WereldSnelheid);
+  const Extended tKata = werkplaatsTijd(Kata, b.WereldSnelheid);
+  b.TijdWerkplaatsStack = real::store(tRam * def[Ram] + tKata * def[Kata]);
+  b.TijdWerkplaatsClear = real::store(tRam * att[Ram] + tKata * att[Kata]);
 
-  // Every figure is known before the first cell changes, so a figure that
-  // cannot be rounded leaves the table as it was.
-  const std::array<double, 6> seconden{TijdKazerneClear, TijdStalClear, TijdWerkplaatsClear,
-                                       TijdKazerneStack, TijdStalStack, TijdWerkplaatsStack};
-  std::array<std::string, 6> dagen;
+  const std::array<double, 6> seconden{b.TijdKazerneClear, b.TijdStalClear, b.TijdWerkplaatsClear,
+                                       b.TijdKazerneStack, b.TijdStalStack, b.TijdWerkplaatsStack};
   for (std::size_t i = 0; i < seconden.size(); ++i) {
-    dagen[i] = formatReal(Afronden(2, Extended(seconden[i]) / SecondenPerDag));
+    b.dagen[i] = Afronden(2, Extended(seconden[i]) / SecondenPerDag);
   }
-
-  StringGrid& tabel = *control("StringGrid2").grid();
-  tabel.setCell(1, 0, "Kazerne:");
-  tabel.setCell(2, 0, "Stal:");
-  tabel.setCell(3, 0, "Werkplaats:");
-  tabel.setCell(0, 1, "Clear:");
-  tabel.setCell(0, 2, "Stack:");
-  for (int kolom = 1; kolom <= 3; ++kolom) {
-    tabel.setCell(kolom, 1, dagen[static_cast<std::size_t>(kolom - 1)]);
-    tabel.setCell(kolom, 2, dagen[static_cast<std::size_t>(kolom + 2)]);
-  }
+  return b;
 }
 
 }  // namespace velmora

@@ -30,7 +30,6 @@ TEST_F(StandaardWereld, WindowAsItOpensTakesTwoClears) {
   EXPECT_EQ(tekst("Clear3"), "1,07");
   EXPECT_EQ(tekst("Clear2"), "1495");
   EXPECT_EQ(verliezen(), (Rij{"0", "0", "477", "0", "0", "227", "0", "0", "22", "0", "0", "0"}));
-  EXPECT_EQ(form.MuurLevel, 0);
 }
 
 TEST_F(StandaardWereld, EveryRunRefreshesTheBuildTimeTable) {

@@ -2,7 +2,6 @@
 // the luck is fixed, or after clear 100000.
 #include <gtest/gtest.h>
 
-#include "battle/ClearRun.h"
 #include "tests/battle/VensterTest.h"
 
 namespace velmora::test {
@@ -113,57 +112,6 @@ TEST_F(Venster, DoubleRunOfAStalledRunReportsTwiceAndShowsOneRun) {
   zet("Att9", "0");
   EXPECT_EQ(form.press(form.control("Button2")), (Errors{NooitVerslagen, NooitVerslagen}));
   EXPECT_EQ(uitslag().rowCount(), 3);
-}
-
-TEST(StopRule, ComparesWithTheStartOfTheClear) {
-  TroepenArray stack{};
-  stack[Speer] = 100;
-  StopRule regel(false, false);
-  regel.startClear(20, stack);
-  EXPECT_EQ(regel.afterClear(7, 100, 20, stack), StopKind::Stall);
-  TroepenArray minder = stack;
-  minder[Speer] = 99;
-  EXPECT_EQ(regel.afterClear(7, 99, 20, minder), StopKind::None);
-  EXPECT_EQ(regel.afterClear(7, 100, 19, stack), StopKind::None);
-  EXPECT_EQ(regel.message(StopKind::Stall, 7),
-            "Clear 7 verandert niets meer: deze aanval verslaat de stack nooit.");
-}
-
-TEST(StopRule, NormalEndIsNeverAStop) {
-  const TroepenArray leeg{};
-  StopRule regel(false, false);
-  regel.startClear(0, leeg);
-  EXPECT_EQ(regel.afterClear(MaxClears, 0, 0, leeg), StopKind::None);
-}
-
-TEST(StopRule, StallWinsOverTheCap) {
-  const TroepenArray stack{{5}};
-  StopRule regel(false, true);
-  regel.startClear(3, stack);
-  EXPECT_EQ(regel.afterClear(MaxClears - 1, 3, 3, stack), StopKind::Stall);
-  EXPECT_EQ(regel.afterClear(MaxClears, 3, 3, stack), StopKind::Stall);
-  EXPECT_EQ(regel.message(StopKind::Stall, MaxClears),
-            "Clear 100000 verandert niets meer: met deze aanval gaat de muur nooit omlaag.");
-}
-
-// Between stacks the stack is read anew every clear; only the wall counts.
-TEST(StopRule, BetweenStacksOnlyTheWallCounts) {
-  const TroepenArray vol{{9000}};
-  const TroepenArray minder{{10}};
-  StopRule regel(false, true);
-  regel.startClear(20, vol);
-  EXPECT_EQ(regel.afterClear(1, 20, 20, minder), StopKind::Stall);
-  EXPECT_EQ(regel.afterClear(1, 9, 9, minder), StopKind::None);
-}
-
-TEST(StopRule, RandomLuckOnlyMeetsTheCap) {
-  const TroepenArray stack{{5}};
-  StopRule regel(true, false);
-  regel.startClear(3, stack);
-  EXPECT_EQ(regel.afterClear(MaxClears - 1, 5, 3, stack), StopKind::None);
-  EXPECT_EQ(regel.afterClear(MaxClears, 5, 3, stack), StopKind::Cap);
-  EXPECT_EQ(regel.message(StopKind::Cap, MaxClears),
-            "Gestopt na 100000 clears: de stack is nog niet verslagen.");
 }
 
 }  // namespace

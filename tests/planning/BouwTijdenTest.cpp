@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "form/Form1.h"
+#include "planning/BuildTimes.h"
 
 namespace velmora {
 namespace {
@@ -46,8 +47,6 @@ TEST_F(BouwTijden, EmptyUntilTheFirstRunThenHeadersAndDays) {
     for (int c = 0; c < 4; ++c) EXPECT_EQ(tabel().cell(c, r), "");
   }
   EXPECT_TRUE(bereken().empty());
-  EXPECT_EQ(form.StackGrootte, 19800);
-  EXPECT_EQ(form.AantalDorpen, 1.0);
   EXPECT_EQ(dagen(), (Teksten{"15,57", "13,56", "4,64", "16,67", "15,75", "0"}));
   EXPECT_EQ(tabel().cell(0, 0), "");
   EXPECT_EQ(tabel().cell(1, 0), "Kazerne:");
@@ -104,9 +103,12 @@ INSTANTIATE_TEST_SUITE_P(Table, Dagen, ::testing::ValuesIn(DagGevallen),
                          [](const auto& info) { return std::string(info.param.naam); });
 
 TEST_F(BouwTijden, RaisedVillagesAreUsedButNotShown) {
+  TroepenArray stack{};
+  stack[Speer] = 30600;
+  EXPECT_EQ(BouwTijdenVan({}, stack, 1.0, 1.0).AantalDorpen, 1.5);
   alleenDit({{"Def1", "30600"}});
   bereken();
-  EXPECT_EQ(form.AantalDorpen, 1.5);
+  EXPECT_EQ(dagen()[3], "37,78");  // 30600 Speer of 160 s over 1.5 villages
   EXPECT_EQ(form.control("AantalDorp").text(), "1");
 }
 
@@ -126,19 +128,20 @@ class SecondenPerEenheid : public BouwTijden,
 TEST_P(SecondenPerEenheid, RoundedToWholeSeconds) {
   const SecondenGeval& g = GetParam();
   const bool alleenStack = g.eenheid == Boog || g.eenheid == BeBoog;
-  alleenDit({{"Snelheid", g.snelheid}});
-  form.setText(form.control(alleenStack ? "Def" : "Att", g.eenheid), "1");
-  ASSERT_TRUE(bereken().empty());
-  const double opgeteld = form.TijdKazerneClear + form.TijdStalClear + form.TijdWerkplaatsClear +
-                          form.TijdKazerneStack + form.TijdStalStack + form.TijdWerkplaatsStack;
-  EXPECT_EQ(opgeteld, g.seconden);
+  TroepenArray eenheid{};
+  eenheid[g.eenheid] = 1;
+  const auto t = alleenStack ? BouwTijdenVan({}, eenheid, 1.0, std::stod(g.snelheid))
+                             : BouwTijdenVan(eenheid, {}, 1.0, std::stod(g.snelheid));
+  EXPECT_EQ(t.TijdKazerneClear + t.TijdStalClear + t.TijdWerkplaatsClear + t.TijdKazerneStack +
+                t.TijdStalStack + t.TijdWerkplaatsStack,
+            g.seconden);
   const bool stal =
       g.eenheid == Scout || g.eenheid == Lichte || g.eenheid == Zware || g.eenheid == BeBoog;
   const bool werkplaats = g.eenheid == Ram || g.eenheid == Kata;
-  const double& veld = werkplaats    ? form.TijdWerkplaatsClear
-                       : alleenStack ? (stal ? form.TijdStalStack : form.TijdKazerneStack)
-                       : stal        ? form.TijdStalClear
-                                     : form.TijdKazerneClear;
+  const double veld = werkplaats    ? t.TijdWerkplaatsClear
+                      : alleenStack ? (stal ? t.TijdStalStack : t.TijdKazerneStack)
+                      : stal        ? t.TijdStalClear
+                                    : t.TijdKazerneClear;
   EXPECT_EQ(veld, g.seconden);
 }
 
@@ -157,12 +160,9 @@ INSTANTIATE_TEST_SUITE_P(Table, SecondenPerEenheid, ::testing::ValuesIn(Seconden
                          });
 
 TEST_F(BouwTijden, SpeedIsRoundedToTwoDecimals) {
-  const std::pair<const char*, double> gevallen[] = {
-      {"1.5", 1.5}, {"1,5", 1.5}, {"1,234", 1.23}, {"1,235", 1.24}};
-  for (auto [tekst, snelheid] : gevallen) {
-    form.setText(form.control("Snelheid"), tekst);
-    bereken();
-    EXPECT_EQ(form.WereldSnelheid, snelheid) << tekst;
+  const std::pair<double, double> gevallen[] = {{1.5, 1.5}, {1.234, 1.23}, {1.235, 1.24}};
+  for (auto [getypt, snelheid] : gevallen) {
+    EXPECT_EQ(BouwTijdenVan({}, {}, 1.0, getypt).WereldSnelheid, snelheid) << getypt;
   }
 }
 

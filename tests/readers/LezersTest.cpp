@@ -10,7 +10,7 @@
 
 #include "form/Form1.h"
 #include "numbers/NumberText.h"
-#include "form/Readers.h"
+#include "battle/Luck.h"
 #include "numbers/CheckedArithmetic.h"
 
 namespace velmora {

@@ -1,0 +1,68 @@
+// The two planning tools on the window: the build-time table, refreshed at
+// the start of every simulation, and "Troepen invullen".
+#include "form/Form1.h"
+#include "form/TypedReal.h"
+#include "numbers/NumberText.h"
+#include "planning/BuildTimes.h"
+#include "planning/DefenceFiller.h"
+
+namespace velmora {
+
+void TForm1::BouwTijdenBerekenen() {
+  TijdKazerneClear = TijdStalClear = TijdWerkplaatsClear = 0;
+  TijdKazerneStack = TijdStalStack = TijdWerkplaatsStack = 0;
+  TroepenInLezen("Att", AttTroepen);
+  TroepenInLezen("Def", DefTroepen);
+  StackGrootte = BoerderijSom(DefTroepen);
+  AantalDorpen = getypteReeel(control("AantalDorp"), 1.0);
+  const double snelheid = getypteReeel(control("Snelheid"), 1.0);
+  // Every figure is known before the first cell changes, so a figure that
+  // cannot be worked out leaves the table as it was.
+  const BouwTijden b = BouwTijdenVan(AttTroepen, DefTroepen, AantalDorpen, snelheid);
+  WereldSnelheid = b.WereldSnelheid;
+  AantalDorpen = b.AantalDorpen;
+  TijdKazerneClear = b.TijdKazerneClear;
+  TijdStalClear = b.TijdStalClear;
+  TijdWerkplaatsClear = b.TijdWerkplaatsClear;
+  TijdKazerneStack = b.TijdKazerneStack;
+  TijdStalStack = b.TijdStalStack;
+  TijdWerkplaatsStack = b.TijdWerkplaatsStack;
+
+  StringGrid& tabel = *control("StringGrid2").grid();
+  tabel.setCell(1, 0, "Kazerne:");
+  tabel.setCell(2, 0, "Stal:");
+  tabel.setCell(3, 0, "Werkplaats:");
+  tabel.setCell(0, 1, "Clear:");
+  tabel.setCell(0, 2, "Stack:");
+  for (int kolom = 1; kolom <= 3; ++kolom) {
+    tabel.setCell(kolom, 1, formatReal(b.dagen[static_cast<std::size_t>(kolom - 1)]));
+    tabel.setCell(kolom, 2, formatReal(b.dagen[static_cast<std::size_t>(kolom + 2)]));
+  }
+}
+
+void TForm1::Button3Click() {
+  // Every strict read comes before the first write.
+  Opbouw opbouw{};
+  for (int n = 1; n <= 4; ++n) {
+    opbouw[static_cast<std::size_t>(n - 1)] = parseIntegerStrict(control("DefOp", n).text());
+  }
+  const std::int32_t plaats = OpbouwPlaats(opbouw);
+
+  if (control("CheckBox2").checked()) {
+    LimietPerLevel = parseIntegerStrict(control("Limiet").text());
+    BoerderijLevel = parseIntegerStrict(control("Boer").text());
+    BoerderijLimiet = i32::mul(BoerderijLevel, LimietPerLevel);
+    AantalDorpen =
+        DorpenVoorLimiet(BoerderijLimiet, getypteReeel(control("BoerPerc"), 100.0), plaats);
+    setText(control("AantalDorp"), formatReal(AantalDorpen));
+  } else {
+    AantalDorpen = getypteReeel(control("AantalDorp"), 1.0);
+  }
+
+  const Opbouw totaal = OpbouwTotaal(opbouw, AantalDorpen);
+  for (std::size_t i = 0; i < totaal.size(); ++i) {
+    setText(control("Def", OpbouwEenheden[i]), formatInteger(totaal[i]));
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,269 @@
+// The battle engine on its own: values in, the clears it reports out, with no
+// window.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "battle/Engine.h"
+#include "numbers/NumberText.h"
+
+namespace velmora::test {
+namespace {
+
+// The window's inputs as it opens: 6500 Bijl, 3100 Lichte and 300 Ram
+// against 9000 Speer and 1800 Zware behind a level-20 wall.
+BattleInput openingWindow(World wereld = World::Standaard) {
+  BattleInput in;
+  in.wereld = wereld;
+  in.att[Bijl] = 6500;
+  in.att[Lichte] = 3100;
+  in.att[Ram] = 300;
+  in.def[Speer] = 9000;
+  in.def[Zware] = 1800;
+  for (int u = 1; u <= AantalTechEenheden; ++u) in.attTech[u] = in.defTech[u] = 1;
+  in.muur = 20;
+  in.boerderijLevel = 30;
+  in.limietPerLevel = 1500;
+  in.moraal = 100;
+  return in;
+}
+
+struct Row {
+  std::vector<int> losses;  // units 1..12
+  int wall = -1;
+  int stackLeft = -1;
+  double luck = 0;
+  bool operator==(const Row&) const = default;
+};
+
+class Recorder final : public ClearObserver {
+ public:
+  void luck(int clear, double percent) override { row(clear).luck = percent; }
+  void losses(int clear, const TroepenArray& verliezen) override {
+    for (int u = 1; u <= AantalEenheden; ++u) row(clear).losses.push_back(verliezen[u]);
+  }
+  void wallAndStack(int clear, std::int32_t muur, std::int32_t stack) override {
+    row(clear).wall = muur;
+    row(clear).stackLeft = stack;
+  }
+  void clearsNeeded(double aantal) override { clearsNeeded_ = aantal; }
+
+  std::vector<Row> rows;
+  double clearsNeeded_ = -1;
+
+ private:
+  Row& row(int clear) {
+    if (static_cast<int>(rows.size()) < clear) rows.resize(static_cast<std::size_t>(clear));
+    return rows[static_cast<std::size_t>(clear - 1)];
+  }
+};
+
+// The lucks of the clears in turn; the last one repeats.
+class LuckSequence final : public LuckSource {
+ public:
+  explicit LuckSequence(std::vector<double> lucks) : lucks_(std::move(lucks)) {}
+  double draw() override { return lucks_[std::min(next_++, lucks_.size() - 1)]; }
+
+ private:
+  std::vector<double> lucks_;
+  std::size_t next_ = 0;
+};
+
+std::vector<int> lossesOf(std::initializer_list<std::pair<int, int>> units) {
+  std::vector<int> row(12, 0);
+  for (auto [u, n] : units) row[static_cast<std::size_t>(u - 1)] = n;
+  return row;
+}
+
+TEST(Engine, OpeningWindowTakesTwoClearsAtLuckZero) {
+  const BattleInput in = openingWindow();
+  BattleState state;
+  Recorder seen;
+  FixedLuck luck(0);
+  beginRun(in, state, seen);
+  const RunOutcome uit = runClears(in, state, luck, seen, RunLimits{});
+  closeRun(in, state, seen);
+
+  EXPECT_EQ(uit.end, RunEnd::Ended);
+  EXPECT_EQ(uit.clears, 2);
+  ASSERT_EQ(seen.rows.size(), 2u);
+  EXPECT_EQ(seen.rows[0], (Row{lossesOf({{Speer, 7350}, {Zware, 1470}}), 9, 3630, 0}));
+  EXPECT_EQ(seen.rows[1], (Row{lossesOf({{Speer, 1650}, {Zware, 330}}), 0, 0, 0}));
+  EXPECT_EQ(formatReal(seen.clearsNeeded_), "1,07");
+}
+
+// Every clear asks the luck source once, in order; the luck changes the losses.
+TEST(Engine, EachClearTakesTheNextLuck) {
+  const BattleInput in = openingWindow();
+  BattleState state;
+  Recorder seen;
+  LuckSequence luck({-25, 25});
+  beginRun(in, state, seen);
+  runClears(in, state, luck, seen, RunLimits{});
+  ASSERT_GE(seen.rows.size(), 2u);
+  EXPECT_EQ(seen.rows[0].luck, -25);
+  EXPECT_EQ(seen.rows[1].luck, 25);
+
+  BattleState unlucky;
+  Recorder once;
+  FixedLuck min25(-25);
+  beginRun(in, unlucky, once);
+  fightClear(in, unlucky, min25, once);
+  EXPECT_EQ(once.rows[0], seen.rows[0]);
+}
+
+// A copy of the state between clears goes on exactly as the original.
+TEST(Engine, StateCopiedBetweenClearsGoesOnAlike) {
+  for (World wereld : {World::Standaard, World::Boog}) {
+    const BattleInput in = openingWindow(wereld);
+    BattleState state;
+    ClearObserver none;
+    FixedLuck luck(-10);
+    beginRun(in, state, none);
+    fightClear(in, state, luck, none);
+    BattleState copy = state;
+    Recorder a, b;
+    fightClear(in, state, luck, a);
+    fightClear(in, copy, luck, b);
+    EXPECT_EQ(a.rows, b.rows);
+  }
+}
+
+struct StopCase {
+  const char* name;
+  World wereld;
+  bool tussenStacks;
+  TroepenArray att;
+  TroepenArray def;
+  RunLimits limits;
+  RunEnd end;
+  int clears;
+};
+void PrintTo(const StopCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+TroepenArray troops(std::initializer_list<std::pair<int, int>> units) {
+  TroepenArray t{};
+  for (auto [u, n] : units) t[u] = n;
+  return t;
+}
+
+class Stops : public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(Stops, EndAsTheRulesSay) {
+  const StopCase& c = GetParam();
+  BattleInput in = openingWindow(c.wereld);
+  in.tussenStacks = c.tussenStacks;
+  in.att = c.att;
+  in.def = c.def;
+  BattleState state;
+  ClearObserver none;
+  FixedLuck luck(0);
+  beginRun(in, state, none);
+  const RunOutcome uit = runClears(in, state, luck, none, c.limits);
+  EXPECT_EQ(uit.end, c.end);
+  EXPECT_EQ(uit.clears, c.clears);
+}
+
+const TroepenArray NoArmy{};
+const TroepenArray Stack = troops({{Speer, 9000}, {Zware, 1800}});
+const TroepenArray OneSpeerAClear = troops({{Bijl, 100}});
+const TroepenArray BigStack = troops({{Speer, 1000000}});
+constexpr bool Fixed = false;
+constexpr bool Random = true;
+
+const StopCase StopCases[] = {
+    {"NoArmyStallsAtOnce",
+     World::Standaard,
+     false,
+     NoArmy,
+     Stack,
+     {100, true, Fixed},
+     RunEnd::Stalled,
+     1},
+    {"NoArmyStallsAtOnceWithArchers",
+     World::Boog,
+     false,
+     NoArmy,
+     Stack,
+     {100, true, Fixed},
+     RunEnd::Stalled,
+     1},
+    {"WithoutTheStallRuleRunsToTheLimit",
+     World::Standaard,
+     false,
+     NoArmy,
+     Stack,
+     {7, false, Fixed},
+     RunEnd::Capped,
+     7},
+    {"RandomLuckNeverStalls",
+     World::Standaard,
+     false,
+     NoArmy,
+     Stack,
+     {5, true, Random},
+     RunEnd::Capped,
+     5},
+    // The stall is found on the clear that reaches the limit too.
+    {"StallWinsOverTheLimit",
+     World::Standaard,
+     false,
+     NoArmy,
+     Stack,
+     {1, true, Fixed},
+     RunEnd::Stalled,
+     1},
+    {"SlowRunMeetsTheLimit",
+     World::Standaard,
+     false,
+     OneSpeerAClear,
+     BigStack,
+     {50, true, Fixed},
+     RunEnd::Capped,
+     50},
+    {"SlowRunMeetsTheLimitWithArchers",
+     World::Boog,
+     false,
+     OneSpeerAClear,
+     BigStack,
+     {50, true, Fixed},
+     RunEnd::Capped,
+     50},
+    // Between stacks the stack is met anew every clear; only the wall counts.
+    {"BetweenStacksTheWallMustFall",
+     World::Standaard,
+     true,
+     troops({{Bijl, 10000000}}),
+     Stack,
+     {100, true, Fixed},
+     RunEnd::Stalled,
+     1},
+    // An empty stack still costs one clear.
+    {"EmptyStackEndsAfterOneClear",
+     World::Standaard,
+     false,
+     NoArmy,
+     NoArmy,
+     {100, true, Fixed},
+     RunEnd::Ended,
+     1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, Stops, ::testing::ValuesIn(StopCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Engine, StopMessagesNameTheClearAndTheLimit) {
+  EXPECT_EQ(stopMessage(RunEnd::Stalled, 7, MaxClears, false),
+            "Clear 7 verandert niets meer: deze aanval verslaat de stack nooit.");
+  EXPECT_EQ(stopMessage(RunEnd::Stalled, 1, MaxClears, true),
+            "Clear 1 verandert niets meer: met deze aanval gaat de muur nooit omlaag.");
+  EXPECT_EQ(stopMessage(RunEnd::Capped, MaxClears, MaxClears, false),
+            "Gestopt na 100000 clears: de stack is nog niet verslagen.");
+  EXPECT_EQ(stopMessage(RunEnd::Capped, 50, 50, true),
+            "Gestopt na 50 clears: de muur is nog niet omlaag.");
+}
+
+}  // namespace
+}  // namespace velmora::test
