@@ -5,7 +5,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 APP := build/dev/desktop/velmora
 
-.PHONY: all deps build run test test-dev test-asan test-fuzz bench fuzz screenshot format clean
+.PHONY: all deps build run test test-dev test-asan test-fuzz test-cross bench fuzz screenshot format clean
 
 all: build
 
@@ -20,7 +20,7 @@ run: build
 	@if [ -x $(APP) ]; then exec $(APP); \
 	else echo "The desktop window is not built yet; velmora-script drives the window model."; fi
 
-test: deps test-dev test-asan test-fuzz
+test: deps test-dev test-asan test-fuzz test-cross
 
 test-dev:
 	cmake --preset dev
@@ -33,6 +33,27 @@ test-asan:
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# The same bytes on other platforms: velmora-script built with the software
+# extended real (here), for 64-bit and 32-bit ARM (under qemu-user) and for
+# Windows with MinGW-w64 (under Wine), each run on the golden scripts and on
+# a seeded set of generated window scripts, compared with the native build.
+export WINEPREFIX := $(CURDIR)/build/wine
+export WINEDEBUG := -all
+test-cross: test-dev
+	cmake -S . -B build/soft -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_GUI=OFF \
+	  -DVELMORA_TESTS=OFF -DVELMORA_WERROR=ON -DVELMORA_SOFT_EXTENDED=ON
+	cmake --build build/soft -j $(JOBS) --target velmora-script
+	@set -e; for t in aarch64 armhf mingw64; do \
+	  cmake -S . -B build/cross-$$t -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/$$t.cmake \
+	    -DCMAKE_BUILD_TYPE=Release -DVELMORA_GUI=OFF -DVELMORA_TESTS=OFF -DVELMORA_WERROR=ON; \
+	  cmake --build build/cross-$$t -j $(JOBS) --target velmora-script; \
+	done
+	time tests/differential/cross-check.sh $(CURDIR)/build/dev/script/velmora-script \
+	  soft "" $(CURDIR)/build/soft/script/velmora-script \
+	  aarch64 "qemu-aarch64 -L /usr/aarch64-linux-gnu" $(CURDIR)/build/cross-aarch64/script/velmora-script \
+	  armhf "qemu-arm -L /usr/arm-linux-gnueabihf" $(CURDIR)/build/cross-armhf/script/velmora-script \
+	  mingw64 "wine64" $(CURDIR)/build/cross-mingw64/script/velmora-script.exe
 
 # libFuzzer targets: `make fuzz` runs each for FUZZ_SECONDS; `make test` runs
 # each for a short while. New inputs go to build/fuzz/corpus, never into the
