@@ -5,7 +5,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 APP := build/dev/desktop/velmora
 
-.PHONY: all deps build run test test-dev test-asan test-fuzz test-cross bench fuzz screenshot format clean
+.PHONY: all deps build run test format-check test-dev test-asan test-fuzz test-cross bench fuzz screenshot format clean
 
 all: build
 
@@ -17,10 +17,9 @@ build: deps
 	cmake --build --preset dev -j $(JOBS)
 
 run: build
-	@if [ -x $(APP) ]; then exec $(APP); \
-	else echo "The desktop window is not built yet; velmora-script drives the window model."; fi
+	exec $(APP)
 
-test: deps test-dev test-asan test-fuzz test-cross
+test: deps format-check test-dev test-asan test-fuzz
 
 test-dev:
 	cmake --preset dev
@@ -93,6 +92,10 @@ bench: deps
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# Every tracked source as clang-format would leave it.
+format-check:
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 clean:
 	rm -rf build

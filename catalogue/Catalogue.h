@@ -46,7 +46,7 @@ struct PerEenheid {
   constexpr bool operator==(const PerEenheid&) const = default;
 };
 
-using TroepenArray = PerEenheid<std::int32_t, AantalEenheden>;  // counts, units 1..12
+using TroepenArray = PerEenheid<std::int32_t, AantalEenheden>;   // counts, units 1..12
 using TechArray = PerEenheid<std::int32_t, AantalTechEenheden>;  // smithy levels, units 1..10
 
 // A value table: three smithy levels by twelve units.
@@ -60,9 +60,9 @@ struct WaardeTabel {
   }
 };
 
-inline constexpr PerEenheid<std::int32_t, AantalEenheden> EenheidKlasse{{
-    Infanterie, Infanterie, Infanterie, Boogschutter, Cavalerie, Cavalerie,
-    Boogschutter, Cavalerie, Infanterie, Infanterie, Infanterie, Cavalerie}};
+inline constexpr PerEenheid<std::int32_t, AantalEenheden> EenheidKlasse{
+    {Infanterie, Infanterie, Infanterie, Boogschutter, Cavalerie, Cavalerie, Boogschutter,
+     Cavalerie, Infanterie, Infanterie, Infanterie, Cavalerie}};
 
 inline constexpr PerEenheid<std::int32_t, AantalEenheden> BoerderijPlaats{
     {1, 1, 1, 1, 2, 4, 5, 6, 5, 8, 100, 10}};
@@ -72,9 +72,9 @@ inline constexpr PerEenheid<double, AantalTechEenheden> BouwTijd{
     {149, 220, 193, 261, 176, 352, 523, 704, 1336, 2003}};
 
 inline constexpr std::array<std::string_view, 17> KolomKoppen{
-    "Clear:", "Speer:", "Zwaard:", "Bijl:",  "Boog:",  "Scout:",
-    "LCav.:", "BB:",    "ZCav.:",  "Ram:",   "Kata:",  "Edel:",
-    "Ridder:", "Muur:", "Geluk:",  "Stack left:", "Boer Limiet:"};
+    "Clear:",  "Speer:", "Zwaard:", "Bijl:",       "Boog:",       "Scout:",
+    "LCav.:",  "BB:",    "ZCav.:",  "Ram:",        "Kata:",       "Edel:",
+    "Ridder:", "Muur:",  "Geluk:",  "Stack left:", "Boer Limiet:"};
 
 // All three smithy rows are stored as the game lists them: 1.4 times a
 // level-1 value is not always what a double multiplication gives (45 x 1.4).

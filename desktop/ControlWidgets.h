@@ -5,8 +5,8 @@
 
 #include <QString>
 
-#include "window/Window.h"
 #include "desktop/Fonts.h"
+#include "window/Window.h"
 
 class QWidget;
 

@@ -5,10 +5,10 @@
 #include <QPalette>
 #include <QScreen>
 
-#include "form/Form1.h"
 #include "desktop/ControlWidgets.h"
 #include "desktop/Fonts.h"
 #include "desktop/GridView.h"
+#include "form/Form1.h"
 
 namespace velmora::qt {
 

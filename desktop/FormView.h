@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "window/Window.h"
 #include "desktop/ErrorBoxes.h"
+#include "window/Window.h"
 
 namespace velmora::qt {
 

@@ -2,8 +2,8 @@
 // and keeps nothing between runs.
 #include <QApplication>
 
-#include "form/Form1.h"
 #include "desktop/FormView.h"
+#include "form/Form1.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

@@ -160,7 +160,7 @@ inline void checkRun(const Ran& ran, const Errors& errors, const Window& window)
   }
   const StringGrid& grid = *window.findControl("StringGrid1")->grid();
   const int n = grid.rowCount() - 2;
-  require(n >= 1 && n <= 100000, "a run shows between 1 and 100000 clears");
+  require(n >= 1 && n <= ClearLimit, "a run shows between 1 and ClearLimit clears");
   for (int c = 0; c < grid.colCount(); ++c) require(grid.cell(c, n + 1).empty(), "last row empty");
 
   std::int32_t stop = 0;
@@ -177,9 +177,9 @@ inline void checkRun(const Ran& ran, const Errors& errors, const Window& window)
       require(clear3 == "\u221e", "Clear3 after a stall", clear3);
       break;
     case Ending::Cap:
-      require(n == 100000 && stop != 0, "the cap is clear 100000");
+      require(n == ClearLimit && stop != 0, "the cap is clear ClearLimit");
       require(in.random || !unchanged, "a stall at the cap is reported as a stall");
-      require(clear3 == "> 100000", "Clear3 after the cap", clear3);
+      require(clear3 == CapText, "Clear3 after the cap", clear3);
       break;
   }
   checkOutputs(window, in, ran.archers);

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "form/Form1.h"
-#include "numbers/NumberText.h"
 #include "numbers/CheckedArithmetic.h"
+#include "numbers/NumberText.h"
 
 namespace velmora::fuzz {
 
@@ -128,9 +128,14 @@ inline std::optional<double> shownReal(std::string_view text) {
   return d;
 }
 
+// The clears after which a fuzzed window's "Simuleren" gives up: the same
+// rules as at 100000, at a cost the fuzzer can pay on every input.
+inline constexpr int ClearLimit = 200;
+inline const std::string CapText = "> " + std::to_string(ClearLimit);
+
 // A count cell as the window writes it: plain digits, "-" before a negative
 // value, no leading zeros. Read without the number rules' machinery, since a
-// run to the cap has 100000 rows of them.
+// run to the cap has a row of them per clear.
 inline std::optional<std::int32_t> canonicalInteger(std::string_view text) {
   std::int32_t value = 0;
   const char* const end = text.data() + text.size();
@@ -170,7 +175,7 @@ inline bool fits(const Write& write, std::string_view text) {
     case Form::Luck:
       return isTenthsText(text);
     case Form::Clears:
-      return text == "\u221e" || text == "> 100000" || shownReal(text).has_value();
+      return text == "\u221e" || text == CapText || shownReal(text).has_value();
   }
   return false;
 }
@@ -192,12 +197,12 @@ inline int stalledClear(std::string_view text, bool tussen) {
   if (!text.starts_with(begin) || !text.ends_with(end)) return 0;
   const std::string_view n = text.substr(begin.size(), text.size() - begin.size() - end.size());
   const auto value = parseInteger(n);
-  return value && formatInteger(*value) == n && *value >= 1 && *value <= 100000 ? *value : 0;
+  return value && formatInteger(*value) == n && *value >= 1 && *value <= ClearLimit ? *value : 0;
 }
 
 inline std::string capMessage(bool tussen) {
-  return tussen ? "Gestopt na 100000 clears: de muur is nog niet omlaag."
-                : "Gestopt na 100000 clears: de stack is nog niet verslagen.";
+  return "Gestopt na " + std::to_string(ClearLimit) +
+         " clears: " + (tussen ? "de muur is nog niet omlaag." : "de stack is nog niet verslagen.");
 }
 
 // The first field the defence filler cannot read, named as the box names it.

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "numbers/NumberText.h"
 #include "numbers/CheckedArithmetic.h"
+#include "numbers/NumberText.h"
 
 namespace {
 

@@ -4,8 +4,10 @@
 // is one the handler that ran may raise; no edit changes unless that handler
 // writes it, and then only in the form it writes; a finished run's grid agrees
 // with the typed inputs; and the layout depends only on the switches' states.
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,11 +21,6 @@ namespace {
 using namespace velmora;
 using namespace velmora::fuzz;
 
-// A cap run costs the better part of a second under the sanitizers: an input
-// ends after its first long run, or after a few short ones, well inside the
-// fuzzer's timeout.
-constexpr int MaxRuns = 3;
-constexpr int LongRun = 1000;  // clears
 constexpr int MaxSteps = 64;
 
 // Texts a player might paste, and those at the edges of every reader.
@@ -100,11 +97,12 @@ std::string typedText(Bytes& bytes) {
   return bytes.text(kind % 32);
 }
 
-struct Venster {
+struct FuzzWindow {
   TForm1 form{7};
   std::vector<Control*> edits, boxes, buttons, all;
 
-  Venster() {
+  FuzzWindow() {
+    form.setClearLimit(ClearLimit);
     for (std::size_t i = 0; i < form.controlCount(); ++i) {
       Control& c = form.controlAt(i);
       if (c.name().empty()) continue;
@@ -121,15 +119,14 @@ struct Venster {
   }
 };
 
+// The texts need no copy: the window reports which ones an event changed.
 struct Before {
-  std::vector<std::string> texts;
   std::vector<bool> checked;
   const Control* focus;
 };
 
-Before snapshot(const Venster& v) {
-  Before b{{}, {}, v.form.focus()};
-  for (const Control* e : v.edits) b.texts.push_back(e->text());
+Before snapshot(const FuzzWindow& v) {
+  Before b{{}, v.form.focus()};
   for (const Control* c : v.boxes) b.checked.push_back(c->checked());
   return b;
 }
@@ -145,20 +142,20 @@ struct Event {
 
 // A button that took the focus ran its focus-enter handler (the "Simuleren"
 // buttons only).
-Ran focusRan(const Venster& v, const Before& before) {
+Ran focusRan(const FuzzWindow& v, const Before& before) {
   const Control* now = v.form.focus();
   if (now == before.focus || now->kind() != ControlKind::Button) return {};
   const Ran ran = buttonRan(*now, 1);
   return ran.handler == Handler::Simulation ? ran : Ran{};
 }
 
-Event tick(Venster& v, Control& box, bool checked) {
+Event tick(FuzzWindow& v, Control& box, bool checked) {
   const bool before = box.checked();
   Errors errors = v.form.check(box, checked);
   return {switchRan(box, before), std::move(errors), &box};
 }
 
-Event press(Venster& v, Control& control, const Before& before) {
+Event press(FuzzWindow& v, Control& control, const Before& before) {
   if (!v.form.canTakeFocus(control)) return {{}, v.form.press(control)};
   const bool wasChecked = control.checked();
   Errors errors = v.form.press(control);
@@ -168,11 +165,11 @@ Event press(Venster& v, Control& control, const Before& before) {
   return {buttonRan(control, before.focus == &control ? 1 : 2), std::move(errors)};
 }
 
-Event step(Venster& v, Bytes& bytes, const Before& before) {
+Event step(FuzzWindow& v, Bytes& bytes, const Before& before) {
   switch (bytes.next() % 9) {
     case 0:
     case 1: {
-      Control& edit = Venster::pick(v.edits, bytes);
+      Control& edit = FuzzWindow::pick(v.edits, bytes);
       const std::string text = typedText(bytes);
       Errors errors = v.form.typeText(edit, text);
       require(edit.text() == text, "typing sets the text");
@@ -180,20 +177,20 @@ Event step(Venster& v, Bytes& bytes, const Before& before) {
     }
     case 2:
     case 3: {
-      Control& box = Venster::pick(v.boxes, bytes);
+      Control& box = FuzzWindow::pick(v.boxes, bytes);
       return tick(v, box, bytes.next() % 2 == 0);
     }
     case 4: {
-      Control& button = Venster::pick(v.buttons, bytes);
+      Control& button = FuzzWindow::pick(v.buttons, bytes);
       Errors errors = v.form.click(button);
       return {buttonRan(button, 1), std::move(errors)};
     }
     case 5: {
-      Errors errors = v.form.enter(Venster::pick(v.all, bytes));
+      Errors errors = v.form.enter(FuzzWindow::pick(v.all, bytes));
       return {focusRan(v, before), std::move(errors)};
     }
     case 6:
-      return press(v, Venster::pick(v.all, bytes), before);
+      return press(v, FuzzWindow::pick(v.all, bytes), before);
     case 7: {
       Errors errors = v.form.tab();
       return {focusRan(v, before), std::move(errors)};
@@ -205,11 +202,13 @@ Event step(Venster& v, Bytes& bytes, const Before& before) {
   }
 }
 
-void checkEdits(const Venster& v, const Before& before, const Event& event) {
+void checkEdits(FuzzWindow& v, const Event& event) {
   const Writes allowed = handlerWrites(event.ran, v.form);
-  for (std::size_t i = 0; i < v.edits.size(); ++i) {
-    const Control& edit = *v.edits[i];
-    if (edit.text() == before.texts[i] || &edit == event.typed) continue;
+  for (const auto& [index, what] : v.form.takeChanges()) {
+    const Control& edit = v.form.controlAt(index);
+    if (edit.kind() != ControlKind::Edit || !(what & ChangedText) || &edit == event.typed) {
+      continue;
+    }
     const auto write = allowed.find(edit.name());
     require(write != allowed.end(), "edit changed", edit.name());
     require(fits(write->second, edit.text()), "edit written in the wrong form",
@@ -219,7 +218,7 @@ void checkEdits(const Venster& v, const Before& before, const Event& event) {
 
 // Only the box that was ticked changes, and the churches switch ticks both
 // "Gelovig" boxes when it goes off.
-void checkBoxes(const Venster& v, const Before& before, const Control* ticked, const Ran& ran) {
+void checkBoxes(const FuzzWindow& v, const Before& before, const Control* ticked, const Ran& ran) {
   for (std::size_t i = 0; i < v.boxes.size(); ++i) {
     const Control& box = *v.boxes[i];
     if (box.checked() == before.checked[i] || &box == ticked) continue;
@@ -229,40 +228,69 @@ void checkBoxes(const Venster& v, const Before& before, const Control* ticked, c
   }
 }
 
+// Where every named control stands, and whether it shows.
+struct Place {
+  bool visible;
+  int left, top;
+};
+using Layout = std::vector<Place>;
+
+constexpr const char* Switches[] = {"CheckBox2", "CheckBox4", "CheckBox5",
+                                    "CheckBox6", "CheckBox8", "CheckBox11"};
+
+// The layout of a fresh window with the switches ticked as `states` says, one
+// bit per switch; worked out once per process for each of the 64.
+const Layout& freshLayout(unsigned states) {
+  static std::array<std::optional<Layout>, 64> layouts;
+  std::optional<Layout>& layout = layouts[states];
+  if (!layout) {
+    FuzzWindow fresh;
+    for (std::size_t s = 0; s < std::size(Switches); ++s) {
+      fresh.form.check(fresh.form.control(Switches[s]), (states >> s & 1u) != 0);
+    }
+    layout.emplace();
+    for (const Control* c : fresh.all) layout->push_back({c->visible(), c->left(), c->top()});
+  }
+  return *layout;
+}
+
 // The places of the visible controls, and which are visible, depend only on
 // the switches' states, not on the order they were clicked in.
-void checkLayout(const Venster& v) {
-  Venster fresh;
-  for (const char* name :
-       {"CheckBox2", "CheckBox4", "CheckBox5", "CheckBox6", "CheckBox8", "CheckBox11"}) {
-    fresh.form.check(fresh.form.control(name), v.form.findControl(name)->checked());
+void checkLayout(const FuzzWindow& v) {
+  unsigned states = 0;
+  for (std::size_t s = 0; s < std::size(Switches); ++s) {
+    if (v.form.findControl(Switches[s])->checked()) states |= 1u << s;
   }
+  const Layout& fresh = freshLayout(states);
   for (std::size_t i = 0; i < v.all.size(); ++i) {
     const Control& a = *v.all[i];
-    const Control& b = *fresh.all[i];
-    require(a.visible() == b.visible(), "visibility depends on the switches alone", a.name());
+    require(a.visible() == fresh[i].visible, "visibility depends on the switches alone", a.name());
     if (a.visible()) {
-      require(a.left() == b.left() && a.top() == b.top(), "a visible control out of place",
-              a.name());
+      require(a.left() == fresh[i].left && a.top() == fresh[i].top,
+              "a visible control out of place", a.name());
     }
   }
 }
 
 }  // namespace
 
+// Every input builds fresh windows; with ASan's default quarantine of 256 MiB
+// each of them lands on pages never touched before, and page faults take a
+// third of the time. A smaller quarantine still holds every freed block for
+// many inputs.
+extern "C" const char* __asan_default_options() {
+  return "quarantine_size_mb=16";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  Venster v;
+  FuzzWindow v;
+  v.form.takeChanges();
   Bytes bytes(data, size);
-  int runs = 0;
-  for (int n = 0; n < MaxSteps && runs < MaxRuns && !bytes.empty(); ++n) {
+  for (int n = 0; n < MaxSteps && !bytes.empty(); ++n) {
     const Before before = snapshot(v);
     const Event event = step(v, bytes, before);
-    runs += event.ran.runs;
-    if (event.ran.runs > 0 && v.form.control("StringGrid1").grid()->rowCount() > LongRun) {
-      runs = MaxRuns;
-    }
     checkErrors(event.ran, event.errors, v.form);
-    checkEdits(v, before, event);
+    checkEdits(v, event);
     checkBoxes(v, before, event.ticked, event.ran);
     checkRun(event.ran, event.errors, v.form);
   }

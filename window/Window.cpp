@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "window/FormTable.h"
 #include "numbers/CheckedArithmetic.h"
+#include "window/FormTable.h"
 
 namespace velmora {
 

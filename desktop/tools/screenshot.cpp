@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <cstdio>
 
-#include "form/Form1.h"
 #include "desktop/FormView.h"
+#include "form/Form1.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "form/Form1.h"
 #include "desktop/FormView.h"
 #include "desktop/GridView.h"
+#include "form/Form1.h"
 
 namespace {
 

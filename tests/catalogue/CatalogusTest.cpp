@@ -1,6 +1,6 @@
-#include "catalogue/Catalogue.h"
-
 #include <gtest/gtest.h>
+
+#include "catalogue/Catalogue.h"
 
 namespace velmora {
 namespace {

@@ -52,7 +52,7 @@ TEST_F(ErrorBoxes, TheDesktopBoxIsAModalCriticalBox) {
   });
   closer.start(5);
   click("Button3");
-  QTest::qWait(50);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !text.isEmpty(); }));
   EXPECT_EQ(text, QStringLiteral("'abc' is not a valid integer value."));
   EXPECT_EQ(title, QCoreApplication::applicationName());
   EXPECT_EQ(icon, QMessageBox::Critical);
@@ -107,7 +107,7 @@ TEST_F(FailingSimulation, ClosingTheBoxDoesNotRunTheSimulationAgain) {
   click("CheckBox4");
   click("CheckBox4");
   key(Qt::Key_Tab);
-  QTest::qWait(20);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes_.empty(); }));
   EXPECT_EQ(runs(), 1);
   EXPECT_EQ(boxes_.size(), 1u);
 }

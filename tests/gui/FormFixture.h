@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "form/Form1.h"
 #include "desktop/FormView.h"
+#include "form/Form1.h"
 
 // QString in readable form in test failures.
 inline void PrintTo(const QString& text, std::ostream* out) {

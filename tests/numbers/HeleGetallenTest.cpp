@@ -3,8 +3,8 @@
 
 #include <climits>
 
-#include "numbers/NumberText.h"
 #include "numbers/CheckedArithmetic.h"
+#include "numbers/NumberText.h"
 
 namespace velmora {
 namespace {

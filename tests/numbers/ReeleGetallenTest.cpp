@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "numbers/NumberText.h"
 #include "numbers/CheckedArithmetic.h"
+#include "numbers/NumberText.h"
 #include "tests/numbers/Fout.h"
 
 namespace velmora {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "form/Form1.h"
-#include "numbers/NumberText.h"
 #include "battle/Luck.h"
+#include "form/Form1.h"
 #include "numbers/CheckedArithmetic.h"
+#include "numbers/NumberText.h"
 
 namespace velmora {
 namespace {

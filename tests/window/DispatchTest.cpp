@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "window/Window.h"
 #include "numbers/CheckedArithmetic.h"
+#include "window/Window.h"
 
 namespace velmora {
 namespace {

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "script/ScriptRunner.h"
 #include "numbers/CheckedArithmetic.h"
+#include "script/ScriptRunner.h"
 
 namespace velmora {
 namespace {

@@ -20,13 +20,13 @@ class EndToEnd : public FormFixture {
     FormFixture::SetUp();
   }
 
-  // Runs xdotool and lets the window take the events it sent.
+  // Runs xdotool; the X server has the events it sent once it returns, and
+  // the window takes them in order.
   QString xdotool(const QStringList& arguments) {
     QProcess process;
     process.start(qEnvironmentVariable("VELMORA_XDOTOOL", QStringLiteral("xdotool")), arguments);
     EXPECT_TRUE(QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 10000));
     EXPECT_EQ(process.exitCode(), 0) << arguments.join(' ').toStdString();
-    QTest::qWait(150);
     return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
   }
 
@@ -34,6 +34,8 @@ class EndToEnd : public FormFixture {
     const QWidget* target = widget(name);
     const QPoint at = target->mapToGlobal(target->rect().center());
     xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+    // Every control clicked here takes the focus.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return target->hasFocus(); })) << name;
   }
 };
 
