@@ -5,7 +5,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 APP := build/dev/desktop/velmora
 
-.PHONY: all deps build run test format-check test-dev test-asan test-fuzz test-cross bench fuzz screenshot format clean
+.PHONY: all deps build run test format-check test-dev test-asan test-fuzz test-cross native-script bench fuzz screenshot format clean
 
 all: build
 
@@ -33,26 +33,40 @@ test-asan:
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
-# The same bytes on other platforms: velmora-script built with the software
-# extended real (here), for 64-bit and 32-bit ARM (under qemu-user) and for
-# Windows with MinGW-w64 (under Wine), each run on the golden scripts and on
-# a seeded set of generated window scripts, compared with the native build.
+# The same bytes on other platforms. Each target builds the core, its
+# GoogleTest programs and velmora-script, runs them (ctest: the unit tests and
+# the golden scripts) and compares velmora-script's output on a seeded set of
+# generated window scripts with the native build's, byte for byte:
+#   test-cross-soft     the software extended real, natively
+#   test-cross-aarch64  64-bit ARM under qemu-aarch64
+#   test-cross-armhf    32-bit ARM under qemu-arm
+#   test-cross-mingw64  Windows (MinGW-w64, static) under Wine
 export WINEPREFIX := $(CURDIR)/build/wine
 export WINEDEBUG := -all
-test-cross: test-dev
-	cmake -S . -B build/soft -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_GUI=OFF \
-	  -DVELMORA_TESTS=OFF -DVELMORA_WERROR=ON -DVELMORA_SOFT_EXTENDED=ON
-	cmake --build build/soft -j $(JOBS) --target velmora-script
-	@set -e; for t in aarch64 armhf mingw64; do \
-	  cmake -S . -B build/cross-$$t -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/$$t.cmake \
-	    -DCMAKE_BUILD_TYPE=Release -DVELMORA_GUI=OFF -DVELMORA_TESTS=OFF -DVELMORA_WERROR=ON; \
-	  cmake --build build/cross-$$t -j $(JOBS) --target velmora-script; \
-	done
-	time tests/differential/cross-check.sh $(CURDIR)/build/dev/script/velmora-script \
-	  soft "" $(CURDIR)/build/soft/script/velmora-script \
-	  aarch64 "qemu-aarch64 -L /usr/aarch64-linux-gnu" $(CURDIR)/build/cross-aarch64/script/velmora-script \
-	  armhf "qemu-arm -L /usr/arm-linux-gnueabihf" $(CURDIR)/build/cross-armhf/script/velmora-script \
-	  mingw64 "wine64" $(CURDIR)/build/cross-mingw64/script/velmora-script.exe
+CROSS_TARGETS := soft aarch64 armhf mingw64
+CROSS_RUN_soft :=
+CROSS_RUN_aarch64 := qemu-aarch64 -L /usr/aarch64-linux-gnu
+CROSS_RUN_armhf := qemu-arm -L /usr/arm-linux-gnueabihf
+CROSS_RUN_mingw64 := /usr/lib/wine/wine64
+CROSS_FLAGS_soft := -DVELMORA_SOFT_EXTENDED=ON
+CROSS_FLAGS_aarch64 := -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64.cmake
+CROSS_FLAGS_armhf := -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/armhf.cmake
+CROSS_FLAGS_mingw64 := -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw64.cmake
+CROSS_PROGRAM_mingw64 := velmora-script.exe
+
+test-cross: $(addprefix test-cross-,$(CROSS_TARGETS))
+
+native-script:
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS) --target velmora-script
+
+test-cross-%: native-script
+	cmake -S . -B build/cross-$* -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_GUI=OFF \
+	  -DVELMORA_TESTS=ON -DVELMORA_WERROR=ON $(CROSS_FLAGS_$*)
+	cmake --build build/cross-$* -j $(JOBS)
+	ctest --test-dir build/cross-$* -L core -j $(JOBS) --output-on-failure
+	tests/differential/cross-check.sh $(CURDIR)/build/dev/script/velmora-script \
+	  $* "$(CROSS_RUN_$*)" $(CURDIR)/build/cross-$*/script/$(or $(CROSS_PROGRAM_$*),velmora-script)
 
 # libFuzzer targets: `make fuzz` runs each for FUZZ_SECONDS; `make test` runs
 # each for a short while. New inputs go to build/fuzz/corpus, never into the

@@ -100,6 +100,16 @@ Extended muurMacht(const MuurWaarden& waarden, std::int32_t muur) {
 
 }  // namespace
 
+Extended VerdedigingsMuurMacht(std::int32_t muur) {
+  static const MuurWaarden machten = waardenVan(Muur1037);
+  return muurMacht(machten, muur);
+}
+
+Extended RamMuurMacht(std::int32_t muur) {
+  static const MuurWaarden machten = waardenVan(Muur109);
+  return muurMacht(machten, muur);
+}
+
 AanvalPerKlasse AanvalSommen(const TechArray& tech, const TroepenArray& troepen, double geloof,
                              double geluk, double moraal) {
   Extended som[4] = {0, 0, 0, 0};
@@ -121,8 +131,7 @@ double VerdedigingSom(const TechArray& tech, const TroepenArray& troepen,
 
 double VerdedigingFactor(std::int32_t nacht, std::int32_t muurInGevecht, double geloof,
                          double limietFactor) {
-  static const MuurWaarden machten = waardenVan(Muur1037);
-  const Extended muur = muurMacht(machten, muurInGevecht);
+  const Extended muur = VerdedigingsMuurMacht(muurInGevecht);
   return real::store(muur * nacht * geloof * limietFactor);
 }
 
@@ -137,8 +146,7 @@ double RamSchade(std::int32_t level, std::int32_t rammen, std::int32_t muur,
                  const WaardeTabel& aanval, double geloof) {
   if (level < 1 || level > 3) return 0.0;
   const Extended kracht = static_cast<Extended>(rammen) * aanval(level, Ram) * geloof;
-  static const MuurWaarden machten = waardenVan(Muur109);
-  return real::store(real::divide(kracht, 8 * muurMacht(machten, muur)));
+  return real::store(real::divide(kracht, 8 * RamMuurMacht(muur)));
 }
 
 std::int32_t MuurNaRammen(std::int32_t muur, double schade) {

@@ -84,11 +84,34 @@ Extended smallWholePower(Extended x, long long n) {
 
 }  // namespace
 
+// The last few powers a thread computed. A 256-bit power costs a few hundred
+// microseconds, and the clears of a simulation ask for the same few powers
+// again and again (the loss ratios of a stack that no longer changes, the
+// wall's power beyond the tables).
+struct RecentPower {
+  Extended x, y, result;
+};
+constexpr int RecentPowers = 8;
+thread_local RecentPower recent[RecentPowers];
+thread_local int recentCount = 0;
+thread_local int recentNext = 0;
+
+bool same(const Extended& a, const Extended& b) {
+  // Equal values of equal sign; NaN never reaches here.
+  return a == b && mp::signbit(a) == mp::signbit(b);
+}
+
 Extended pow(Extended x, Extended y) {
   if (mp::trunc(y) == y && fabs(y) < 4) return smallWholePower(x, y.convert_to<long long>());
+  for (int i = 0; i < recentCount; ++i)
+    if (same(recent[i].x, x) && same(recent[i].y, y)) return recent[i].result;
   // 256 bits leave the correctly rounded result beyond doubt for all but
   // contrived operands.
-  return Extended(mp::pow(Wide(x), Wide(y)));
+  const Extended result(mp::pow(Wide(x), Wide(y)));
+  recent[recentNext] = {x, y, result};
+  recentNext = (recentNext + 1) % RecentPowers;
+  if (recentCount < RecentPowers) ++recentCount;
+  return result;
 }
 
 #else

@@ -15,13 +15,16 @@ SWITCHES = ["CheckBox2", "CheckBox4", "CheckBox5", "CheckBox6", "CheckBox11", "C
 ODD = ["", " ", "abc", "1E400", "-1E400", "1E-400", "0", "-0", "0x7FFFFFFF", "$FFFFFFFF", "2147483648",
        "-2147483649", "1,5", "2.5", " 12 ", "+7", "1e3", "99999999999999999999", ",5", "5,",
        "0,1", "1,037", "3,14159265358979323846", "1E-5000", "1,18973149535723176502E4932"]
+# A defending count of these sizes outlasts any generated attack: its
+# simulation runs to the clear limit, which costs minutes under an emulator.
+HUGE = {"0x7FFFFFFF", "$FFFFFFFF", "2147483648", "99999999999999999999", "1E400"}
 REALS = ["1", "1,5", "0,5", "2", "0,95", "1,25", "0,37", "1E30", "1E-20", "0", "-1", "1,9"]
 
 
-def number(rng, top):
+def number(rng, top, huge=True):
     r = rng.random()
     if r < 0.1:
-        return rng.choice(ODD)
+        return rng.choice([t for t in ODD if huge or t not in HUGE])
     if r < 0.25:
         return "0"
     return str(int(top ** rng.random()))
@@ -34,7 +37,8 @@ def script(rng):
             lines.append(("check " if rng.random() < 0.6 else "uncheck ") + box)
     for i in range(1, 13):
         lines.append(f"set Att{i} {number(rng, 20000)}")
-        lines.append(f"set Def{i} {number(rng, 3000)}")
+        # Rarely a huge defence: the simulation that never ends.
+        lines.append(f"set Def{i} {number(rng, 3000, rng.random() < 0.02)}")
     for i in range(1, 11):
         if rng.random() < 0.3:
             lines.append(f"set TechAtt{i} {rng.choice(['1', '2', '3', '0', '4', 'x'])}")
