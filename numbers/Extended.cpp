@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#if VELMORA_EXTENDED_SOFT || defined(__MINGW32__)
+#include <boost/multiprecision/cpp_bin_float.hpp>
+#endif
+
 namespace velmora::ext {
 
 #if VELMORA_EXTENDED_SOFT
@@ -60,9 +64,39 @@ double toDouble(const Extended& x) {
   return p.negative ? -kept : kept;
 }
 
+#endif
+
+#if VELMORA_EXTENDED_SOFT || defined(__MINGW32__)
+
 namespace {
 
-using Wide = mp::number<mp::backends::cpp_bin_float<256, mp::backends::digit_base_2>, mp::et_off>;
+namespace mp = boost::multiprecision;
+
+template <unsigned Bits>
+using Wide = mp::number<mp::backends::cpp_bin_float<Bits, mp::backends::digit_base_2>, mp::et_off>;
+
+// Exact: every finite extended value is mantissa x 2^exponent.
+template <unsigned Bits>
+Wide<Bits> toWide(const Extended& x) {
+  if (x == 0) return 0;
+  const Parts p = toParts(x);
+  const Wide<Bits> w = mp::ldexp(Wide<Bits>(p.mantissa), p.exponent);
+  return p.negative ? -w : w;
+}
+
+// Rounded to nearest, halves to even, through a 64-bit type of the same
+// rounding. Results of a power stay far inside the extended range.
+template <unsigned Bits>
+Extended fromWide(const Wide<Bits>& w) {
+  using Rounded =
+      mp::number<mp::backends::cpp_bin_float<64, mp::backends::digit_base_2>, mp::et_off>;
+  const Rounded r(w);
+  if (r == 0) return 0;
+  int e = 0;
+  const Rounded f = mp::frexp(mp::abs(r), &e);
+  const Extended v = fromParts(mp::ldexp(f, 64).convert_to<std::uint64_t>(), e - 64);
+  return r < 0 ? -v : v;
+}
 
 // The x87 power's own road for a whole exponent below 4 in size: a negative
 // exponent takes the reciprocal first, then square-and-multiply, each step
@@ -82,8 +116,6 @@ Extended smallWholePower(Extended x, long long n) {
   return result;
 }
 
-}  // namespace
-
 // The last few powers a thread computed. A 256-bit power costs a few hundred
 // microseconds, and the clears of a simulation ask for the same few powers
 // again and again (the loss ratios of a stack that no longer changes, the
@@ -96,22 +128,43 @@ thread_local RecentPower recent[RecentPowers];
 thread_local int recentCount = 0;
 thread_local int recentNext = 0;
 
-bool same(const Extended& a, const Extended& b) {
-  // Equal values of equal sign; NaN never reaches here.
-  return a == b && mp::signbit(a) == mp::signbit(b);
-}
-
-Extended pow(Extended x, Extended y) {
-  if (mp::trunc(y) == y && fabs(y) < 4) return smallWholePower(x, y.convert_to<long long>());
+Extended correctlyRoundedPow(Extended x, Extended y) {
+  if (!isFinite(x) || !isFinite(y) || x == 0 || y == 0) {
+    // Exact results (0, 1, infinity, NaN): any precision gives them.
+    return static_cast<Extended>(mp::pow(Wide<128>(x), Wide<128>(y)));
+  }
+  // Non-zero finite operands, so equal values are equal operands.
   for (int i = 0; i < recentCount; ++i)
-    if (same(recent[i].x, x) && same(recent[i].y, y)) return recent[i].result;
-  // 256 bits leave the correctly rounded result beyond doubt for all but
-  // contrived operands.
-  const Extended result(mp::pow(Wide(x), Wide(y)));
+    if (recent[i].x == x && recent[i].y == y) return recent[i].result;
+  Extended result;
+  if (y == 1.5 && x > 0) {
+    // The loss exponent of most worlds: the root of x cubed (exact in 192
+    // bits), correctly rounded to 256 bits. A root that is not exact lies
+    // at least 2^-193 of itself away from every 65-bit number, far more than
+    // the 256-bit rounding moves it, so rounding that to 64 bits rounds the
+    // true root.
+    const Wide<256> wide = toWide<256>(x);
+    result = fromWide(mp::sqrt(wide * wide * wide));
+  } else {
+    // 128 bits leave the correctly rounded result beyond doubt for all but
+    // contrived operands.
+    result = fromWide(mp::pow(toWide<128>(x), toWide<128>(y)));
+  }
   recent[recentNext] = {x, y, result};
   recentNext = (recentNext + 1) % RecentPowers;
   if (recentCount < RecentPowers) ++recentCount;
   return result;
+}
+
+}  // namespace
+
+#endif
+
+#if VELMORA_EXTENDED_SOFT
+
+Extended pow(Extended x, Extended y) {
+  if (mp::trunc(y) == y && fabs(y) < 4) return smallWholePower(x, y.convert_to<long long>());
+  return correctlyRoundedPow(x, y);
 }
 
 #else
@@ -130,9 +183,19 @@ Parts toParts(Extended x) {
   return p;
 }
 
+#if defined(__MINGW32__)
+// The power of MinGW-w64's C library is not glibc's: the correctly rounded
+// power stands in for it, as on the platforms of the software type; whole
+// exponents below 4 in size take the x87 steps.
+Extended pow(Extended x, Extended y) {
+  if (std::trunc(y) == y && std::fabs(y) < 4) return smallWholePower(x, std::llrint(y));
+  return correctlyRoundedPow(x, y);
+}
+#else
 Extended pow(Extended x, Extended y) {
   return ::powl(x, y);
 }
+#endif
 
 #endif
 
