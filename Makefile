@@ -93,9 +93,12 @@ run-fuzz:
 	  grep -E 'stat::(number_of_executed_units|peak_rss_mb)' build/fuzz/$$t.log; \
 	done
 
-# docs/screenshot.png: the window after one default run, drawn off screen.
+# docs/screenshot.png: the window after one default run, drawn off screen;
+# beside it a focused check box and a focused grid, reached by the Tab key.
 screenshot: build
 	QT_QPA_PLATFORM=offscreen build/dev/desktop/velmora-screenshot docs/screenshot.png
+	QT_QPA_PLATFORM=offscreen build/dev/desktop/velmora-screenshot --focus CheckBox3 docs/focus-checkbox.png
+	QT_QPA_PLATFORM=offscreen build/dev/desktop/velmora-screenshot --focus StringGrid1 docs/focus-grid.png
 
 # The speed table: every benchmark five times, with mean, median and spread.
 bench: deps

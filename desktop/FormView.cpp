@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QScreen>
 
+#include "desktop/Accessibility.h"
 #include "desktop/ControlWidgets.h"
 #include "desktop/Fonts.h"
 #include "desktop/GridView.h"
@@ -25,6 +26,7 @@ FormView::FormView(Window& window, QWidget* parent) : QWidget(parent), window_(w
     move(screen->geometry().topLeft());
   }
   createControls();
+  applyAccessibility(*this);
   // The widgets were drawn from the model as it stands.
   window_.takeChanges();
   followFocus();
@@ -36,10 +38,6 @@ void FormView::createControls() {
   for (std::size_t i = 0; i < window_.controlCount(); ++i) {
     const Control& control = window_.controlAt(i);
     QWidget* widget = createControlWidget(control, fonts, this);
-    if (control.kind() != ControlKind::Label && control.kind() != ControlKind::CheckBox &&
-        control.kind() != ControlKind::Button) {
-      widget->setAccessibleName(captionOf(window_, control));
-    }
     widgets_.push_back(widget);
     watch(widget, i);
     connectSignals(i);

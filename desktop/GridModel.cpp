@@ -20,8 +20,31 @@ QString GridModel::cellText(int col, int row) const {
 }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid()) return {};
-  return cellText(index.column(), index.row());
+  if (!index.isValid()) return {};
+  if (role == Qt::DisplayRole) return cellText(index.column(), index.row());
+  // A screen reader on a cell says what heads it: "Speer:, clear 1".
+  if (role == Qt::AccessibleDescriptionRole && !isFixed(index)) {
+    return columnHeader(index.column()) + QStringLiteral(", ") + rowHeader(index.row());
+  }
+  return {};
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole || section < 0) return {};
+  return orientation == Qt::Horizontal ? columnHeader(section) : rowHeader(section);
+}
+
+QString GridModel::columnHeader(int col) const {
+  return cellText(col, 0);
+}
+
+QString GridModel::rowHeader(int row) const {
+  const QString label = cellText(0, row);
+  QString corner = cellText(0, 0);
+  if (row == 0 || corner.isEmpty() || label.isEmpty()) return row == 0 ? corner : label;
+  // Below "Clear:" the rows count clears: row 1 is "clear 1".
+  while (corner.endsWith(QLatin1Char(':'))) corner.chop(1);
+  return corner.left(1).toLower() + corner.mid(1) + QLatin1Char(' ') + label;
 }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {

@@ -19,6 +19,8 @@ class GridModel : public QAbstractTableModel {
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
+  // The grid's own header cells: row 0 heads the columns, column 0 the rows.
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
   // The grid changed (ChangedCells, ChangedRows bits): tell the views.
@@ -27,6 +29,10 @@ class GridModel : public QAbstractTableModel {
   // Cell (col, row) as the user sees it.
   QString cellText(int col, int row) const;
   static bool isFixed(const QModelIndex& index);
+  // What heads a column ("Speer:") and a row ("clear 1", or "Stack:" where
+  // the corner cell is empty).
+  QString columnHeader(int col) const;
+  QString rowHeader(int row) const;
 
  private:
   const StringGrid& grid_;

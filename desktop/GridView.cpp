@@ -85,6 +85,11 @@ class Strip : public QTableView {
     QApplication::sendEvent(main_->viewport(), event);
   }
   void scrollTo(const QModelIndex&, ScrollHint) override {}
+  // The strips share the grid's current cell but never hold the focus: the
+  // grid alone tells a screen reader where the cursor went.
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+    QAbstractItemView::currentChanged(current, previous);
+  }
 
  private:
   QTableView* main_;

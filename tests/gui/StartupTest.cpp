@@ -54,20 +54,20 @@ TEST_F(Startup, MemoHoldsTheHelpTextWrapped) {
   EXPECT_FALSE(memo->isReadOnly());
 }
 
-TEST_F(Startup, AccessibleNamesAreTheCaptions) {
+TEST_F(Startup, AccessibleNamesSaySideAndMeaning) {
   const std::pair<const char*, const char*> names[] = {
       {"Button2", "Simuleren"},
       {"CheckBox4", "Met boog"},
-      {"Muur", "Muur:"},
-      {"Att5", "Scout:"},
-      {"Att17", "Scout:"},
-      {"Def8", "Zware:"},
-      {"DefOp3", "Boog:"},
-      {"DefOp4", "Zware:"},
-      {"Clear3", "Aantal clears nodig:"},
-      {"StringGrid1", "Verliezen per clear:"},
-      {"Stack1", "Boerderij:"},
-      {"Att12", "Ridder:"},
+      {"Muur", "Muur"},
+      {"Att5", "Scout, aanvaller"},
+      {"Att17", "Scout, verlies aanvaller"},
+      {"Def8", "Zware, verdediger"},
+      {"DefOp3", "Boog, defence opbouw"},
+      {"DefOp4", "Zware, defence opbouw"},
+      {"Clear3", "Aantal clears nodig"},
+      {"StringGrid1", "Verliezen per clear"},
+      {"Stack1", "Boerderij, stack"},
+      {"Att12", "Ridder, aanvaller"},
   };
   for (const auto& [name, caption] : names) {
     EXPECT_EQ(widget(name)->accessibleName(), QString::fromUtf8(caption)) << name;
