@@ -5,7 +5,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 APP := build/dev/desktop/velmora
 
-.PHONY: all deps build run test format-check test-dev test-asan test-fuzz test-cross native-script bench fuzz screenshot format clean
+.PHONY: all deps build run test format-check test-dev test-asan test-fuzz test-cross differential native-script bench fuzz screenshot format clean
 
 all: build
 
@@ -56,17 +56,25 @@ CROSS_PROGRAM_mingw64 := velmora-script.exe
 
 test-cross: $(addprefix test-cross-,$(CROSS_TARGETS))
 
+# The differential alone (velmora-script only, no GoogleTest programs).
+differential: $(addprefix differential-,$(CROSS_TARGETS))
+
 native-script:
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS) --target velmora-script
 
-test-cross-%: native-script
+configure-cross-%:
 	cmake -S . -B build/cross-$* -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_GUI=OFF \
 	  -DVELMORA_TESTS=ON -DVELMORA_WERROR=ON $(CROSS_FLAGS_$*)
+
+differential-%: native-script configure-cross-%
+	cmake --build build/cross-$* -j $(JOBS) --target velmora-script
+	time tests/differential/cross-check.sh $(CURDIR)/build/dev/script/velmora-script \
+	  $* "$(CROSS_RUN_$*)" $(CURDIR)/build/cross-$*/script/$(or $(CROSS_PROGRAM_$*),velmora-script)
+
+test-cross-%: differential-%
 	cmake --build build/cross-$* -j $(JOBS)
 	ctest --test-dir build/cross-$* -L core -j $(JOBS) --output-on-failure
-	tests/differential/cross-check.sh $(CURDIR)/build/dev/script/velmora-script \
-	  $* "$(CROSS_RUN_$*)" $(CURDIR)/build/cross-$*/script/$(or $(CROSS_PROGRAM_$*),velmora-script)
 
 # libFuzzer targets: `make fuzz` runs each for FUZZ_SECONDS; `make test` runs
 # each for a short while. New inputs go to build/fuzz/corpus, never into the

@@ -10,9 +10,10 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-work=$root/build/differential
+work=$root/build/differential/$2
 native=$1
 shift
+# One work folder per first target, so targets may run side by side.
 count=${COUNT:-300}
 seed=${SEED:-13}
 
@@ -34,7 +35,7 @@ failed=0
 while [ $# -gt 0 ]; do
   name=$1 prefix=$2 program=$3
   shift 3
-  out=$work/$name
+  out=$work/out-$name
   rm -rf "$out" && mkdir -p "$out"
   start=$(date +%s)
   differ=0 total=0
