@@ -5,7 +5,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 APP := build/dev/desktop/velmora
 
-.PHONY: all deps build run test format-check test-dev test-asan test-fuzz test-cross differential native-script bench fuzz screenshot format clean
+.PHONY: all deps build run test format-check test-dev test-asan test-fuzz test-cross differential native-script bench fuzz screenshot package format clean
 
 all: build
 
@@ -16,8 +16,10 @@ build: deps
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
 
+# `make run ARGS=leger.velmora` opens a scenario. Without a screen the program
+# says so in one line and ends with status 1.
 run: build
-	exec $(APP)
+	@exec $(APP) $(ARGS)
 
 test: deps format-check test-dev test-asan test-fuzz
 
@@ -101,12 +103,17 @@ run-fuzz:
 	  grep -E 'stat::(number_of_executed_units|peak_rss_mb)' build/fuzz/$$t.log; \
 	done
 
-# docs/screenshot.png: the window after one default run, drawn off screen;
-# beside it a focused check box and a focused grid, reached by the Tab key.
+# docs/*.png: the window after one default run, the program's dialogs, and a
+# focused check box and a focused grid, reached by the Tab key; drawn off screen.
 screenshot: build
-	QT_QPA_PLATFORM=offscreen build/dev/desktop/velmora-screenshot docs/screenshot.png
-	QT_QPA_PLATFORM=offscreen build/dev/desktop/velmora-screenshot --focus CheckBox3 docs/focus-checkbox.png
-	QT_QPA_PLATFORM=offscreen build/dev/desktop/velmora-screenshot --focus StringGrid1 docs/focus-grid.png
+	QT_QPA_PLATFORM=offscreen:configfile=tests/gui/screens/desktop.json \
+	  build/dev/desktop/velmora-screenshot docs
+
+# build/package/velmora_VERSION_ARCH.deb, from an optimised tree.
+package: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	cpack -G DEB -B build/package --config build/release/CPackConfig.cmake
 
 # The speed table: every benchmark five times, with mean, median and spread.
 bench: deps

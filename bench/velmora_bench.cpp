@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "analysis/Analysis.h"
+#include "analysis/Generator.h"
+#include "form/AnalysisInput.h"
 #include "form/Form1.h"
 #include "numbers/NumberText.h"
 
@@ -79,6 +82,47 @@ void BM_TroepenInvullen(benchmark::State& state) {
   for (auto _ : state) form.dispatch([&] { form.Button3Click(); });
 }
 BENCHMARK(BM_TroepenInvullen);
+
+// The engine alone, as the analysis drives it: clear after clear with
+// nothing written, on one thread. A run that ends starts again.
+void BM_EngineClears(benchmark::State& state) {
+  TForm1 form(1);
+  const BattleInput input = analyseInput(form);
+  BattleState begun;
+  ClearObserver niemand;
+  beginRun(input, begun, niemand);
+  RunLuck luck(runStart(1, 0));
+  BattleState run = begun;
+  for (auto _ : state) {
+    if (fightClear(input, run, luck, niemand) == 0) run = begun;
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.SetLabel("items = clears");
+}
+BENCHMARK(BM_EngineClears);
+
+// kansen 100000 1 100 on the window as it opens, exact parts included; the
+// argument is the number of threads (0: one per hardware thread).
+void BM_Kansen(benchmark::State& state) {
+  TForm1 form(1);
+  const BattleInput input = analyseInput(form);
+  RunControl control;
+  control.threads = static_cast<unsigned>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(kansen(input, {100000, 1, 100}, control));
+}
+BENCHMARK(BM_Kansen)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// nodig Att3 1 90 1000 7: 33 tries of 1000 runs.
+void BM_Nodig(benchmark::State& state) {
+  TForm1 form(1);
+  const BattleInput input = analyseInput(form);
+  NodigVraag vraag;
+  vraag.eenheid = Bijl;
+  vraag.clears = 1;
+  vraag.zekerheid = NodigVraag::Zekerheid{90, 1000, 7};
+  for (auto _ : state) benchmark::DoNotOptimize(nodig(input, vraag));
+}
+BENCHMARK(BM_Nodig)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_IntegerHeenEnTerug(benchmark::State& state) {
   std::int32_t waarde = -123456789;

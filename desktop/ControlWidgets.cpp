@@ -37,9 +37,8 @@ QWidget* createEdit(const Control& control, QWidget* parent) {
 QWidget* createCheckBox(const Control& control, QWidget* parent) {
   auto* box = new QCheckBox(toQString(control.text()), parent);
   box->setChecked(control.checked());
-  // The form gives a caption little room beside its box.
-  box->setStyleSheet(QStringLiteral(
-      "QCheckBox { spacing: 3px; } QCheckBox::indicator { width: 13px; height: 13px; }"));
+  // The form gives a caption little room beside its box: FormStyle (the
+  // application's style) draws it small, in the palette's colours.
   return box;
 }
 

@@ -78,6 +78,7 @@ void FormView::finish(Errors errors, Qt::FocusReason reason) {
 
 void FormView::redraw() {
   for (const auto& [index, changes] : window_.takeChanges()) redrawControl(index, changes);
+  emit redrawn();
 }
 
 void FormView::redrawControl(std::size_t index, std::uint32_t changes) {

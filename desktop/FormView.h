@@ -39,6 +39,7 @@ class FormView : public QWidget {
 
   // Where error boxes go; a modal critical message box unless replaced.
   void setErrorBox(ErrorBox box) { errorBox_ = std::move(box); }
+  const ErrorBox& errorBox() const { return errorBox_; }
 
   // Redraws every control that the model reports changed.
   void redraw();
@@ -46,6 +47,8 @@ class FormView : public QWidget {
  signals:
   // A user event has run its handlers; the widgets are not redrawn yet.
   void handlerFinished();
+  // The widgets show the model again (after every event, and after redraw()).
+  void redrawn();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,7 +1,7 @@
 // The two planning tools on the window: the build-time table, refreshed at
 // the start of every simulation, and "Troepen invullen".
 #include "form/Form1.h"
-#include "form/TypedReal.h"
+#include "form/ReadRules.h"
 #include "numbers/NumberText.h"
 #include "planning/BuildTimes.h"
 #include "planning/DefenceFiller.h"
@@ -14,8 +14,8 @@ void TForm1::BouwTijdenBerekenen() {
   TroepenInLezen("Att", AttTroepen);
   TroepenInLezen("Def", DefTroepen);
   StackGrootte = BoerderijSom(DefTroepen);
-  AantalDorpen = getypteReeel(control("AantalDorp"), 1.0);
-  const double snelheid = getypteReeel(control("Snelheid"), 1.0);
+  AantalDorpen = DorpenRegel.lees(control("AantalDorp").text()).waarde;
+  const double snelheid = SnelheidRegel.lees(control("Snelheid").text()).waarde;
   // Every figure is known before the first cell changes, so a figure that
   // cannot be worked out leaves the table as it was.
   const BouwTijden b = BouwTijdenVan(AttTroepen, DefTroepen, AantalDorpen, snelheid);
@@ -52,11 +52,11 @@ void TForm1::Button3Click() {
     LimietPerLevel = parseIntegerStrict(control("Limiet").text());
     BoerderijLevel = parseIntegerStrict(control("Boer").text());
     BoerderijLimiet = i32::mul(BoerderijLevel, LimietPerLevel);
-    AantalDorpen =
-        DorpenVoorLimiet(BoerderijLimiet, getypteReeel(control("BoerPerc"), 100.0), plaats);
+    AantalDorpen = DorpenVoorLimiet(BoerderijLimiet,
+                                    BoerPercRegel.lees(control("BoerPerc").text()).waarde, plaats);
     setText(control("AantalDorp"), formatReal(AantalDorpen));
   } else {
-    AantalDorpen = getypteReeel(control("AantalDorp"), 1.0);
+    AantalDorpen = DorpenRegel.lees(control("AantalDorp").text()).waarde;
   }
 
   const Opbouw totaal = OpbouwTotaal(opbouw, AantalDorpen);

@@ -7,36 +7,32 @@
 
 #include "battle/Luck.h"
 #include "form/Form1.h"
+#include "form/ReadRules.h"
 #include "numbers/CheckedArithmetic.h"
 #include "numbers/NumberText.h"
 
 namespace velmora {
 namespace {
 
-std::int32_t leesGetal(const Control& edit, std::int32_t standaard) {
-  return parseInteger(edit.text()).value_or(standaard);
+std::int32_t leesGetal(const Control& edit, const GetalRegel& regel) {
+  return regel.lees(edit.text()).waarde;
 }
 
-// A real typed with a comma, or with a dot in its first six characters.
-double leesReeel(const Control& edit, double standaard) {
-  const auto waarde = parseReal(PuntNaarKomma(edit.text()));
-  return waarde ? real::store(*waarde) : standaard;
+double leesReeel(const Control& edit, const ReeelRegel& regel) {
+  return regel.lees(edit.text()).waarde;
 }
 
 }  // namespace
 
 void TForm1::TechInlezen(std::string_view prefix, TechArray& levels) {
   for (int n = 1; n <= AantalTechEenheden; ++n) {
-    std::int32_t level = leesGetal(genummerd(prefix, n), 1);
-    if (level > 3) level = 3;
-    if (level < 1) level = 1;
-    levels[n] = level;
+    levels[n] = leesGetal(genummerd(prefix, n), TechRegel);
   }
 }
 
 void TForm1::TroepenInLezen(std::string_view prefix, TroepenArray& troepen) {
   for (int n = 1; n <= AantalEenheden; ++n) {
-    troepen[n] = std::max(leesGetal(genummerd(prefix, n), 0), 0);
+    troepen[n] = leesGetal(genummerd(prefix, n), TroepenRegel);
   }
 }
 
@@ -50,18 +46,10 @@ void TForm1::TroepenUitlezen(std::string_view prefix, bool verschil, const Troep
 
 void TForm1::MiscInLezen(std::int32_t& muur, std::int32_t& boerderij, std::int32_t& limiet,
                          double& moraal) {
-  muur = std::clamp(leesGetal(control("Muur"), 0), 0, 20);
-
-  boerderij = leesGetal(control("Boer"), 30);
-  if (boerderij > 30) boerderij = 30;
-  if (boerderij < 1) boerderij = 1;
-
-  // Not the 1500 the field starts with: an unreadable limit means no limit to speak of.
-  limiet = leesGetal(control("Limiet"), 10000);
-
-  moraal = leesReeel(control("Moraal"), 100);
-  if (moraal > 100) moraal = 100;
-  if (moraal < 30) moraal = 30;
+  muur = leesGetal(control("Muur"), MuurRegel);
+  boerderij = leesGetal(control("Boer"), BoerRegel);
+  limiet = leesGetal(control("Limiet"), LimietRegel);
+  moraal = leesReeel(control("Moraal"), MoraalRegel);
 }
 
 void TForm1::InstellingenFactoren(std::int32_t& nacht, double& attGeloof, double& defGeloof,
@@ -78,7 +66,7 @@ void TForm1::GelukFactor(double& geluk) {
     // The field shows the luck of the last clear.
     setText(geluk1_, formatReal(geluk));
   } else {
-    geluk = leesReeel(geluk1_, 0);
+    geluk = leesReeel(geluk1_, GelukRegel);
   }
   geluk = GelukBegrensd(geluk);
 }
@@ -102,7 +90,7 @@ BattleInput TForm1::readBattleInput(World wereld) {
 }
 
 double TForm1::typedLuck() {
-  return GelukBegrensd(leesReeel(geluk1_, 0));
+  return GelukBegrensd(leesReeel(geluk1_, GelukRegel));
 }
 
 }  // namespace velmora

@@ -2,8 +2,7 @@
 // the text is no number.
 #pragma once
 
-#include "numbers/CheckedArithmetic.h"
-#include "numbers/NumberText.h"
+#include "form/ReadRules.h"
 #include "window/Window.h"
 
 namespace velmora {
@@ -11,8 +10,7 @@ namespace velmora {
 // A typed value beyond the range of a double raises "Floating point overflow"
 // as it is kept.
 inline double getypteReeel(const Control& edit, double standaard) {
-  const std::optional<Extended> waarde = parseReal(PuntNaarKomma(edit.text()));
-  return waarde ? real::store(*waarde) : standaard;
+  return ReeelRegel{standaard}.lees(edit.text()).waarde;
 }
 
 }  // namespace velmora

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "form/Form1.h"
 #include "fuzz/ResultRules.h"
 #include "fuzz/WindowRules.h"
+#include "script/ScriptRunner.h"
 
 namespace {
 
@@ -97,6 +99,27 @@ std::string typedText(Bytes& bytes) {
   return bytes.text(kind % 32);
 }
 
+// A kansen or nodig line: nodig mostly well formed with few runs and clears,
+// kansen only as a fault or an odd text. A well-formed kansen always fights
+// the 250000 clears of its exact part, which the kansen target pays for.
+std::string analysisLine(Bytes& bytes) {
+  const std::uint8_t kind = bytes.next();
+  const auto klein = [&](int max) { return std::to_string(1 + bytes.next() % max); };
+  const auto seed = [&] { return std::to_string(bytes.value<std::uint64_t>()); };
+  const auto eenheid = [&] { return "Att" + std::to_string(1 + bytes.next() % 12); };
+  switch (kind % 4) {
+    case 0:
+      return "kansen " + klein(16) + " " + seed();
+    case 1:
+      return "nodig " + eenheid() + " " + klein(8);
+    case 2:
+      return "nodig " + eenheid() + " " + klein(8) + " " + klein(100) + " " + klein(16) + " " +
+             seed();
+    default:
+      return std::string(bytes.next() % 2 ? "kansen" : "nodig") + bytes.text(bytes.next() % 32);
+  }
+}
+
 struct FuzzWindow {
   TForm1 form{7};
   std::vector<Control*> edits, boxes, buttons, all;
@@ -138,6 +161,7 @@ struct Event {
   Errors errors;
   const Control* ticked = nullptr;
   const Control* typed = nullptr;
+  bool analysis = false;  // kansen fights some 250000 clears: the input ends after it
 };
 
 // A button that took the focus ran its focus-enter handler (the "Simuleren"
@@ -165,8 +189,56 @@ Event press(FuzzWindow& v, Control& control, const Before& before) {
   return {buttonRan(control, before.focus == &control ? 1 : 2), std::move(errors)};
 }
 
+// The analysis reads the window and changes nothing in it; what it prints
+// has the shape its command gives.
+void analyse(FuzzWindow& v, Bytes& bytes) {
+  const std::string line = analysisLine(bytes);
+  const auto dump = [&] {
+    std::istringstream in("dump\n");
+    std::ostringstream out, err;
+    ScriptRunner(v.form, out, err).run(in);
+    return out.str() + std::to_string(v.form.control("StringGrid1").grid()->rowCount());
+  };
+  const std::string before = dump();
+  std::istringstream in(line + "\n");
+  std::ostringstream out, err;
+  const int status = ScriptRunner(v.form, out, err).run(in);
+  require(dump() == before, "the analysis changed the window", line);
+  const std::string printed = out.str();
+  if (status == 2) {
+    require(printed.empty() && err.str().rfind("line 1: ", 0) == 0, "a fault of one line", line);
+    return;
+  }
+  require(status == 0 && err.str().empty(), "no fault, no standard error", line);
+  if (printed.rfind("error: ", 0) == 0) {
+    require(printed.find('\n') == printed.size() - 1, "one error line", line + " " + printed);
+    return;
+  }
+  if (line.rfind("nodig ", 0) == 0) {
+    const std::string naam = line.substr(6, line.find(' ', 6) - 6);
+    require(printed.rfind("nodig " + naam + " ", 0) == 0 && printed.back() == '\n',
+            "nodig NAME answer", printed);
+    return;
+  }
+  // kansen: the runs per clears and those that did not end add up to RUNS.
+  std::istringstream lines(printed);
+  std::string kop, runs, woord;
+  lines >> kop >> runs;
+  std::getline(lines, woord);
+  std::uint64_t som = 0;
+  while (lines >> woord) {
+    std::string waarde;
+    lines >> waarde;
+    if (woord[0] >= '1' && woord[0] <= '9') som += std::stoull(waarde);
+    if (woord == "meer") {
+      som += std::stoull(waarde);
+      require(std::to_string(som) == runs, "every run counted once", printed);
+    }
+  }
+}
+
 Event step(FuzzWindow& v, Bytes& bytes, const Before& before) {
-  switch (bytes.next() % 9) {
+  switch (bytes.next() % 10) {
     case 0:
     case 1: {
       Control& edit = FuzzWindow::pick(v.edits, bytes);
@@ -194,6 +266,12 @@ Event step(FuzzWindow& v, Bytes& bytes, const Before& before) {
     case 7: {
       Errors errors = v.form.tab();
       return {focusRan(v, before), std::move(errors)};
+    }
+    case 9: {
+      analyse(v, bytes);
+      Event event;
+      event.analysis = true;
+      return event;
     }
     default: {
       Errors errors = v.form.backtab();
@@ -293,6 +371,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkEdits(v, event);
     checkBoxes(v, before, event.ticked, event.ran);
     checkRun(event.ran, event.errors, v.form);
+    if (event.analysis) break;  // kansen alone is a long input
   }
   checkLayout(v);
   return 0;

@@ -70,6 +70,19 @@ def press(name):
 
 TAB, BACKTAB = bytes([7]), bytes([8])
 
+
+def kansen(runs, seed, max_):
+    """kansen RUNS SEED MAX with RUNS 1..16 and MAX 1..8."""
+    return bytes([9, 0, runs - 1]) + seed.to_bytes(8, "little") + bytes([max_ - 1])
+
+
+def nodig(unit, clears, percent=None, runs=None, seed=None):
+    """nodig AttUNIT CLEARS [PERCENT RUNS SEED] with small numbers."""
+    if percent is None:
+        return bytes([9, 1, unit - 1, clears - 1])
+    return (bytes([9, 2, unit - 1, clears - 1, percent - 1, runs - 1]) +
+            seed.to_bytes(8, "little"))
+
 NO_ARMY = [set_("Att3", "0"), set_("Att6", "0"), set_("Att9", "0")]
 ONE_SPEER_A_CLEAR = [set_("Att3", "100"), set_("Att6", "0"), set_("Att9", "0"),
                      set_("Def1", "1000000"), set_("Def8", "0")]
@@ -120,6 +133,12 @@ SEEDS = {
                    click("Button2"), click("Button3")],
     "huge-pastes": [huge_number("Att1", 0, 255), huge_number("Moraal", 1, 255),
                     huge_number("Geluk1", 2, 255), click("Button2")],
+    # The analysis: chances, the army needed at the typed luck and for sure.
+    "kansen": [set_("Att3", "4000"), kansen(16, 1, 3)],
+    "nodig-fixed": [set_("Geluk1", "-25"), nodig(3, 2)],
+    "nodig-sure": [nodig(6, 1, 90, 16, 7)],
+    "nodig-overflow": [set_("Def1", "2000000000"), nodig(11, 1)],
+    "nodig-luck-overflow": [set_("Geluk1", "1E400"), nodig(3, 1)],
     # Every switch on and off again, in an odd order, then a run.
     "switches": [check("CheckBox5"), check("CheckBox4"), check("CheckBox6"), check("CheckBox11"),
                  check("CheckBox8"), check("CheckBox2"), uncheck("CheckBox4"),

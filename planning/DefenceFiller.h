@@ -18,6 +18,10 @@ inline constexpr std::array<int, 4> OpbouwEenheden{Speer, Zwaard, Boog, Zware};
 // Farm space of the build-up: Speer, Zwaard and Boog take 1, the Zware 6.
 std::int32_t OpbouwPlaats(const Opbouw& opbouw);
 
+// The share of the stack that the farm limit covers when `procent` percent of
+// the stack is to fill it; outside (0, 1] it covers the whole stack.
+double LimietAandeel(double procent);
+
 // In a farm-limit world: the defence villages the farm limit asks for, to one
 // decimal, when `procent` percent of the stack is to fill it.
 double DorpenVoorLimiet(std::int32_t boerderijLimiet, double procent, std::int32_t plaats);

@@ -1,10 +1,14 @@
 #include "script/ScriptRunner.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "form/AnalysisInput.h"
 
 namespace velmora {
 namespace {
@@ -30,6 +34,30 @@ std::string_view kindName(ControlKind kind) {
       return "a memo";
   }
   return "a control";
+}
+
+// A number of decimal digits (leading zeros allowed) from 0 to `max`.
+std::optional<std::uint64_t> decimal(std::string_view text, std::uint64_t max) {
+  if (text.empty()) return std::nullopt;
+  std::uint64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    const auto digit = static_cast<std::uint64_t>(c - '0');
+    if (value > (max - digit) / 10) return std::nullopt;
+    value = value * 10 + digit;
+  }
+  return value;
+}
+
+// The numbers of a line, separated by single spaces.
+std::vector<std::string_view> words(std::string_view text) {
+  std::vector<std::string_view> parts;
+  for (;;) {
+    const std::size_t space = text.find(' ');
+    parts.push_back(text.substr(0, space));
+    if (space == std::string_view::npos) return parts;
+    text.remove_prefix(space + 1);
+  }
 }
 
 std::string cat(std::string_view a, std::string_view b) {
@@ -122,8 +150,89 @@ void ScriptRunner::runLine(std::string_view line) {
   } else if (word == "dump") {
     takesNothing();
     dump();
+  } else if (word == "kansen" && form()) {
+    kansen(rest);
+  } else if (word == "nodig" && form()) {
+    nodig(rest);
   } else {
     throw ScriptFault{cat("unknown command ", word)};
+  }
+}
+
+TForm1* ScriptRunner::form() {
+  return dynamic_cast<TForm1*>(&window_);
+}
+
+void ScriptRunner::kansen(std::string_view rest) {
+  const std::vector<std::string_view> parts = words(rest);
+  const auto runs = parts.size() == 3 ? decimal(parts[0], MaxAnalyseRuns) : std::nullopt;
+  const auto seed = parts.size() == 3 ? decimal(parts[1], UINT64_MAX) : std::nullopt;
+  const auto max = parts.size() == 3 ? decimal(parts[2], MaxAnalyseClears) : std::nullopt;
+  if (!runs || *runs < 1 || !seed || !max || *max < 1) {
+    throw ScriptFault{"kansen needs RUNS SEED MAX"};
+  }
+  const KansenVraag vraag{static_cast<std::uint32_t>(*runs), *seed, static_cast<int>(*max)};
+  RunControl control;
+  control.threads = threads_;
+  std::optional<KansenUitkomst> uit;
+  const Errors errors =
+      window_.dispatch([&] { uit = velmora::kansen(analyseInput(*form()), vraag, control); });
+  if (!errors.empty()) return report(errors);
+  out_ << "kansen " << vraag.runs << ' ' << vraag.seed << ' ' << vraag.max << '\n';
+  for (std::size_t k = 0; k < uit->perClears.size(); ++k) {
+    out_ << k + 1 << '\t' << uit->perClears[k] << '\n';
+  }
+  out_ << "meer\t" << uit->meer << '\n';
+  for (std::size_t q = 0; q < KansenPercentielen.size(); ++q) {
+    out_ << 'p' << KansenPercentielen[q] << '\t';
+    if (const auto p = uit->percentielen[q]) {
+      out_ << *p << '\n';
+    } else {
+      out_ << "> " << vraag.max << '\n';
+    }
+  }
+  out_ << "exact1\t" << uit->exact1 << "/1000\n";
+  out_ << "exact2\t" << uit->exact2 << "/1000000\n";
+}
+
+void ScriptRunner::nodig(std::string_view rest) {
+  const std::size_t end = rest.find(' ');
+  const std::string_view name = rest.substr(0, end);
+  named(name);
+  const int eenheid = attackerUnit(name);
+  if (eenheid == 0) throw ScriptFault{cat(name, " is not an attacker count")};
+
+  const ScriptFault needs{"nodig needs NAME CLEARS [PERCENT RUNS SEED]"};
+  if (end == std::string_view::npos) throw needs;
+  const std::vector<std::string_view> parts = words(rest.substr(end + 1));
+  if (parts.size() != 1 && parts.size() != 4) throw needs;
+  const auto clears = decimal(parts[0], MaxAnalyseClears);
+  if (!clears || *clears < 1) throw needs;
+  NodigVraag vraag;
+  vraag.eenheid = eenheid;
+  vraag.clears = static_cast<int>(*clears);
+  if (parts.size() == 4) {
+    const auto percent = decimal(parts[1], 100);
+    const auto runs = decimal(parts[2], MaxAnalyseRuns);
+    const auto seed = decimal(parts[3], UINT64_MAX);
+    if (!percent || *percent < 1 || !runs || *runs < 1 || !seed) throw needs;
+    vraag.zekerheid =
+        NodigVraag::Zekerheid{static_cast<int>(*percent), static_cast<std::uint32_t>(*runs), *seed};
+  }
+  RunControl control;
+  control.threads = threads_;
+  std::optional<NodigUitkomst> uit;
+  const Errors errors = window_.dispatch([&] {
+    const BattleInput input = analyseInput(*form());
+    if (!vraag.zekerheid) vraag.geluk = vasteGeluk(*form());
+    uit = velmora::nodig(input, vraag, control);
+  });
+  if (!errors.empty()) return report(errors);
+  out_ << "nodig " << name << ' ';
+  if (uit->aantal) {
+    out_ << *uit->aantal << '\n';
+  } else {
+    out_ << "niet haalbaar\n";
   }
 }
 

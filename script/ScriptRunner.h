@@ -10,6 +10,10 @@
 #include "window/Window.h"
 
 namespace velmora {
+class TForm1;
+}
+
+namespace velmora {
 
 class ScriptRunner {
  public:
@@ -21,8 +25,13 @@ class ScriptRunner {
   // after the faulty line runs.
   int run(std::istream& script);
 
+  // The threads of `kansen` and `nodig`; 0 (the default) is one per hardware
+  // thread. Their output is the same for any number.
+  void setThreads(unsigned threads) { threads_ = threads; }
+
  private:
   void runLine(std::string_view line);
+  TForm1* form();  // the analysis commands need the calculator's own window
   Control& named(std::string_view name);
   Control& ofKind(std::string_view name, ControlKind kind);
   void report(const Errors& errors);
@@ -30,10 +39,13 @@ class ScriptRunner {
   void printGrid(const Control& control);
   void printState(const Control& control);
   void dump();
+  void kansen(std::string_view rest);
+  void nodig(std::string_view rest);
 
   Window& window_;
   std::ostream& out_;
   std::ostream& err_;
+  unsigned threads_ = 0;
 };
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 // velmora-script [FILE]: the calculator's window without a screen, driven by
 // a script of user actions from FILE or standard input.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -30,5 +31,10 @@ int main(int argc, char** argv) {
   }
   velmora::TForm1 form;
   velmora::ScriptRunner runner(form, std::cout, std::cerr);
+  // VELMORA_THREADS pins the threads of kansen and nodig (for measuring how
+  // they scale); their output is the same for any number.
+  if (const char* threads = std::getenv("VELMORA_THREADS")) {
+    runner.setThreads(static_cast<unsigned>(std::strtoul(threads, nullptr, 10)));
+  }
   return runner.run(argc == 2 ? static_cast<std::istream&>(file) : std::cin);
 }

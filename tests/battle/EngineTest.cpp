@@ -1,11 +1,12 @@
-// The battle engine on its own: values in, the clears it reports out, with no
-// window.
+// The battle engine on its own: values in, the clears it reports out; a
+// window only to hold the engine to what the player sees.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "battle/Engine.h"
 #include "numbers/NumberText.h"
+#include "tests/support/WindowTest.h"
 
 namespace velmora::test {
 namespace {
@@ -69,27 +70,41 @@ class LuckSequence final : public LuckSource {
   std::size_t next_ = 0;
 };
 
-std::vector<int> lossesOf(std::initializer_list<std::pair<int, int>> units) {
-  std::vector<int> row(12, 0);
-  for (auto [u, n] : units) row[static_cast<std::size_t>(u - 1)] = n;
-  return row;
-}
+// On the window's inputs as it opens the engine reports, clear by clear,
+// what the window shows after "Simuleren" (whose figures the golden scripts
+// state), in both worlds.
+TEST(Engine, OpeningWindowTakesTheTwoClearsTheWindowShows) {
+  for (World wereld : {World::Standaard, World::Boog}) {
+    const BattleInput in = openingWindow(wereld);
+    BattleState state;
+    Recorder seen;
+    FixedLuck luck(0);
+    beginRun(in, state, seen);
+    const RunOutcome uit = runClears(in, state, luck, seen, RunLimits{});
+    closeRun(in, state, seen);
 
-TEST(Engine, OpeningWindowTakesTwoClearsAtLuckZero) {
-  const BattleInput in = openingWindow();
-  BattleState state;
-  Recorder seen;
-  FixedLuck luck(0);
-  beginRun(in, state, seen);
-  const RunOutcome uit = runClears(in, state, luck, seen, RunLimits{});
-  closeRun(in, state, seen);
+    TForm1 window{TestSeed};
+    enterWorld(window, wereld);
+    ASSERT_TRUE(window.click(window.control(simulateButton(wereld))).empty());
+    const StringGrid& grid = gridOf(window, "StringGrid1");
 
-  EXPECT_EQ(uit.end, RunEnd::Ended);
-  EXPECT_EQ(uit.clears, 2);
-  ASSERT_EQ(seen.rows.size(), 2u);
-  EXPECT_EQ(seen.rows[0], (Row{lossesOf({{Speer, 7350}, {Zware, 1470}}), 9, 3630, 0}));
-  EXPECT_EQ(seen.rows[1], (Row{lossesOf({{Speer, 1650}, {Zware, 330}}), 0, 0, 0}));
-  EXPECT_EQ(formatReal(seen.clearsNeeded_), "1,07");
+    EXPECT_EQ(uit.end, RunEnd::Ended);
+    EXPECT_EQ(uit.clears, 2);
+    ASSERT_EQ(seen.rows.size(), 2u);
+    ASSERT_EQ(grid.rowCount(), 4);
+    for (int r = 1; r <= 2; ++r) {
+      const Row& row = seen.rows[static_cast<std::size_t>(r - 1)];
+      for (int u = 1; u <= AantalEenheden; ++u) {
+        EXPECT_EQ(std::to_string(row.losses[static_cast<std::size_t>(u - 1)]), grid.cell(u, r))
+            << worldName(wereld) << " row " << r << " unit " << u;
+      }
+      EXPECT_EQ(std::to_string(row.wall), grid.cell(13, r)) << worldName(wereld);
+      EXPECT_EQ(formatReal(row.luck), grid.cell(14, r)) << worldName(wereld);
+      EXPECT_EQ(std::to_string(row.stackLeft), grid.cell(15, r)) << worldName(wereld);
+    }
+    EXPECT_EQ(formatReal(seen.clearsNeeded_), text(window, "Clear3")) << worldName(wereld);
+    EXPECT_NE(seen.rows[0].losses, std::vector<int>(12, 0));
+  }
 }
 
 // Every clear asks the luck source once, in order; the luck changes the losses.

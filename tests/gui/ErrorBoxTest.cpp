@@ -51,7 +51,9 @@ TEST_F(ErrorBoxes, TheDesktopBoxIsAModalCriticalBox) {
     box->accept();
   });
   closer.start(5);
+  modalBoxExpected = true;
   click("Button3");
+  modalBoxExpected = false;
   ASSERT_TRUE(QTest::qWaitFor([&] { return !text.isEmpty(); }));
   EXPECT_EQ(text, QStringLiteral("'abc' is not a valid integer value."));
   EXPECT_EQ(title, QCoreApplication::applicationName());

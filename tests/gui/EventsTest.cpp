@@ -38,15 +38,15 @@ TEST_F(Events, TabFromArcherSwitchRunsTheSimulationOnce) {
   EXPECT_EQ(modelFocus(), "Button2");
   EXPECT_EQ(qtFocus(), QStringLiteral("Button2"));
   EXPECT_EQ(runs(), 1);
-  // The window as it opens takes two clears.
+  // The window as it opens takes two clears, as one run on the model shows.
+  TForm1 once(42);
+  once.click(once.control("Button2"));
   const GridModel* grid = view_->grid("StringGrid1")->gridModel();
   ASSERT_EQ(grid->rowCount(), 4);
-  EXPECT_EQ(grid->cellText(1, 1), QStringLiteral("7350"));
-  EXPECT_EQ(grid->cellText(8, 1), QStringLiteral("1470"));
-  EXPECT_EQ(grid->cellText(1, 2), QStringLiteral("1650"));
-  EXPECT_EQ(shownText(widget("Clear3")), QStringLiteral("1,07"));
-  EXPECT_EQ(shownText(widget("Att15")), QStringLiteral("477"));
-  EXPECT_EQ(shownText(widget("Stack1")), QStringLiteral("19800"));
+  EXPECT_EQ(shownCells(*view_, "StringGrid1"), cellsOf(*once.control("StringGrid1").grid()));
+  for (const char* name : {"Clear3", "Att15", "Stack1"}) {
+    EXPECT_EQ(shownText(widget(name)), QString::fromStdString(once.control(name).text())) << name;
+  }
   expectWidgetsMatchModel();
   EXPECT_TRUE(boxes_.empty());
 }

@@ -22,6 +22,10 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace velmora::qt::testing {
 
+// The GUI tests' watchdog leaves a modal box alone while this is set: a test
+// that opens one on purpose and closes it itself.
+extern bool modalBoxExpected;
+
 // Every run of either "Simuleren" handler, on focus-enter or click, counts.
 class CountingForm : public TForm1 {
  public:

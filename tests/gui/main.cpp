@@ -8,11 +8,18 @@
 #include <QMessageBox>
 #include <QTimer>
 
+namespace velmora::qt::testing {
+
+// Set while a test opens a modal box on purpose and closes it itself.
+bool modalBoxExpected = false;
+
+}  // namespace velmora::qt::testing
+
 namespace {
 
 void closeUnexpectedBoxes() {
   QWidget* modal = QApplication::activeModalWidget();
-  if (modal == nullptr) return;
+  if (modal == nullptr || velmora::qt::testing::modalBoxExpected) return;
   QString text = modal->windowTitle();
   if (auto* box = qobject_cast<QMessageBox*>(modal)) text += QStringLiteral(": ") + box->text();
   ADD_FAILURE() << "unexpected modal box: " << text.toStdString();

@@ -5,20 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "form/Form1.h"
+#include "tests/support/WindowTest.h"
 
-namespace velmora {
+namespace velmora::test {
 namespace {
 
-class Switch : public testing::Test {
- protected:
-  TForm1 form{1};
-  void tick(const char* box, bool on) { form.check(form.control(box), on); }
-  void type(const std::string& name, const char* text) { form.typeText(form.control(name), text); }
-  const std::string& text(const std::string& name) { return form.control(name).text(); }
-  bool visible(const std::string& name) { return form.control(name).visible(); }
-  int left(const std::string& name) { return form.control(name).left(); }
-};
+class Switch : public WindowTest {};
 
 TEST_F(Switch, ArchersOffWipesTheArcherInputs) {
   tick("CheckBox4", true);
@@ -134,7 +126,7 @@ TEST_F(Switch, ChurchesOffTicksBothGelovigBoxes) {
 }
 
 TEST_F(Switch, HelpShowsAndHidesOnlyTheMemo) {
-  TForm1 start(1);
+  TForm1 start(TestSeed);
   tick("CheckBox8", true);
   for (std::size_t i = 0; i < form.controlCount(); ++i) {
     const Control& c = form.controlAt(i);
@@ -156,4 +148,4 @@ TEST_F(Switch, NeverMovesTheFocus) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::test

@@ -7,89 +7,82 @@
 #include <string>
 #include <vector>
 
-#include "form/Form1.h"
+#include "tests/support/WindowTest.h"
 
-namespace velmora {
+namespace velmora::test {
 namespace {
 
-struct World {
+struct Setting {
+  const char* name;
   bool boog, ridder, smederij;
+  std::size_t columns;  // which places of Columns
+  const std::array<int, 10>* tech;
+  int zwareTop;  // of the "Zware:" row of the defence build-up
 };
 
-std::string worldName(const World& w) {
-  return std::string(w.boog ? "Boog" : "GeenBoog") + (w.ridder ? "Ridder" : "GeenRidder") +
-         (w.smederij ? "Smederij" : "GeenSmederij");
-}
-
-// Left of the troop edits, loss edit and captions of units 4 to 12 and of the
-// farm column, by world: no archers no knight, knight, archers, both. 0 is hidden.
+// Left of every control of the columns of units 4 to 12 and of the farm
+// column, by world: no archers no knight, knight, archers, both. 0 is hidden.
 struct ColumnPlaces {
-  int unit;  // 13 is the farm column
+  std::vector<const char*> controls;
   std::array<int, 4> left;
 };
-const std::vector<ColumnPlaces> Columns{{4, {0, 0, 315, 315}},      {5, {315, 315, 417, 417}},
-                                        {6, {417, 417, 519, 519}},  {7, {0, 0, 621, 621}},
-                                        {8, {519, 519, 723, 723}},  {9, {621, 621, 825, 825}},
-                                        {10, {723, 723, 927, 927}}, {11, {825, 825, 1029, 1029}},
-                                        {12, {0, 927, 0, 1131}},    {13, {927, 1029, 1131, 1233}}};
+const std::vector<ColumnPlaces> Columns{
+    {{"Att4", "Def4", "Att16", "Att25", "Def25"}, {0, 0, 315, 315}},
+    {{"Att5", "Def5", "Att17", "Att26", "Def26"}, {315, 315, 417, 417}},
+    {{"Att6", "Def6", "Att18", "Att27", "Def27"}, {417, 417, 519, 519}},
+    {{"Att7", "Def7", "Att19", "Label15"}, {0, 0, 621, 621}},
+    {{"Label3"}, {0, 0, 619, 619}},
+    {{"Att8", "Def8", "Att20", "Att28", "Def28"}, {519, 519, 723, 723}},
+    {{"Att9", "Def9", "Att21", "Att29", "Def29"}, {621, 621, 825, 825}},
+    {{"Att10", "Def10", "Att22", "Att30", "Def30"}, {723, 723, 927, 927}},
+    {{"Att11", "Def11", "Att23", "Att31", "Def31"}, {825, 825, 1029, 1029}},
+    {{"Att12", "Def12", "Att24", "Att32", "Def32"}, {0, 927, 0, 1131}},
+    {{"Label28", "Clear1", "Clear2", "Label33", "Stack1"}, {927, 1029, 1131, 1233}},
+};
 
-std::vector<std::string> columnControls(int unit) {
-  if (unit == 13) return {"Label28", "Clear1", "Clear2", "Label33", "Stack1"};
-  const std::string n = std::to_string(unit);
-  std::vector<std::string> names{"Att" + n, "Def" + n, "Att" + std::to_string(unit + 12)};
-  if (unit == 7) {
-    names.insert(names.end(), {"Label3", "Label15"});
-  } else {
-    const std::string label = std::to_string(unit + (unit <= 6 ? 21 : 20));
-    names.insert(names.end(), {"Att" + label, "Def" + label});
-  }
-  return names;
-}
-
-// Left of the tech edits of units 1 to 10 without and with archers.
+// Left of the tech edits of units 1 to 10 (attacker and defender alike) by
+// world; 0 is hidden.
+const std::array<int, 10> NoTech{0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 const std::array<int, 10> TechWithout{79, 182, 284, 0, 386, 488, 0, 590, 692, 794};
 const std::array<int, 10> TechWith{79, 182, 284, 386, 488, 590, 692, 794, 896, 998};
 
-class Layout : public testing::TestWithParam<World> {
+class Layout : public testing::TestWithParam<Setting> {
  protected:
   // Switches on in two different orders must give the same layout.
   void switchOn(TForm1& form, bool reversed) {
-    const World& w = GetParam();
+    const Setting& w = GetParam();
     std::vector<std::pair<const char*, bool>> order{
         {"CheckBox4", w.boog}, {"CheckBox6", w.ridder}, {"CheckBox5", w.smederij}};
     if (reversed) std::reverse(order.begin(), order.end());
     for (const auto& [box, on] : order) {
-      if (on) form.check(form.control(box), true);
+      if (on) tick(form, box);
     }
   }
 
   void expectLayout(TForm1& form) {
-    const World& w = GetParam();
-    const std::size_t world = (w.boog ? 2u : 0u) + (w.ridder ? 1u : 0u);
+    const Setting& w = GetParam();
     for (const ColumnPlaces& column : Columns) {
-      const int left = column.left[world];
-      for (const std::string& name : columnControls(column.unit)) {
+      const int left = column.left[w.columns];
+      for (const char* name : column.controls) {
         const Control& c = form.control(name);
         EXPECT_EQ(c.visible(), left != 0) << name;
-        if (left == 0) continue;
-        EXPECT_EQ(c.left(), name == "Label3" ? left - 2 : left) << name;
+        if (left != 0) {
+          EXPECT_EQ(c.left(), left) << name;
+        }
       }
     }
     for (int unit = 1; unit <= 10; ++unit) {
-      const bool archerUnit = unit == Boog || unit == BeBoog;
-      const bool shown = w.smederij && (w.boog || !archerUnit);
-      const int left = (w.boog ? TechWith : TechWithout)[static_cast<std::size_t>(unit - 1)];
+      const int left = (*w.tech)[static_cast<std::size_t>(unit - 1)];
       for (const char* side : {"TechAtt", "TechDef"}) {
         const Control& tech = form.control(side, unit);
-        EXPECT_EQ(tech.visible(), shown) << tech.name();
-        if (shown) {
+        EXPECT_EQ(tech.visible(), left != 0) << tech.name();
+        if (left != 0) {
           EXPECT_EQ(tech.left(), left) << tech.name();
         }
       }
     }
-    const int zware = w.boog ? 806 : 776;
-    EXPECT_EQ(form.control("DefOp4").top(), zware);
-    EXPECT_EQ(form.control("Label41").top(), zware);
+    EXPECT_EQ(form.control("DefOp4").top(), w.zwareTop);
+    EXPECT_EQ(form.control("Label41").top(), w.zwareTop);
     EXPECT_EQ(form.control("DefOp3").visible(), w.boog);
     EXPECT_EQ(form.control("Label40").visible(), w.boog);
     EXPECT_EQ(form.control("Button1").visible(), w.boog);
@@ -98,22 +91,22 @@ class Layout : public testing::TestWithParam<World> {
 };
 
 TEST_P(Layout, PacksTheColumnsOfTheUnitsInPlay) {
-  TForm1 form(1);
+  TForm1 form(TestSeed);
   switchOn(form, false);
   expectLayout(form);
 }
 
 TEST_P(Layout, DoesNotDependOnTheOrderOfTheSwitches) {
-  TForm1 form(1);
+  TForm1 form(TestSeed);
   switchOn(form, true);
   expectLayout(form);
 }
 
 TEST_P(Layout, AllOffAgainRestoresTheStartUpPlaces) {
-  TForm1 start(1), form(1);
+  TForm1 start(TestSeed), form(TestSeed);
   switchOn(form, false);
   for (const char* box : {"CheckBox5", "CheckBox4", "CheckBox6"}) {
-    form.check(form.control(box), false);
+    tick(form, box, false);
   }
   for (std::size_t i = 0; i < form.controlCount(); ++i) {
     const Control& a = start.controlAt(i);
@@ -126,22 +119,22 @@ TEST_P(Layout, AllOffAgainRestoresTheStartUpPlaces) {
   }
 }
 
-std::vector<World> allWorlds() {
-  std::vector<World> worlds;
-  for (bool boog : {false, true}) {
-    for (bool ridder : {false, true}) {
-      for (bool smederij : {false, true}) worlds.push_back({boog, ridder, smederij});
-    }
-  }
-  return worlds;
+const Setting Settings[] = {
+    {"GeenBoogGeenRidderGeenSmederij", false, false, false, 0, &NoTech, 776},
+    {"GeenBoogGeenRidderSmederij", false, false, true, 0, &TechWithout, 776},
+    {"GeenBoogRidderGeenSmederij", false, true, false, 1, &NoTech, 776},
+    {"GeenBoogRidderSmederij", false, true, true, 1, &TechWithout, 776},
+    {"BoogGeenRidderGeenSmederij", true, false, false, 2, &NoTech, 806},
+    {"BoogGeenRidderSmederij", true, false, true, 2, &TechWith, 806},
+    {"BoogRidderGeenSmederij", true, true, false, 3, &NoTech, 806},
+    {"BoogRidderSmederij", true, true, true, 3, &TechWith, 806},
+};
+
+void PrintTo(const Setting& w, std::ostream* os) {
+  *os << w.name;
 }
 
-void PrintTo(const World& w, std::ostream* os) {
-  *os << worldName(w);
-}
-
-INSTANTIATE_TEST_SUITE_P(Switches, Layout, testing::ValuesIn(allWorlds()),
-                         [](const auto& info) { return worldName(info.param); });
-
+INSTANTIATE_TEST_SUITE_P(Switches, Layout, testing::ValuesIn(Settings),
+                         [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::test

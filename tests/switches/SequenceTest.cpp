@@ -8,9 +8,9 @@
 #include <tuple>
 #include <vector>
 
-#include "form/Form1.h"
+#include "tests/support/WindowTest.h"
 
-namespace velmora {
+namespace velmora::test {
 namespace {
 
 constexpr std::array<const char*, 6> Switches{"CheckBox2", "CheckBox4", "CheckBox5",
@@ -37,9 +37,9 @@ unsigned switchStates(TForm1& form) {
 
 // The layout reached by ticking the wanted switches once each, left to right.
 Visible directLayout(unsigned states) {
-  TForm1 form(1);
+  TForm1 form(TestSeed);
   for (std::size_t s = 0; s < Switches.size(); ++s) {
-    if (states & (1u << s)) form.check(form.control(Switches[s]), true);
+    if (states & (1u << s)) tick(form, Switches[s]);
   }
   return visibleControls(form);
 }
@@ -50,7 +50,7 @@ TEST(Sequences, SameEndStatesGiveTheSameVisibleWindow) {
 
   std::mt19937 random(20240611u);
   for (int run = 0; run < 400; ++run) {
-    TForm1 form(1);
+    TForm1 form(TestSeed);
     const int clicks = static_cast<int>(random() % 25);
     std::string sequence;
     for (int i = 0; i < clicks; ++i) {
@@ -63,4 +63,4 @@ TEST(Sequences, SameEndStatesGiveTheSameVisibleWindow) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::test

@@ -1,0 +1,35 @@
+#include <algorithm>
+#include <thread>
+
+#include "analysis/Analysis.h"
+#include "analysis/Generator.h"
+#include "analysis/ParallelRuns.h"
+#include "battle/Luck.h"
+#include "numbers/NumberText.h"
+
+namespace velmora {
+
+double luckOfDraw(std::uint64_t x) {
+  const double r = static_cast<double>(x >> 11) * 0x1.0p-53;
+  return GelukBegrensd(GelukUitTrekking(r));
+}
+
+unsigned threadCount(const RunControl& control) {
+  if (control.threads > 0) return control.threads;
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+int clearsUntilEnd(const BattleInput& input, const BattleState& begun, LuckSource& luck, int max,
+                   const RunControl& control) {
+  ClearObserver niemand;  // the analysis watches nothing
+  BattleState state = begun;
+  // A long run looks at the cancel flag now and then, not at every clear.
+  constexpr int Kijken = 1024;
+  for (int clear = 1; clear <= max; ++clear) {
+    if (clear % Kijken == 0 && control.cancelled()) throw RunCancelled{};
+    if (fightClear(input, state, luck, niemand) == 0) return clear;
+  }
+  return 0;
+}
+
+}  // namespace velmora

@@ -1,0 +1,53 @@
+#include "desktop/AnalysisFields.h"
+
+#include <QRegularExpressionValidator>
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <string>
+
+namespace velmora::qt {
+
+std::uint64_t clockSeed() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  // Microseconds: different at every opening, and short enough to note down.
+  return static_cast<std::uint64_t>(
+      std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+}
+
+QLineEdit* makeSeedEdit(QWidget* parent) {
+  auto* edit = new QLineEdit(QString::number(clockSeed()), parent);
+  edit->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,20}")), edit));
+  edit->setAccessibleName(QStringLiteral("Seed"));
+  return edit;
+}
+
+std::optional<std::uint64_t> seedOf(const QLineEdit& edit) {
+  const std::string text = edit.text().toStdString();
+  std::uint64_t seed = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
+    return std::nullopt;
+  }
+  return seed;
+}
+
+QString percentText(double share, int decimals) {
+  return QString::number(share * 100, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(',')) +
+         QStringLiteral(" %");
+}
+
+Interval wilson95(std::uint64_t count, std::uint64_t total) {
+  if (total == 0) return {0, 1};
+  constexpr double z = 1.959963984540054;
+  const double n = static_cast<double>(total);
+  const double p = static_cast<double>(count) / n;
+  const double z2n = z * z / n;
+  const double centre = (p + z2n / 2) / (1 + z2n);
+  const double half = z * std::sqrt(p * (1 - p) / n + z2n / (4 * n)) / (1 + z2n);
+  return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
+}
+
+}  // namespace velmora::qt

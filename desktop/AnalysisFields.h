@@ -1,0 +1,30 @@
+// What both analysis dialogs share: the seed field, the start of a run that
+// reads the window as "Simuleren" does, and numbers in Dutch.
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace velmora::qt {
+
+// A fresh seed from the clock, so every opening gives other runs; it is shown
+// and can be typed over, so a result can be made again.
+std::uint64_t clockSeed();
+
+// An edit for a seed: digits only, 0 to 18446744073709551615.
+QLineEdit* makeSeedEdit(QWidget* parent);
+std::optional<std::uint64_t> seedOf(const QLineEdit& edit);
+
+// A share (0 to 1) as a percentage with `decimals` decimals and a comma: "20,86 %".
+QString percentText(double share, int decimals = 2);
+
+// The 95 % score interval (Wilson) of a share of `count` out of `total`.
+struct Interval {
+  double low;
+  double high;
+};
+Interval wilson95(std::uint64_t count, std::uint64_t total);
+
+}  // namespace velmora::qt

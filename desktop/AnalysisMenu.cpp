@@ -1,0 +1,43 @@
+#include "desktop/AnalysisMenu.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+
+#include "desktop/FormView.h"
+#include "desktop/KansDialog.h"
+#include "desktop/LegerDialog.h"
+
+namespace velmora::qt {
+namespace {
+
+void open(QDialog* dialog) {
+  dialog->show();
+  dialog->raise();
+  dialog->activateWindow();
+}
+
+}  // namespace
+
+void addAnalyseMenu(QMenu* menu, TForm1& form, FormView& view, QWidget* parent) {
+  menu->setObjectName(QStringLiteral("menuAnalyse"));
+  // The dialogs' error boxes are the window's own.
+  const auto box = [&view](QWidget* owner, const QString& title, const QString& text) {
+    view.errorBox()(owner, title, text);
+  };
+  auto kans = std::make_shared<QPointer<KansDialog>>();
+  QAction* kansverdeling = menu->addAction(QStringLiteral("&Kansverdeling…"), parent, [=, &form] {
+    if (!*kans) *kans = new KansDialog(form, box, parent);
+    open(*kans);
+  });
+  kansverdeling->setObjectName(QStringLiteral("actionKansverdeling"));
+  auto leger = std::make_shared<QPointer<LegerDialog>>();
+  QAction* benodigd =
+      menu->addAction(QStringLiteral("&Benodigd leger…"), parent, [=, &form, &view] {
+        if (!*leger) *leger = new LegerDialog(form, view, box, parent);
+        open(*leger);
+      });
+  benodigd->setObjectName(QStringLiteral("actionBenodigdLeger"));
+}
+
+}  // namespace velmora::qt

@@ -1,0 +1,324 @@
+#include "desktop/KansDialog.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "desktop/AnalysisFields.h"
+#include "desktop/BackgroundRun.h"
+#include "desktop/ShareChart.h"
+#include "form/AnalysisInput.h"
+#include "window/Window.h"
+
+namespace velmora::qt {
+
+// The rows of the table: one per number of clears after which runs ended,
+// then the runs that did not end.
+class KansModel : public QAbstractTableModel {
+ public:
+  using QAbstractTableModel::QAbstractTableModel;
+
+  enum Column { Clears, Runs, Aandeel, Cumulatief, Interval, Columns };
+
+  void set(const std::optional<KansenUitkomst>& uit) {
+    beginResetModel();
+    uit_ = uit;
+    binnen_.clear();
+    std::uint64_t som = 0;
+    if (uit_) {
+      for (std::uint64_t c : uit_->perClears) binnen_.push_back(som += c);
+    }
+    endResetModel();
+  }
+
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() || !uit_ ? 0 : static_cast<int>(uit_->perClears.size()) + 1;
+  }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : Columns;
+  }
+
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Vertical) return {};
+    static const char* const koppen[] = {"Clears", "Runs", "Aandeel", "Cumulatief",
+                                         "95 %-interval"};
+    return QString::fromUtf8(koppen[section]);
+  }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!uit_ || (role != Qt::DisplayRole && role != Qt::TextAlignmentRole)) return {};
+    if (role == Qt::TextAlignmentRole) {
+      return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    return text(index.row(), index.column());
+  }
+
+  QString text(int row, int column) const {
+    const auto runs = uit_->vraag.runs;
+    const bool meer = row == static_cast<int>(uit_->perClears.size());
+    const std::uint64_t count = meer ? uit_->meer : uit_->perClears[static_cast<std::size_t>(row)];
+    const std::uint64_t binnen = meer ? 0 : binnen_[static_cast<std::size_t>(row)];
+    switch (column) {
+      case Clears:
+        return meer ? QStringLiteral("> %1").arg(uit_->vraag.max) : QString::number(row + 1);
+      case Runs:
+        return QString::number(count);
+      case Aandeel:
+        return percentText(static_cast<double>(count) / runs);
+      case Cumulatief:
+        return meer ? QString() : percentText(static_cast<double>(binnen) / runs);
+      case Interval: {
+        if (meer) return {};
+        const auto [low, high] = wilson95(binnen, runs);
+        return percentText(low) + QStringLiteral(" – ") + percentText(high);
+      }
+      default:
+        return {};
+    }
+  }
+
+ private:
+  std::optional<KansenUitkomst> uit_;
+  std::vector<std::uint64_t> binnen_;  // [k - 1]: the runs that ended within k clears
+};
+
+namespace {
+
+QSpinBox* spin(QWidget* parent, int low, int high, int value, const QString& name) {
+  auto* box = new QSpinBox(parent);
+  box->setRange(low, high);
+  box->setValue(value);
+  box->setAccessibleName(name);
+  return box;
+}
+
+}  // namespace
+
+KansDialog::KansDialog(TForm1& form, ErrorBox errorBox, QWidget* parent)
+    : QDialog(parent), form_(form), errorBox_(std::move(errorBox)) {
+  setWindowTitle(QStringLiteral("Kansverdeling"));
+  setObjectName(QStringLiteral("Kansverdeling"));
+
+  runs_ = spin(this, 1, static_cast<int>(MaxAnalyseRuns), 10000, QStringLiteral("Runs"));
+  runs_->setObjectName(QStringLiteral("runs"));
+  seed_ = makeSeedEdit(this);
+  seed_->setObjectName(QStringLiteral("seed"));
+  auto* nieuweSeed = new QPushButton(QStringLiteral("&Nieuwe seed"), this);
+  max_ = spin(this, 1, MaxAnalyseClears, 100, QStringLiteral("Hoogstens clears per run"));
+  max_->setObjectName(QStringLiteral("maxClears"));
+
+  auto* form1 = new QFormLayout;
+  auto* seedRow = new QHBoxLayout;
+  seedRow->addWidget(seed_, 1);
+  seedRow->addWidget(nieuweSeed);
+  form1->addRow(QStringLiteral("&Runs:"), runs_);
+  form1->addRow(QStringLiteral("S&eed:"), seedRow);
+  form1->addRow(QStringLiteral("&Hoogstens clears per run:"), max_);
+  // addRow with a text makes a label whose buddy is the field; a row of
+  // several widgets gets the seed as its buddy by hand.
+  if (auto* label = qobject_cast<QLabel*>(form1->labelForField(seedRow))) label->setBuddy(seed_);
+
+  start_ = new QPushButton(QStringLiteral("&Start"), this);
+  start_->setObjectName(QStringLiteral("start"));
+  start_->setDefault(true);
+  annuleren_ = new QPushButton(QStringLiteral("&Annuleren"), this);
+  annuleren_->setObjectName(QStringLiteral("annuleren"));
+  annuleren_->setEnabled(false);
+  auto* sluiten = new QPushButton(QStringLiteral("S&luiten"), this);
+  auto* knoppen = new QHBoxLayout;
+  knoppen->addWidget(start_);
+  knoppen->addWidget(annuleren_);
+  knoppen->addStretch(1);
+  knoppen->addWidget(sluiten);
+
+  progress_ = new QProgressBar(this);
+  progress_->setObjectName(QStringLiteral("progress"));
+  progress_->setRange(0, 1000);
+  progress_->setValue(0);
+  progress_->setTextVisible(false);
+  progress_->setAccessibleName(QStringLiteral("Voortgang"));
+  status_ = new QLabel(this);
+  status_->setObjectName(QStringLiteral("status"));
+
+  chart_ = new ShareChart(this);
+  model_ = new KansModel(this);
+  table_ = new QTableView(this);
+  table_->setObjectName(QStringLiteral("table"));
+  table_->setModel(model_);
+  table_->setAccessibleName(QStringLiteral("Tabel van de clears"));
+  table_->verticalHeader()->hide();
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  auto* tabelLabel = new QLabel(QStringLiteral("&Tabel (Ctrl+C kopieert):"), this);
+  tabelLabel->setBuddy(table_);
+
+  percentielen_ = new QLabel(this);
+  percentielen_->setObjectName(QStringLiteral("percentielen"));
+  percentielen_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  exact_ = new QLabel(this);
+  exact_->setObjectName(QStringLiteral("exact"));
+  exact_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  exact_->setWordWrap(true);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form1);
+  layout->addLayout(knoppen);
+  layout->addWidget(progress_);
+  layout->addWidget(status_);
+  layout->addWidget(chart_, 2);
+  layout->addWidget(tabelLabel);
+  layout->addWidget(table_, 3);
+  layout->addWidget(percentielen_);
+  layout->addWidget(exact_);
+  resize(620, 640);
+
+  run_ = new BackgroundRun(this);
+  connect(run_, &BackgroundRun::progressed, progress_, &QProgressBar::setValue);
+  connect(run_, &BackgroundRun::finished, this, &KansDialog::finished);
+  connect(start_, &QPushButton::clicked, this, &KansDialog::start);
+  connect(annuleren_, &QPushButton::clicked, this, &KansDialog::cancel);
+  connect(sluiten, &QPushButton::clicked, this, &KansDialog::reject);
+  connect(nieuweSeed, &QPushButton::clicked, this,
+          [this] { seed_->setText(QString::number(clockSeed())); });
+  auto* kopieer = new QShortcut(QKeySequence::Copy, this);
+  connect(kopieer, &QShortcut::activated, this,
+          [this] { QApplication::clipboard()->setText(tableText()); });
+}
+
+KansDialog::~KansDialog() = default;
+
+bool KansDialog::running() const {
+  return run_->running();
+}
+
+void KansDialog::start() {
+  if (running()) return;
+  const std::optional<std::uint64_t> seed = seedOf(*seed_);
+  if (!seed) {
+    errorBox_(this, windowTitle(),
+              QStringLiteral("De seed is een getal van 0 tot 18446744073709551615."));
+    seed_->setFocus();
+    return;
+  }
+  BattleInput input;
+  try {
+    input = analyseInput(form_);
+  } catch (const HandlerError& e) {
+    errorBox_(this, QCoreApplication::applicationName(),
+              QString::fromStdString(errorBoxText(e.what())));
+    return;
+  }
+  const KansenVraag vraag{static_cast<std::uint32_t>(runs_->value()), *seed, max_->value()};
+  nieuw_.reset();
+  setRunning(true);
+  status_->setText(QStringLiteral("Bezig…"));
+  run_->start([this, input, vraag](const RunControl& control) {
+    nieuw_ = velmora::kansen(input, vraag, control);
+  });
+}
+
+void KansDialog::cancel() {
+  run_->cancel();
+}
+
+void KansDialog::reject() {
+  if (running()) {
+    cancel();
+    return;  // the first Esc stops the run, the next closes
+  }
+  QDialog::reject();
+}
+
+void KansDialog::setRunning(bool running) {
+  start_->setEnabled(!running);
+  annuleren_->setEnabled(running);
+  runs_->setEnabled(!running);
+  seed_->setEnabled(!running);
+  max_->setEnabled(!running);
+  if (running) {
+    progress_->setValue(0);
+    annuleren_->setFocus();
+  } else {
+    start_->setFocus();
+  }
+}
+
+void KansDialog::finished(bool, const QString& error) {
+  setRunning(false);
+  if (!error.isEmpty()) {
+    status_->setText(QStringLiteral("Gestopt met een fout."));
+    errorBox_(this, QCoreApplication::applicationName(), error);
+    return;
+  }
+  if (!nieuw_) {
+    status_->setText(QStringLiteral("Geannuleerd."));
+    return;
+  }
+  progress_->setValue(1000);
+  uitkomst_ = std::move(nieuw_);
+  nieuw_.reset();
+  showResult(*uitkomst_);
+}
+
+void KansDialog::showResult(const KansenUitkomst& uit) {
+  const auto runs = static_cast<double>(uit.vraag.runs);
+  status_->setText(QStringLiteral("%1 runs, seed %2, hoogstens %3 clears per run.")
+                       .arg(uit.vraag.runs)
+                       .arg(uit.vraag.seed)
+                       .arg(uit.vraag.max));
+  std::vector<double> shares;
+  shares.reserve(uit.perClears.size());
+  for (std::uint64_t c : uit.perClears) shares.push_back(static_cast<double>(c) / runs);
+  chart_->setShares(std::move(shares));
+  model_->set(uit);
+
+  QStringList delen;
+  for (std::size_t q = 0; q < KansenPercentielen.size(); ++q) {
+    const auto& p = uit.percentielen[q];
+    delen << QStringLiteral("p%1: %2")
+                 .arg(KansenPercentielen[q])
+                 .arg(p ? QString::number(*p) : QStringLiteral("> %1").arg(uit.vraag.max));
+  }
+  percentielen_->setText(QStringLiteral("Percentielen (clears): ") +
+                         delen.join(QStringLiteral(", ")));
+  exact_->setText(QStringLiteral("Exact, over alle 501 gelukken: 1 clear %1 (%2/1000); "
+                                 "hoogstens 2 clears %3 (%4/1000000).")
+                      .arg(percentText(static_cast<double>(uit.exact1) / 1000, 1))
+                      .arg(uit.exact1)
+                      .arg(percentText(static_cast<double>(uit.exact2) / 1000000, 4))
+                      .arg(uit.exact2));
+}
+
+QString KansDialog::tableText() const {
+  QString text;
+  const int columns = model_->columnCount();
+  for (int c = 0; c < columns; ++c) {
+    if (c > 0) text += QLatin1Char('\t');
+    text += model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+  }
+  text += QLatin1Char('\n');
+  for (int r = 0; r < model_->rowCount(); ++r) {
+    for (int c = 0; c < columns; ++c) {
+      if (c > 0) text += QLatin1Char('\t');
+      text += model_->text(r, c);
+    }
+    text += QLatin1Char('\n');
+  }
+  return text;
+}
+
+}  // namespace velmora::qt

@@ -1,0 +1,263 @@
+#include "desktop/LegerDialog.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "desktop/AnalysisFields.h"
+#include "desktop/BackgroundRun.h"
+#include "desktop/ControlWidgets.h"
+#include "desktop/FormView.h"
+#include "form/AnalysisInput.h"
+#include "numbers/NumberText.h"
+#include "window/Window.h"
+
+namespace velmora::qt {
+namespace {
+
+// The unit's name as its grid column shows it, without the colon.
+QString unitName(int eenheid) {
+  QString name = QString::fromUtf8(
+      KolomKoppen[static_cast<std::size_t>(eenheid)].data(),
+      static_cast<qsizetype>(KolomKoppen[static_cast<std::size_t>(eenheid)].size()));
+  if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+  return name;
+}
+
+QString clearsText(int clears) {
+  return clears == 1 ? QStringLiteral("1 clear") : QStringLiteral("%1 clears").arg(clears);
+}
+
+QSpinBox* spin(QWidget* parent, int low, int high, int value, const QString& name) {
+  auto* box = new QSpinBox(parent);
+  box->setRange(low, high);
+  box->setValue(value);
+  box->setAccessibleName(name);
+  return box;
+}
+
+}  // namespace
+
+LegerDialog::LegerDialog(TForm1& form, FormView& view, ErrorBox errorBox, QWidget* parent)
+    : QDialog(parent), form_(form), view_(view), errorBox_(std::move(errorBox)) {
+  setWindowTitle(QStringLiteral("Benodigd leger"));
+  setObjectName(QStringLiteral("BenodigdLeger"));
+
+  eenheid_ = new QComboBox(this);
+  eenheid_->setObjectName(QStringLiteral("eenheid"));
+  eenheid_->setAccessibleName(QStringLiteral("Eenheid"));
+  clears_ = spin(this, 1, MaxAnalyseClears, 1, QStringLiteral("Clears"));
+  clears_->setObjectName(QStringLiteral("clears"));
+  vast_ = new QRadioButton(this);
+  vast_->setObjectName(QStringLiteral("vast"));
+  vast_->setChecked(true);
+  zeker_ = new QRadioButton(QStringLiteral("&Zekerheid"), this);
+  zeker_->setObjectName(QStringLiteral("zekerheid"));
+  percent_ = spin(this, 1, 100, 90, QStringLiteral("Zekerheid in procent"));
+  percent_->setObjectName(QStringLiteral("percent"));
+  percent_->setSuffix(QStringLiteral(" %"));
+  runs_ = spin(this, 1, static_cast<int>(MaxAnalyseRuns), 1000, QStringLiteral("Runs"));
+  runs_->setObjectName(QStringLiteral("runs"));
+  seed_ = makeSeedEdit(this);
+  seed_->setObjectName(QStringLiteral("seed"));
+
+  auto* velden = new QFormLayout;
+  velden->addRow(QStringLiteral("&Eenheid:"), eenheid_);
+  velden->addRow(QStringLiteral("&Clears:"), clears_);
+  velden->addRow(vast_);
+  velden->addRow(zeker_);
+  velden->addRow(QStringLiteral("&Procent van de runs:"), percent_);
+  velden->addRow(QStringLiteral("&Runs:"), runs_);
+  velden->addRow(QStringLiteral("S&eed:"), seed_);
+
+  start_ = new QPushButton(QStringLiteral("&Start"), this);
+  start_->setObjectName(QStringLiteral("start"));
+  start_->setDefault(true);
+  annuleren_ = new QPushButton(QStringLiteral("&Annuleren"), this);
+  annuleren_->setObjectName(QStringLiteral("annuleren"));
+  annuleren_->setEnabled(false);
+  auto* sluiten = new QPushButton(QStringLiteral("S&luiten"), this);
+  auto* knoppen = new QHBoxLayout;
+  knoppen->addWidget(start_);
+  knoppen->addWidget(annuleren_);
+  knoppen->addStretch(1);
+  knoppen->addWidget(sluiten);
+
+  progress_ = new QProgressBar(this);
+  progress_->setObjectName(QStringLiteral("progress"));
+  progress_->setRange(0, 1000);
+  progress_->setValue(0);
+  progress_->setTextVisible(false);
+  progress_->setAccessibleName(QStringLiteral("Voortgang"));
+  answer_ = new QLabel(this);
+  answer_->setObjectName(QStringLiteral("answer"));
+  answer_->setWordWrap(true);
+  answer_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  overnemen_ = new QPushButton(QStringLiteral("&Overnemen in het venster"), this);
+  overnemen_->setObjectName(QStringLiteral("overnemen"));
+  overnemen_->setEnabled(false);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(velden);
+  layout->addLayout(knoppen);
+  layout->addWidget(progress_);
+  layout->addWidget(answer_);
+  layout->addWidget(overnemen_, 0, Qt::AlignLeft);
+  layout->addStretch(1);
+
+  const auto zekerheidAan = [this](bool aan) {
+    percent_->setEnabled(aan);
+    runs_->setEnabled(aan);
+    seed_->setEnabled(aan);
+  };
+  zekerheidAan(false);
+  connect(zeker_, &QRadioButton::toggled, this, zekerheidAan);
+
+  run_ = new BackgroundRun(this);
+  connect(run_, &BackgroundRun::progressed, progress_, &QProgressBar::setValue);
+  connect(run_, &BackgroundRun::finished, this, &LegerDialog::finished);
+  connect(start_, &QPushButton::clicked, this, &LegerDialog::start);
+  connect(annuleren_, &QPushButton::clicked, this, &LegerDialog::cancel);
+  connect(sluiten, &QPushButton::clicked, this, &LegerDialog::reject);
+  connect(overnemen_, &QPushButton::clicked, this, &LegerDialog::takeOver);
+  refreshUnits();
+}
+
+LegerDialog::~LegerDialog() = default;
+
+bool LegerDialog::running() const {
+  return run_->running();
+}
+
+// The units whose attacker column is shown, and the luck as typed.
+void LegerDialog::refreshUnits() {
+  const QVariant keep = eenheid_->currentData();
+  eenheid_->clear();
+  for (int u = 1; u <= AantalEenheden; ++u) {
+    if (form_.control("Att", u).visible()) eenheid_->addItem(unitName(u), u);
+  }
+  const int at = eenheid_->findData(keep.isValid() ? keep : QVariant(int{Bijl}));
+  eenheid_->setCurrentIndex(std::max(at, 0));
+  vast_->setText(QStringLiteral("&Vast geluk, zoals getypt: %1")
+                     .arg(toQString(form_.control("Geluk1").text())));
+}
+
+void LegerDialog::showEvent(QShowEvent* event) {
+  if (!running()) refreshUnits();
+  QDialog::showEvent(event);
+}
+
+void LegerDialog::start() {
+  if (running() || eenheid_->currentIndex() < 0) return;
+  refreshUnits();
+  NodigVraag vraag;
+  vraag.eenheid = eenheid_->currentData().toInt();
+  vraag.clears = clears_->value();
+  if (zeker_->isChecked()) {
+    const std::optional<std::uint64_t> seed = seedOf(*seed_);
+    if (!seed) {
+      errorBox_(this, windowTitle(),
+                QStringLiteral("De seed is een getal van 0 tot 18446744073709551615."));
+      seed_->setFocus();
+      return;
+    }
+    vraag.zekerheid =
+        NodigVraag::Zekerheid{percent_->value(), static_cast<std::uint32_t>(runs_->value()), *seed};
+  }
+  BattleInput input;
+  try {
+    input = analyseInput(form_);
+  } catch (const HandlerError& e) {
+    errorBox_(this, QCoreApplication::applicationName(),
+              QString::fromStdString(errorBoxText(e.what())));
+    return;
+  }
+  if (!vraag.zekerheid) vraag.geluk = vasteGeluk(form_);
+  vraag_ = vraag;
+  lucktext_ = toQString(formatReal(vraag.geluk.percent));
+  nieuw_.reset();
+  uitkomst_.reset();
+  answer_->clear();
+  overnemen_->setEnabled(false);
+  setRunning(true);
+  run_->start([this, input, vraag](const RunControl& control) {
+    nieuw_ = velmora::nodig(input, vraag, control);
+  });
+}
+
+void LegerDialog::cancel() {
+  run_->cancel();
+}
+
+void LegerDialog::reject() {
+  if (running()) {
+    cancel();
+    return;  // the first Esc stops the run, the next closes
+  }
+  QDialog::reject();
+}
+
+void LegerDialog::setRunning(bool running) {
+  start_->setEnabled(!running);
+  annuleren_->setEnabled(running);
+  if (running) {
+    progress_->setValue(0);
+    annuleren_->setFocus();
+  } else {
+    start_->setFocus();
+  }
+}
+
+void LegerDialog::finished(bool, const QString& error) {
+  setRunning(false);
+  if (!error.isEmpty()) {
+    answer_->setText(QStringLiteral("Gestopt met een fout."));
+    errorBox_(this, QCoreApplication::applicationName(), error);
+    return;
+  }
+  if (!nieuw_) {
+    answer_->setText(QStringLiteral("Geannuleerd."));
+    return;
+  }
+  progress_->setValue(1000);
+  uitkomst_ = std::move(nieuw_);
+  nieuw_.reset();
+  answer_->setText(answer());
+  overnemen_->setEnabled(uitkomst_->aantal.has_value());
+}
+
+QString LegerDialog::answer() const {
+  if (!uitkomst_) return {};
+  const QString naam = unitName(vraag_.eenheid);
+  const QString hoe =
+      vraag_.zekerheid
+          ? QStringLiteral("%1 in minstens %2 % van %3 runs (seed %4)")
+                .arg(clearsText(vraag_.clears))
+                .arg(vraag_.zekerheid->percent)
+                .arg(vraag_.zekerheid->runs)
+                .arg(vraag_.zekerheid->seed)
+          : QStringLiteral("%1 met geluk %2").arg(clearsText(vraag_.clears), lucktext_);
+  if (!uitkomst_->aantal) {
+    return QStringLiteral("Niet haalbaar: ook %1 %2 is niet genoeg voor %3.")
+        .arg(NodigGrens)
+        .arg(naam, hoe);
+  }
+  return QStringLiteral("Minstens %1 %2: %3").arg(*uitkomst_->aantal).arg(naam, hoe);
+}
+
+void LegerDialog::takeOver() {
+  if (!uitkomst_ || !uitkomst_->aantal) return;
+  Control& edit = form_.control("Att", vraag_.eenheid);
+  form_.typeText(edit, std::to_string(*uitkomst_->aantal));
+  view_.redraw();
+}
+
+}  // namespace velmora::qt

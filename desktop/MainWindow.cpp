@@ -1,0 +1,201 @@
+#include "desktop/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QSaveFile>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <QStyle>
+
+#include "desktop/ControlWidgets.h"
+#include "desktop/DesktopSetup.h"
+#include "desktop/FormView.h"
+#include "desktop/InputHints.h"
+#include "form/Form1.h"
+#include "form/ResultsText.h"
+#include "form/Scenario.h"
+
+namespace velmora::qt {
+namespace {
+
+const QString ScenarioFilter = QStringLiteral("Velmora-scenario's (*.velmora);;Alle bestanden (*)");
+
+// Room that a control keeps around it when it is scrolled into view.
+constexpr int ScrollMargin = 24;
+
+}  // namespace
+
+MainWindow::MainWindow(TForm1& form, QWidget* parent)
+    : QMainWindow(parent), form_(form), scroll_(new QScrollArea(this)) {
+  view_ = new FormView(form_);
+  setWindowTitle(view_->windowTitle());
+  loadIconResource();
+  setWindowIcon(QIcon(QStringLiteral(":/velmora.svg")));
+  // The form keeps its size and places; the scroll area shows what fits.
+  view_->setFixedSize(view_->size());
+  scroll_->setObjectName(QStringLiteral("formScrollArea"));
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidget(view_);
+  scroll_->setWidgetResizable(false);
+  scroll_->setFocusPolicy(Qt::NoFocus);
+  setCentralWidget(scroll_);
+  hints_ = new InputHints(*view_);
+  connect(view_, &FormView::redrawn, hints_, &InputHints::refresh);
+  connect(qApp, &QApplication::focusChanged, this,
+          [this](QWidget*, QWidget* now) { scrollToFocus(now); });
+  createMenus();
+  fitToScreen();
+}
+
+void MainWindow::createMenus() {
+  fileMenu_ = menuBar()->addMenu(QStringLiteral("&Bestand"));
+  QAction* open = fileMenu_->addAction(QStringLiteral("Scenario &openen\u2026"), this,
+                                       &MainWindow::chooseScenarioToOpen);
+  open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  QAction* save = fileMenu_->addAction(QStringLiteral("Scenario op&slaan als\u2026"), this,
+                                       &MainWindow::chooseScenarioToSave);
+  save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  fileMenu_->addSeparator();
+  QAction* copy = fileMenu_->addAction(QStringLiteral("Resultaten &kopi\u00EBren"), this,
+                                       &MainWindow::copyResults);
+  copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  fileMenu_->addSeparator();
+  QAction* quit = fileMenu_->addAction(QStringLiteral("&Afsluiten"), this, &QWidget::close);
+  quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  for (QAction* action : {open, save, copy, quit}) {
+    action->setShortcutContext(Qt::ApplicationShortcut);
+  }
+
+  // The analysis menu, when there is one, goes between these two: analyseMenu().
+  helpMenu_ = menuBar()->addMenu(QStringLiteral("&Help"));
+  helpMenu_->addAction(QStringLiteral("&Over Velmora Simulator+"), this, &MainWindow::showAbout);
+}
+
+QMenu* MainWindow::analyseMenu() {
+  if (analyseMenu_ == nullptr) {
+    analyseMenu_ = new QMenu(QStringLiteral("&Analyse"), this);
+    menuBar()->insertMenu(helpMenu_->menuAction(), analyseMenu_);
+  }
+  return analyseMenu_;
+}
+
+void MainWindow::fitToScreen() {
+  const QSize wanted(view_->width(), view_->height() + menuBar()->sizeHint().height());
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) {
+    resize(wanted);
+    return;
+  }
+  const QRect available = screen->availableGeometry();
+  // The title bar and the border come on top of the client area.
+  const QSize frame(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+  const bool fits = wanted.width() + frame.width() <= available.width() &&
+                    wanted.height() + frame.height() <= available.height();
+  resize(wanted.boundedTo(available.size() - frame));
+  move(available.topLeft());
+  setWindowState(fits ? windowState() & ~Qt::WindowMaximized : windowState() | Qt::WindowMaximized);
+}
+
+void MainWindow::scrollToFocus(QWidget* now) {
+  if (now != nullptr && view_->isAncestorOf(now)) {
+    // The whole control, not only its cursor: a grid shows all its rows.
+    const QRect place(now->mapTo(view_, QPoint(0, 0)), now->size());
+    scroll_->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + ScrollMargin,
+                           place.height() / 2 + ScrollMargin);
+  }
+}
+
+QString MainWindow::scenarioDirectory() const {
+  if (!lastScenario_.isEmpty()) return QFileInfo(lastScenario_).absolutePath();
+  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void MainWindow::chooseScenarioToOpen() {
+  const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Scenario openen"),
+                                                    scenarioDirectory(), ScenarioFilter);
+  if (!path.isEmpty()) openScenario(path);
+}
+
+void MainWindow::chooseScenarioToSave() {
+  QString start = lastScenario_;
+  if (start.isEmpty())
+    start = QDir(scenarioDirectory()).filePath(QStringLiteral("scenario.velmora"));
+  QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Scenario opslaan als"), start,
+                                              ScenarioFilter);
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += toQString(ScenarioExtensie);
+  saveScenario(path);
+}
+
+bool MainWindow::openScenario(const QString& path) {
+  const auto loaded = loadScenario(std::filesystem::path(path.toStdU16String()), form_);
+  if (const auto* fault = std::get_if<ScenarioFault>(&loaded)) {
+    QString where = QStringLiteral("Bestand: %1").arg(QDir::toNativeSeparators(path));
+    if (fault->line > 0) where += QStringLiteral("\nRegel %1").arg(fault->line);
+    messageBox_(this, QMessageBox::Critical, QStringLiteral("Scenario openen"),
+                QStringLiteral("Het scenario kan niet worden geopend: %1.\n\n%2")
+                    .arg(toQString(fault->message), where));
+    return false;
+  }
+  // Ticked and typed as the user would: the switch handlers run.
+  const Errors errors = applyScenario(std::get<Scenario>(loaded), form_);
+  view_->redraw();
+  for (const std::string& error : errors) {
+    showCriticalBox(this, QCoreApplication::applicationName(), toQString(error));
+  }
+  lastScenario_ = path;
+  return true;
+}
+
+bool MainWindow::saveScenario(const QString& path) {
+  const auto written = writeScenario(form_);
+  QString problem;
+  if (const auto* fault = std::get_if<ScenarioFault>(&written)) {
+    problem = toQString(fault->message);
+  } else {
+    const std::string& text = std::get<std::string>(written);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size()) ||
+        !file.commit()) {
+      problem = file.errorString();
+    }
+  }
+  if (!problem.isEmpty()) {
+    messageBox_(this, QMessageBox::Critical, QStringLiteral("Scenario opslaan"),
+                QStringLiteral("Het scenario kan niet worden opgeslagen: %1.\n\nBestand: %2")
+                    .arg(problem, QDir::toNativeSeparators(path)));
+    return false;
+  }
+  lastScenario_ = path;
+  return true;
+}
+
+QString MainWindow::resultsText() const {
+  return toQString(ResultatenTekst(form_));
+}
+
+void MainWindow::copyResults() {
+  QGuiApplication::clipboard()->setText(resultsText());
+}
+
+void MainWindow::showAbout() {
+  messageBox_(this, QMessageBox::Information, QStringLiteral("Over Velmora Simulator+"),
+              QStringLiteral("Velmora Simulator+ %1\n\n"
+                             "Rekent uit hoeveel clears een stack kost, wat de aanvaller "
+                             "daarbij verliest, hoe lang de troepen in de bouw zijn en hoeveel "
+                             "verdediging een aantal dorpen oplevert.\n\n"
+                             "Vrije software onder de GNU General Public License, versie 3 of "
+                             "later. Zonder enige garantie.")
+                  .arg(QCoreApplication::applicationVersion()));
+}
+
+}  // namespace velmora::qt

@@ -1,0 +1,78 @@
+// The program's top-level window: the menu bar above the form, and the form
+// in a scroll area so that it fits every screen.
+//
+//   menu bar: Bestand (scenario open/save, copy results, quit)
+//             [Analyse, see analyseMenu()]  Help (about)
+//   QScrollArea ──> FormView (the window model's controls, 1400 x 850)
+//
+// On a screen that holds the form the window is exactly the form and nothing
+// scrolls; on a smaller one it opens maximised and scrolls, and the focused
+// control is always scrolled into view.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+#include "desktop/ErrorBoxes.h"
+
+class QMenu;
+class QScrollArea;
+
+namespace velmora {
+class TForm1;
+}
+
+namespace velmora::qt {
+
+class FormView;
+class InputHints;
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(TForm1& form, QWidget* parent = nullptr);
+
+  FormView& formView() { return *view_; }
+  QScrollArea& scrollArea() { return *scroll_; }
+
+  // The analysis menu between "Bestand" and "Help", made on the first call.
+  QMenu* analyseMenu();
+
+  // Where the window's own message boxes go (scenario faults, the about box);
+  // a modal box unless a test replaces it.
+  void setMessageBox(MessageBox box) { messageBox_ = std::move(box); }
+
+  // Opens a scenario file: the whole file is checked first; a fault shows one
+  // box naming the file and the line and changes nothing. Returns success.
+  bool openScenario(const QString& path);
+  // Writes every input to `path`; a fault shows one box. Returns success.
+  bool saveScenario(const QString& path);
+  // The results with their captions, as "Resultaten kopiëren" copies them.
+  QString resultsText() const;
+
+  // The size the window takes on the screen it opens on, and whether it opens
+  // maximised there (the form does not fit).
+  void fitToScreen();
+
+ private:
+  void createMenus();
+  void chooseScenarioToOpen();
+  void chooseScenarioToSave();
+  void copyResults();
+  void showAbout();
+  void scrollToFocus(QWidget* now);
+  QString scenarioDirectory() const;
+
+  TForm1& form_;
+  QScrollArea* scroll_;
+  FormView* view_;
+  InputHints* hints_;
+  QMenu* fileMenu_ = nullptr;
+  QMenu* analyseMenu_ = nullptr;
+  QMenu* helpMenu_ = nullptr;
+  QString lastScenario_;
+  MessageBox messageBox_ = showMessageBox;
+};
+
+}  // namespace velmora::qt

@@ -1,0 +1,190 @@
+#include "form/Scenario.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <system_error>
+
+#include "form/Form1.h"
+
+namespace velmora {
+namespace {
+
+// A player's scenario is a few kilobytes; anything this large is no scenario.
+constexpr std::uintmax_t MaxScenarioBytes = 1 << 20;
+
+// The switches whose handlers show, hide, move and reset other controls, in
+// the order a scenario sets them; the other check boxes and the edits follow,
+// so no reset can undo a value that the scenario sets.
+constexpr std::array<std::string_view, 6> Schakelaars{"CheckBox2", "CheckBox4", "CheckBox5",
+                                                      "CheckBox6", "CheckBox8", "CheckBox11"};
+
+std::string inQuotes(std::string_view text) {
+  std::string s = "\u201E";
+  s += text;
+  s += "\u201C";
+  return s;
+}
+
+std::string_view kindName(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Label:
+      return "een label";
+    case ControlKind::Edit:
+      return "een invoerveld";
+    case ControlKind::CheckBox:
+      return "een vinkvakje";
+    case ControlKind::Button:
+      return "een knop";
+    case ControlKind::StringGrid:
+      return "een tabel";
+    case ControlKind::Memo:
+      return "een tekstvak";
+  }
+  return "een veld";
+}
+
+// One line of a scenario: a step, nothing (empty or a comment) or a fault.
+std::variant<std::monostate, ScenarioStep, std::string> parseLine(std::string_view line,
+                                                                  const Window& window) {
+  if (line.empty() || line.front() == '#') return std::monostate{};
+  const std::size_t space = line.find(' ');
+  const std::string_view word = line.substr(0, space);
+  const std::string_view rest =
+      space == std::string_view::npos ? std::string_view{} : line.substr(space + 1);
+
+  ScenarioStep step{ScenarioStep::Kind::Set, {}, {}};
+  ControlKind wanted = ControlKind::Edit;
+  if (word == "set") {
+    const std::size_t end = rest.find(' ');
+    step.name = rest.substr(0, end);
+    if (end != std::string_view::npos) step.text = rest.substr(end + 1);
+  } else if (word == "check" || word == "uncheck") {
+    step.kind = word == "check" ? ScenarioStep::Kind::Check : ScenarioStep::Kind::Uncheck;
+    step.name = rest;
+    wanted = ControlKind::CheckBox;
+  } else {
+    return "onbekende opdracht " + inQuotes(word) +
+           "; een scenario kent alleen set, check en uncheck";
+  }
+  const Control* control = window.findControl(step.name);
+  if (control == nullptr) return "onbekend veld " + inQuotes(step.name);
+  if (control->kind() != wanted) {
+    return inQuotes(step.name) + " is " + std::string(kindName(control->kind())) + ", geen " +
+           std::string(kindName(wanted)).substr(4);
+  }
+  return step;
+}
+
+void writeLine(std::string& out, std::string_view line) {
+  out += line;
+  // Reading drops one CR before the LF: a text that ends in CR keeps it.
+  if (!line.empty() && line.back() == '\r') out += '\r';
+  out += '\n';
+}
+
+void writeCheck(std::string& out, const Control& box, bool checked) {
+  writeLine(out, std::string(checked ? "check " : "uncheck ") + box.name());
+}
+
+// The hidden knight column stays where the knight switch last put it: with or
+// without archers, or where the form puts it when the knight was never on.
+// Returns the archers' state under which switching the knight on and off
+// leaves it at `left`, or nullopt when a fresh window has it there already.
+std::optional<bool> knightHistory(int left) {
+  if (TForm1 fresh(1); fresh.control("Att12").left() == left) return std::nullopt;
+  for (const bool archers : {false, true}) {
+    TForm1 trial(1);
+    trial.check(trial.control("CheckBox4"), archers);
+    trial.check(trial.control("CheckBox6"), true);
+    if (trial.control("Att12").left() == left) return archers;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<Scenario, ScenarioFault> parseScenario(std::string_view text, const Window& window) {
+  Scenario scenario;
+  std::size_t number = 0;
+  while (!text.empty()) {
+    ++number;
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    auto parsed = parseLine(line, window);
+    if (auto* fault = std::get_if<std::string>(&parsed)) {
+      return ScenarioFault{number, std::move(*fault)};
+    }
+    if (auto* step = std::get_if<ScenarioStep>(&parsed)) scenario.push_back(std::move(*step));
+  }
+  return scenario;
+}
+
+std::variant<Scenario, ScenarioFault> loadScenario(const std::filesystem::path& file,
+                                                   const Window& window) {
+  std::error_code error;
+  if (std::filesystem::is_directory(file, error)) return ScenarioFault{0, "dit is een map"};
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (!error && size > MaxScenarioBytes) {
+    return ScenarioFault{0, "het bestand is groter dan 1 MB"};
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return ScenarioFault{0, "het bestand kan niet worden gelezen"};
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return ScenarioFault{0, "het bestand kan niet worden gelezen"};
+  return parseScenario(text, window);
+}
+
+Errors applyScenario(const Scenario& scenario, Window& window) {
+  Errors errors;
+  for (const ScenarioStep& step : scenario) {
+    Control& control = window.control(step.name);
+    Errors raised = step.kind == ScenarioStep::Kind::Set
+                        ? window.typeText(control, step.text)
+                        : window.check(control, step.kind == ScenarioStep::Kind::Check);
+    errors.insert(errors.end(), raised.begin(), raised.end());
+  }
+  return errors;
+}
+
+std::variant<std::string, ScenarioFault> writeScenario(const Window& window) {
+  std::string out = "# Velmora Simulator+ scenario\n";
+  const Control& knight = *window.findControl("CheckBox6");
+  if (!knight.checked()) {
+    if (const auto archers = knightHistory(window.findControl("Att12")->left())) {
+      writeCheck(out, *window.findControl("CheckBox4"), *archers);
+      writeCheck(out, knight, true);
+      writeCheck(out, knight, false);
+    }
+  }
+  out += "# Wereld\n";
+  for (const std::string_view name : Schakelaars) {
+    const Control& box = *window.findControl(name);
+    writeCheck(out, box, box.checked());
+  }
+  const auto isSwitch = [](std::string_view name) {
+    return std::find(Schakelaars.begin(), Schakelaars.end(), name) != Schakelaars.end();
+  };
+  for (std::size_t i = 0; i < window.controlCount(); ++i) {
+    const Control& box = window.controlAt(i);
+    if (box.kind() == ControlKind::CheckBox && !isSwitch(box.name())) {
+      writeCheck(out, box, box.checked());
+    }
+  }
+  out += "# Invoer\n";
+  for (std::size_t i = 0; i < window.controlCount(); ++i) {
+    const Control& edit = window.controlAt(i);
+    if (edit.kind() != ControlKind::Edit || !edit.enabled()) continue;
+    if (edit.text().find('\n') != std::string::npos) {
+      return ScenarioFault{0, inQuotes(edit.name()) + " bevat een regeleinde"};
+    }
+    writeLine(out, "set " + edit.name() + " " + edit.text());
+  }
+  return out;
+}
+
+}  // namespace velmora

@@ -1,0 +1,58 @@
+// Scenarios: the window's inputs kept in a file. A scenario is a window
+// script of `set`, `check` and `uncheck` lines and `#` comments, so
+// velmora-script runs one as it is; the desktop program opens and saves them
+// (extension .velmora).
+//
+//   file ──> loadScenario (the whole file checked, nothing applied on a fault)
+//              └──> applyScenario: typed and ticked as the user would, the
+//                   switch handlers run
+//   window ──> writeScenario: every input, switches first, so that opening
+//              the file in a fresh window gives the same window
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "window/Window.h"
+
+namespace velmora {
+
+inline constexpr std::string_view ScenarioExtensie = ".velmora";
+
+struct ScenarioStep {
+  enum class Kind { Set, Check, Uncheck };
+  Kind kind;
+  std::string name;
+  std::string text;  // Set only
+};
+
+using Scenario = std::vector<ScenarioStep>;
+
+// Why a scenario cannot be opened or saved, in Dutch for the error box.
+struct ScenarioFault {
+  std::size_t line = 0;  // from 1; 0 when it concerns the whole file
+  std::string message;
+};
+
+// Checks every line against the window's controls; the first faulty line is
+// the fault.
+std::variant<Scenario, ScenarioFault> parseScenario(std::string_view text, const Window& window);
+
+// Reads and checks a file; a file that cannot be read is a fault of line 0.
+std::variant<Scenario, ScenarioFault> loadScenario(const std::filesystem::path& file,
+                                                   const Window& window);
+
+// Types and ticks as the user would, so the switch handlers run. Returns the
+// error boxes the handlers raised (the switches raise none).
+Errors applyScenario(const Scenario& scenario, Window& window);
+
+// The window's inputs as a scenario: the check boxes with handlers first, the
+// other check boxes next, then the text of every enabled edit. A text with a
+// line break cannot be kept and is a fault naming its edit.
+std::variant<std::string, ScenarioFault> writeScenario(const Window& window);
+
+}  // namespace velmora

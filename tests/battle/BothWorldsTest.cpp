@@ -1,0 +1,87 @@
+// "Simuleren" in both worlds, for what the two share: repeatable runs, one
+// run's grid after a double run, the empty battle, the scout fight, and the
+// stack met anew between stacks.
+#include <gtest/gtest.h>
+
+#include "tests/support/WindowTest.h"
+
+namespace velmora::test {
+namespace {
+
+class BothWorlds : public WindowTest, public ::testing::WithParamInterface<World> {
+ protected:
+  void SetUp() override { enterWorld(form, GetParam()); }
+  Errors run() { return simulate(GetParam()); }
+  const char* button() { return simulateButton(GetParam()); }
+};
+
+TEST_P(BothWorlds, SameInputsGiveTheSameGrid) {
+  ASSERT_TRUE(run().empty());
+  const Texts first = cells(results());
+  ASSERT_TRUE(run().empty());
+  EXPECT_EQ(cells(results()), first);
+}
+
+// A mouse click from another control runs twice; the grid shows one run.
+TEST_P(BothWorlds, DoubleRunLeavesOneRunsGrid) {
+  ASSERT_NE(form.focus(), &form.control(button()));
+  EXPECT_TRUE(press(button()).empty());
+  ASSERT_EQ(results().rowCount(), 4);
+  EXPECT_EQ(results().cell(0, 1), "1");
+  EXPECT_EQ(results().cell(0, 2), "2");
+  EXPECT_EQ(row(3), Texts(17, ""));
+}
+
+// The mended Clear2: an empty army leaves no survivors' farm space.
+TEST_P(BothWorlds, EmptyArmyAgainstEmptyStack) {
+  type({{"Att3", "0"}, {"Att6", "0"}, {"Att9", "0"}, {"Def1", "0"}, {"Def8", "0"}});
+  EXPECT_TRUE(run().empty());
+  EXPECT_EQ(results().rowCount(), 3);
+  EXPECT_EQ(text("Clear1"), "0");
+  EXPECT_EQ(text("Clear3"), "0");
+  EXPECT_EQ(text("Clear2"), "0");
+  EXPECT_EQ(losses(), Texts(12, "0"));
+}
+
+// The scout loss shown is that of the last clear's scout fight; the
+// defender's scouts die like any unit.
+TEST_P(BothWorlds, ScoutLossOfAOneClearRun) {
+  type({{"Att3", "10000000"}, {"Att5", "100"}, {"Def5", "150"}});
+  EXPECT_TRUE(run().empty());
+  ASSERT_EQ(results().rowCount(), 3);
+  EXPECT_EQ(results().cell(5, 1), "150");
+  EXPECT_EQ(text("Att17"), "65");
+}
+
+// Between stacks every clear meets the full stack until the wall is down:
+// "Stack left" is the whole stack's 19800 on every row, not what the clears
+// before it left.
+TEST_P(BothWorlds, TussenStacksShowsTheFullStackOnEveryRow) {
+  tick("CheckBox12");
+  EXPECT_TRUE(run().empty());
+  ASSERT_GE(results().rowCount(), 4);  // at least two clears
+  for (int r = 1; r <= results().rowCount() - 2; ++r) {
+    EXPECT_EQ(results().cell(15, r), "19800") << "row " << r;
+    EXPECT_EQ(results().cell(16, r), "100%") << "row " << r;
+  }
+}
+
+// With a farm limit of 500 x 30 every clear meets the full stack of 19800:
+// the limit factor 15000 / 19800 on every row.
+TEST_P(BothWorlds, TussenStacksTakesTheFarmLimitOfTheFullStack) {
+  tick("CheckBox2");
+  tick("CheckBox12");
+  type("Limiet", "500");
+  EXPECT_TRUE(run().empty());
+  ASSERT_GE(results().rowCount(), 4);
+  for (int r = 1; r <= results().rowCount() - 2; ++r) {
+    EXPECT_EQ(results().cell(15, r), "19800") << "row " << r;
+    EXPECT_EQ(results().cell(16, r), "75,76%") << "row " << r;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, BothWorlds, ::testing::Values(World::Standaard, World::Boog),
+                         [](const auto& info) { return std::string(worldName(info.param)); });
+
+}  // namespace
+}  // namespace velmora::test

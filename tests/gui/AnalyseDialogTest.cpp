@@ -1,0 +1,188 @@
+// The "Analyse" menu and its two dialogs: off the GUI thread, the numbers of
+// kansen and nodig, the window unchanged, and the error box of "Simuleren".
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <sstream>
+
+#include "desktop/AnalysisMenu.h"
+#include "desktop/KansDialog.h"
+#include "desktop/LegerDialog.h"
+#include "script/ScriptRunner.h"
+#include "tests/gui/FormFixture.h"
+
+namespace velmora::qt::testing {
+namespace {
+
+constexpr int Wachten = 60000;  // a bound on waiting, not a measure: the loop ends when done
+
+class AnalyseDialog : public FormFixture {
+ protected:
+  TForm1& form() { return static_cast<TForm1&>(model()); }
+
+  std::string script(const std::string& text) {
+    std::istringstream in(text);
+    std::ostringstream out, err;
+    ScriptRunner(form(), out, err).run(in);
+    return out.str();
+  }
+
+  ErrorBox boxes() {
+    return [this](QWidget*, const QString& title, const QString& text) {
+      boxes_.push_back({title, text});
+    };
+  }
+
+  template <class T>
+  static T* child(QWidget& dialog, const char* name) {
+    T* found = dialog.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+};
+
+// The table's runs column, the percentiles and the exact chances are what
+// kansen prints for the same window and seed.
+TEST_F(AnalyseDialog, KansverdelingShowsWhatKansenPrints) {
+  form().setText(form().control("Att3"), "5000");
+  KansDialog dialog(form(), boxes());
+  dialog.show();
+  child<QSpinBox>(dialog, "runs")->setValue(3000);
+  child<QLineEdit>(dialog, "seed")->setText(QStringLiteral("42"));
+  child<QSpinBox>(dialog, "maxClears")->setValue(4);
+  const std::string voor = script("dump\n");
+  QTest::mouseClick(child<QPushButton>(dialog, "start"), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(dialog.uitkomst().has_value(), Wachten);
+
+  std::string verwacht = script("kansen 3000 42 4\n");
+  std::istringstream regels(verwacht);
+  std::string regel;
+  std::getline(regels, regel);  // the head
+  QString tabel = dialog.tableText();
+  QStringList rijen = tabel.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  rijen.removeFirst();  // the column heads
+  QStringList percentielen;
+  QString exact;
+  int rij = 0;
+  while (std::getline(regels, regel)) {
+    const QString r = QString::fromStdString(regel);
+    const QString woord = r.section(QLatin1Char('\t'), 0, 0);
+    const QString waarde = r.section(QLatin1Char('\t'), 1, 1);
+    if (woord.startsWith(QLatin1Char('p'))) {
+      percentielen << woord + QStringLiteral(": ") + waarde;
+    } else if (woord.startsWith(QStringLiteral("exact"))) {
+      exact += QStringLiteral("(") + waarde + QStringLiteral(")");
+    } else {
+      ASSERT_LT(rij, rijen.size());
+      const QStringList cellen = rijen[rij++].split(QLatin1Char('\t'));
+      EXPECT_EQ(cellen[0], woord == QStringLiteral("meer") ? QStringLiteral("> 4") : woord);
+      EXPECT_EQ(cellen[1], waarde);
+    }
+  }
+  EXPECT_EQ(rij, rijen.size());
+  const QString getoond = child<QLabel>(dialog, "percentielen")->text();
+  for (const QString& p : percentielen) EXPECT_TRUE(getoond.contains(p)) << p.toStdString();
+  const QString exactTekst = child<QLabel>(dialog, "exact")->text();
+  for (const QString& deel : exact.split(QLatin1Char(')'), Qt::SkipEmptyParts)) {
+    EXPECT_TRUE(exactTekst.contains(deel + QLatin1Char(')'))) << deel.toStdString();
+  }
+  EXPECT_EQ(script("dump\n"), voor);
+  EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(AnalyseDialog, BenodigdLegerAnswersAndTakesTheCountOver) {
+  LegerDialog dialog(form(), *view_, boxes());
+  dialog.show();
+  auto* eenheid = child<QComboBox>(dialog, "eenheid");
+  eenheid->setCurrentIndex(eenheid->findText(QStringLiteral("Bijl")));
+  QTest::mouseClick(child<QPushButton>(dialog, "start"), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(dialog.uitkomst().has_value(), Wachten);
+  EXPECT_EQ(script("nodig Att3 1\n"), "nodig Att3 8757\n");
+  EXPECT_EQ(child<QLabel>(dialog, "answer")->text(),
+            QStringLiteral("Minstens 8757 Bijl: 1 clear met geluk 0"));
+  EXPECT_EQ(form().control("Att3").text(), "6500");
+
+  QTest::mouseClick(child<QPushButton>(dialog, "overnemen"), Qt::LeftButton);
+  EXPECT_EQ(form().control("Att3").text(), "8757");
+  EXPECT_EQ(widget<QLineEdit>("Att3")->text(), QStringLiteral("8757"));
+  EXPECT_EQ(runs(), 0);  // no event fired
+}
+
+TEST_F(AnalyseDialog, BenodigdLegerForSureShowsWhatNodigPrints) {
+  LegerDialog dialog(form(), *view_, boxes());
+  dialog.show();
+  child<QRadioButton>(dialog, "zekerheid")->setChecked(true);
+  child<QSpinBox>(dialog, "percent")->setValue(90);
+  child<QSpinBox>(dialog, "runs")->setValue(1000);
+  child<QLineEdit>(dialog, "seed")->setText(QStringLiteral("7"));
+  QTest::mouseClick(child<QPushButton>(dialog, "start"), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(dialog.uitkomst().has_value(), Wachten);
+  EXPECT_EQ(script("nodig Att3 1 90 1000 7\n"), "nodig Att3 13192\n");
+  EXPECT_EQ(child<QLabel>(dialog, "answer")->text(),
+            QStringLiteral("Minstens 13192 Bijl: 1 clear in minstens 90 % van 1000 runs (seed 7)"));
+}
+
+// A window that "Simuleren" cannot read shows its error box and runs nothing.
+TEST_F(AnalyseDialog, AnInputErrorShowsTheBoxOfSimuleren) {
+  form().setText(form().control("Moraal"), "1E400");
+  const std::string simuleren = script("click Button2\n");
+  ASSERT_EQ(simuleren.rfind("error: ", 0), 0u);
+  const QString tekst = QString::fromStdString(simuleren.substr(7, simuleren.size() - 8));
+  KansDialog kans(form(), boxes());
+  kans.show();
+  QTest::mouseClick(child<QPushButton>(kans, "start"), Qt::LeftButton);
+  EXPECT_FALSE(kans.running());
+  LegerDialog leger(form(), *view_, boxes());
+  leger.show();
+  QTest::mouseClick(child<QPushButton>(leger, "start"), Qt::LeftButton);
+  EXPECT_FALSE(leger.running());
+  ASSERT_EQ(boxes_.size(), 2u);
+  for (const ShownBox& box : boxes_) EXPECT_EQ(box.text, tekst);
+  EXPECT_FALSE(kans.uitkomst());
+  EXPECT_FALSE(leger.uitkomst());
+}
+
+TEST_F(AnalyseDialog, AnnulerenStopsTheRunAndLeavesTheWindow) {
+  form().setText(form().control("Att3"), "100");  // no run ever ends
+  const std::string voor = script("dump\n");
+  KansDialog dialog(form(), boxes());
+  dialog.show();
+  child<QSpinBox>(dialog, "runs")->setValue(1000000);
+  child<QSpinBox>(dialog, "maxClears")->setValue(100000);
+  QTest::mouseClick(child<QPushButton>(dialog, "start"), Qt::LeftButton);
+  ASSERT_TRUE(dialog.running());
+  // The window answers while the run goes on.
+  QTest::mouseClick(widget("CheckBox8"), Qt::LeftButton);
+  QTest::mouseClick(child<QPushButton>(dialog, "annuleren"), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(!dialog.running(), Wachten);
+  EXPECT_FALSE(dialog.uitkomst());
+  EXPECT_EQ(child<QLabel>(dialog, "status")->text(), QStringLiteral("Geannuleerd."));
+  QTest::mouseClick(widget("CheckBox8"), Qt::LeftButton);
+  EXPECT_EQ(script("dump\n"), voor);
+  EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(AnalyseDialog, TheMenuOpensBothDialogs) {
+  QMenuBar bar;
+  addAnalyseMenu(bar.addMenu(QStringLiteral("&Analyse")), form(), *view_, view_.get());
+  auto* menu = bar.findChild<QMenu*>(QStringLiteral("menuAnalyse"));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->title(), QStringLiteral("&Analyse"));
+  QStringList teksten;
+  for (QAction* a : menu->actions()) teksten << a->text();
+  EXPECT_EQ(teksten,
+            (QStringList{QStringLiteral("&Kansverdeling…"), QStringLiteral("&Benodigd leger…")}));
+  for (QAction* a : menu->actions()) a->trigger();
+  EXPECT_NE(view_->findChild<KansDialog*>(), nullptr);
+  EXPECT_NE(view_->findChild<LegerDialog*>(), nullptr);
+  for (QDialog* d : view_->findChildren<QDialog*>()) d->close();
+}
+
+}  // namespace
+}  // namespace velmora::qt::testing

@@ -1,0 +1,227 @@
+// The program's window around the form: menus, input hints, scenarios, the
+// results on the clipboard, and which boxes carry which icon.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sstream>
+
+#include "desktop/DesktopSetup.h"
+#include "desktop/ErrorBoxes.h"
+#include "desktop/FormView.h"
+#include "desktop/InputHints.h"
+#include "desktop/MainWindow.h"
+#include "form/Form1.h"
+#include "script/ScriptRunner.h"
+#include "tests/gui/FormFixture.h"
+
+namespace velmora::qt::testing {
+namespace {
+
+struct Box {
+  QMessageBox::Icon icon;
+  QString title;
+  QString text;
+};
+
+std::string dumpOf(Window& window) {
+  std::istringstream script("dump\n");
+  std::ostringstream out, err;
+  ScriptRunner(window, out, err).run(script);
+  return out.str();
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_ = std::make_unique<MainWindow>(form_);
+    window_->setMessageBox(
+        [this](QWidget*, QMessageBox::Icon icon, const QString& title, const QString& text) {
+          boxes_.push_back({icon, title, text});
+        });
+    window_->formView().setErrorBox([this](QWidget*, const QString& title, const QString& text) {
+      boxes_.push_back({QMessageBox::Critical, title, text});
+    });
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  QLineEdit* edit(const char* name) {
+    return qobject_cast<QLineEdit*>(window_->formView().widget(name));
+  }
+
+  void typeInto(const char* name, const QString& text) {
+    QLineEdit* target = edit(name);
+    QTest::mouseClick(target, Qt::LeftButton);
+    target->selectAll();
+    QTest::keyClicks(target, text);
+    QApplication::processEvents();
+  }
+
+  QString writeFile(const QString& name, const QByteArray& bytes) {
+    const QString path = dir_.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+  }
+
+  TForm1 form_{1};
+  std::unique_ptr<MainWindow> window_;
+  std::vector<Box> boxes_;
+  QTemporaryDir dir_;
+};
+
+TEST_F(MainWindowTest, MenusWithTheirShortcuts) {
+  QMenuBar* bar = window_->menuBar();
+  QStringList titles;
+  for (QAction* menu : bar->actions()) titles << menu->text();
+  EXPECT_EQ(titles, QStringList({"&Bestand", "&Help"}));
+  QMenu* analyse = window_->analyseMenu();
+  EXPECT_EQ(window_->analyseMenu(), analyse) << "one analysis menu";
+  titles.clear();
+  for (QAction* menu : bar->actions()) titles << menu->text();
+  EXPECT_EQ(titles, QStringList({"&Bestand", "&Analyse", "&Help"}));
+
+  QStringList shortcuts;
+  for (QAction* action : bar->actions().front()->menu()->actions()) {
+    if (!action->isSeparator()) shortcuts << action->text() + " " + action->shortcut().toString();
+  }
+  EXPECT_EQ(shortcuts,
+            QStringList({"Scenario &openen\u2026 Ctrl+O", "Scenario op&slaan als\u2026 Ctrl+S",
+                         "Resultaten &kopi\u00EBren Ctrl+Shift+C", "&Afsluiten Ctrl+Q"}));
+}
+
+TEST_F(MainWindowTest, HintsMarkWhatIsNotReadAsTyped) {
+  typeInto("Att1", "9.000");
+  EXPECT_EQ(form_.control("Att1").text(), "9.000") << "the text stays as typed";
+  EXPECT_EQ(InputHints::hintOf(*edit("Att1")), QStringLiteral("Gelezen als 0"));
+  EXPECT_EQ(edit("Att1")->toolTip(), QStringLiteral("Gelezen als 0"));
+  EXPECT_NE(InputHints::markerOf(*edit("Att1")), nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), edit("Att1")) << "the focus stays";
+
+  typeInto("Att1", "9000");
+  EXPECT_EQ(InputHints::hintOf(*edit("Att1")), QString());
+  EXPECT_EQ(InputHints::markerOf(*edit("Att1")), nullptr);
+
+  typeInto("Muur", "25");
+  EXPECT_EQ(InputHints::hintOf(*edit("Muur")), QStringLiteral("Gelezen als 20"));
+  typeInto("Moraal", "1E400");
+  EXPECT_EQ(InputHints::hintOf(*edit("Moraal")),
+            QStringLiteral("Niet te lezen: geeft de fout \u201EFloating point overflow.\u201C"));
+}
+
+TEST_F(MainWindowTest, HintsFollowWhatHandlersWrite) {
+  typeInto("Geluk1", "x");
+  EXPECT_EQ(InputHints::hintOf(*edit("Geluk1")), QStringLiteral("Gelezen als 0"));
+  QTest::mouseClick(window_->formView().widget("CheckBox7"), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(InputHints::hintOf(*edit("Geluk1")), QString()) << "random luck reads no text";
+}
+
+TEST_F(MainWindowTest, OpensAScenarioAsTheUserWouldTickAndType) {
+  const QString path = writeFile("boog.velmora", "# boog\ncheck CheckBox4\r\nset Att3 7000\n");
+  ASSERT_TRUE(window_->openScenario(path));
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_TRUE(form_.control("Button1").visible()) << "the archer switch ran";
+  EXPECT_TRUE(window_->formView().widget("Button1")->isVisible());
+  EXPECT_EQ(edit("Att3")->text(), QStringLiteral("7000"));
+}
+
+TEST_F(MainWindowTest, AFaultyScenarioNamesFileAndLineAndChangesNothing) {
+  struct Case {
+    QByteArray bytes;
+    QString says;
+  };
+  const Case cases[] = {
+      {"check CheckBox4\nset Att3 7000\nclick Button1\n",
+       "onbekende opdracht \u201Eclick\u201C; een scenario kent alleen set, check en uncheck.\n\n"
+       "Bestand: %1\nRegel 3"},
+      {"set Att99 1\n", "onbekend veld \u201EAtt99\u201C.\n\nBestand: %1\nRegel 1"},
+      {"check Att1\n",
+       "\u201EAtt1\u201C is een invoerveld, geen vinkvakje.\n\nBestand: %1\nRegel 1"},
+  };
+  const std::string before = dumpOf(form_);
+  for (const Case& c : cases) {
+    boxes_.clear();
+    const QString path = writeFile("fout.velmora", c.bytes);
+    EXPECT_FALSE(window_->openScenario(path));
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes_[0].text, "Het scenario kan niet worden geopend: " + c.says.arg(path));
+    EXPECT_EQ(dumpOf(form_), before);
+  }
+  boxes_.clear();
+  EXPECT_FALSE(window_->openScenario(dir_.filePath("bestaat-niet.velmora")));
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].text,
+            "Het scenario kan niet worden geopend: het bestand kan niet worden "
+            "gelezen.\n\nBestand: " +
+                dir_.filePath("bestaat-niet.velmora"));
+}
+
+TEST_F(MainWindowTest, SavesWhatAFreshWindowOpensToTheSameWindow) {
+  QTest::mouseClick(window_->formView().widget("CheckBox6"), Qt::LeftButton);
+  QTest::mouseClick(window_->formView().widget("CheckBox5"), Qt::LeftButton);
+  typeInto("TechAtt3", "3");
+  typeInto("Att12", "250");
+  const QString path = dir_.filePath("ridder.velmora");
+  ASSERT_TRUE(window_->saveScenario(path));
+
+  TForm1 fresh(1);
+  MainWindow other(fresh);
+  ASSERT_TRUE(other.openScenario(path));
+  EXPECT_EQ(dumpOf(fresh), dumpOf(form_));
+}
+
+TEST_F(MainWindowTest, CopiesTheResultsWithTheirCaptions) {
+  QTest::keyClick(window_->formView().widget("Button2"), Qt::Key_Return);
+  QApplication::processEvents();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+  ASSERT_GE(lines.size(), 10);
+  EXPECT_EQ(lines[0], QStringLiteral("Aantal clears nodig\t1,07"));
+  EXPECT_EQ(lines[1], QStringLiteral("Boerderij leger\t20400"));
+  EXPECT_EQ(lines[2], QStringLiteral("Boerderij verliezen\t1495"));
+  EXPECT_EQ(lines[3], QStringLiteral("Boerderij stack\t19800"));
+  EXPECT_TRUE(lines[4].startsWith("Verliezen laatste clear\tSpeer\tZwaard\tBijl\tScout"));
+  EXPECT_TRUE(lines[5].startsWith("\t0\t0\t477\t0\t227"));
+  EXPECT_EQ(lines[7], QStringLiteral("Verliezen per clear"));
+  EXPECT_TRUE(lines[8].startsWith("Clear:\tSpeer:"));
+  EXPECT_TRUE(lines[9].startsWith("1\t7350\t0\t0\t0"));
+}
+
+TEST(MessageBoxes, StopMessagesAreResultsOtherErrorsFaults) {
+  struct Case {
+    const char* text;
+    bool stop;
+  };
+  const Case cases[] = {
+      {"Clear 1 verandert niets meer: deze aanval verslaat de stack nooit.", true},
+      {"Clear 100000 verandert niets meer: met deze aanval gaat de muur nooit omlaag.", true},
+      {"Gestopt na 100000 clears: de stack is nog niet verslagen.", true},
+      {"Gestopt na 100000 clears: de muur is nog niet omlaag.", true},
+      {"Clear x verandert niets meer: deze aanval verslaat de stack nooit.", false},
+      {"Floating point overflow.", false},
+      {"'9.000' is not a valid integer value.", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(isStopMessage(QString::fromUtf8(c.text)), c.stop) << c.text;
+}
+
+TEST(QtTexts, ContextMenusSpeakDutch) {
+  ASSERT_TRUE(loadDutchQtTexts(*qApp));
+  QLineEdit edit;
+  std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+  QStringList texts;
+  for (QAction* action : menu->actions()) texts << action->text().section('\t', 0, 0);
+  EXPECT_TRUE(texts.contains(QStringLiteral("Alles selecteren"))) << texts.join('|').toStdString();
+}
+
+}  // namespace
+}  // namespace velmora::qt::testing

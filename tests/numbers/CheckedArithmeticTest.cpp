@@ -1,0 +1,135 @@
+// The checked real operations and the game's wrapping integer arithmetic.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "numbers/CheckedArithmetic.h"
+#include "tests/numbers/ErrorOf.h"
+
+namespace velmora {
+namespace {
+
+constexpr long double NaN = std::numeric_limits<long double>::quiet_NaN();
+constexpr long double Inf = std::numeric_limits<long double>::infinity();
+constexpr long double TwoTo63 = 0x1p63L;
+
+struct FaultCase {
+  const char* name;
+  std::function<void()> operation;
+  std::string_view message;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const FaultCase FaultCases[] = {
+    {"DivideByZero", [] { real::divide(1, 0); }, DeelDoorNul},
+    {"DivideNegativeByZero", [] { real::divide(-1, 0); }, DeelDoorNul},
+    {"DivideZeroByZero", [] { real::divide(0, 0); }, OngeldigeBewerking},
+    {"DivideInfinities", [] { real::divide(Inf, Inf); }, OngeldigeBewerking},
+    {"DivideBeyondExtended", [] { real::divide(1e4000L, 1e-4000L); }, Overloop},
+    {"PowerNegativeFractional", [] { real::power(-8, 1.5); }, OngeldigeBewerking},
+    {"PowerNaN", [] { real::power(NaN, 2); }, OngeldigeBewerking},
+    {"PowerZeroNegative", [] { real::power(0, -1.5); }, DeelDoorNul},
+    {"PowerBeyondExtended", [] { real::power(10, 5000); }, Overloop},
+    {"StoreBeyondDouble", [] { real::store(1e400L); }, Overloop},
+    {"StoreNegativeBeyondDouble", [] { real::store(-1e309L); }, Overloop},
+    {"StoreInfinity", [] { real::store(Inf); }, Overloop},
+    {"StoreNaN", [] { real::store(NaN); }, OngeldigeBewerking},
+    {"RoundAt2To63", [] { real::round(TwoTo63); }, OngeldigeBewerking},
+    {"RoundBelowMin", [] { real::round(-TwoTo63 - 1); }, OngeldigeBewerking},
+    {"RoundNaN", [] { real::round(NaN); }, OngeldigeBewerking},
+    {"TruncInfinity", [] { real::trunc(-Inf); }, OngeldigeBewerking},
+    {"CeilAt2To63", [] { real::ceil(TwoTo63); }, OngeldigeBewerking},
+    {"RoundCountBeyondRange", [] { roundCount(1e19L); }, OngeldigeBewerking},
+};
+
+class Faults : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(Faults, RaiseTheirMessage) {
+  EXPECT_EQ(errorOf(GetParam().operation), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Real, Faults, testing::ValuesIn(FaultCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Real, QuietResults) {
+  EXPECT_EQ(real::divide(6, 3), 2.0L);
+  EXPECT_EQ(real::divide(1e-4000L, 1e4000L), 0.0L);  // underflow is no error
+  EXPECT_EQ(real::power(-2, 3), -8.0L);
+  EXPECT_EQ(real::power(0, 1.5), 0.0L);
+  EXPECT_EQ(real::power(2.25L, 1.5), 3.375L);
+  EXPECT_EQ(real::store(1e-400L), 0.0);
+  EXPECT_EQ(real::store(DBL_MAX), DBL_MAX);
+  EXPECT_EQ(real::store(0.1L), 0.1);
+}
+
+TEST(Real, RoundingWords) {
+  EXPECT_EQ(real::round(2.5L), 2);
+  EXPECT_EQ(real::round(3.5L), 4);
+  EXPECT_EQ(real::round(-2.5L), -2);
+  EXPECT_EQ(real::round(64.95L), 65);
+  EXPECT_EQ(real::round(-TwoTo63), INT64_MIN);
+  EXPECT_EQ(real::trunc(-2.7L), -2);
+  EXPECT_EQ(real::trunc(TwoTo63 - 1), INT64_MAX);
+  EXPECT_EQ(real::ceil(2.1L), 3);
+  EXPECT_EQ(real::ceil(-2.9L), -2);
+  EXPECT_EQ(real::ceil(TwoTo63 - 1.5L), INT64_MAX);
+}
+
+// Round, Trunc and Ceil avoid the library's mode-switching functions; they
+// must give what nearbyintl, truncl and ceill give, near halves, near the
+// ends of the 64-bit range and at every scale between.
+TEST(Real, RoundingWordsAgreeWithTheLibrary) {
+  std::vector<long double> values{-0.0L,          0.5L,           -0.5L,           1.5L,
+                                  -1.5L,          TwoTo63 - 0.5L, -TwoTo63 + 0.5L, TwoTo63 - 1.5L,
+                                  0x1p62L + 0.25L};
+  for (int k = -4000; k <= 4000; ++k) values.push_back(k / 8.0L);
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 200000; ++i) {
+    const long double fraction = static_cast<long double>(random()) * 0x1p-64L;
+    const int scale = static_cast<int>(random() % 70) - 4;
+    const long double value = std::ldexp(fraction, scale);
+    values.push_back(i % 2 == 0 ? value : -value);
+  }
+  // The whole number, or nothing where it lies beyond the 64-bit range.
+  const auto library = [](long double whole) -> std::optional<std::int64_t> {
+    if (!(whole >= -TwoTo63 && whole < TwoTo63)) return std::nullopt;
+    return static_cast<std::int64_t>(whole);
+  };
+  const auto ours = [](std::int64_t (*word)(long double), long double x) {
+    try {
+      return std::optional<std::int64_t>(word(x));
+    } catch (const HandlerError&) {
+      return std::optional<std::int64_t>();
+    }
+  };
+  for (const long double x : values) {
+    ASSERT_EQ(ours(real::round, x), library(::nearbyintl(x))) << x;
+    ASSERT_EQ(ours(real::trunc, x), library(::truncl(x))) << x;
+    ASSERT_EQ(ours(real::ceil, x), library(::ceill(x))) << x;
+  }
+}
+
+TEST(Wrapping, ThirtyTwoBitArithmetic) {
+  EXPECT_EQ(i32::add(INT32_MAX, 1), INT32_MIN);
+  EXPECT_EQ(i32::sub(INT32_MIN, 1), INT32_MAX);
+  EXPECT_EQ(i32::mul(65536, 65536), 0);
+  EXPECT_EQ(i32::mul(30, 100000000), 3000000000LL - 4294967296LL);
+  EXPECT_EQ(i32::neg(INT32_MIN), INT32_MIN);
+  EXPECT_EQ(i32::wrap(4294967296LL + 5), 5);
+  EXPECT_EQ(i32::wrap(INT64_MIN), 0);
+  EXPECT_EQ(roundCount(3e9L), 3000000000LL - 4294967296LL);
+  EXPECT_EQ(roundCount(-2.5L), -2);
+}
+
+}  // namespace
+}  // namespace velmora
