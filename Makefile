@@ -5,7 +5,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 APP := build/dev/desktop/velmora
 
-.PHONY: all deps build run test format-check test-dev test-asan test-fuzz bench fuzz screenshot package format clean
+.PHONY: all deps build run test format-check test-dev test-asan test-fuzz test-cross differential native-script bench fuzz screenshot package format clean
 
 all: build
 
@@ -34,6 +34,49 @@ test-asan:
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# The same bytes on other platforms. Each target builds the core, its
+# GoogleTest programs and velmora-script, runs them (ctest: the unit tests and
+# the golden scripts) and compares velmora-script's output on a seeded set of
+# generated window scripts with the native build's, byte for byte:
+#   test-cross-soft     the software extended real, natively
+#   test-cross-aarch64  64-bit ARM under qemu-aarch64
+#   test-cross-armhf    32-bit ARM under qemu-arm
+#   test-cross-mingw64  Windows (MinGW-w64, static) under Wine
+export WINEPREFIX := $(CURDIR)/build/wine
+export WINEDEBUG := -all
+CROSS_TARGETS := soft aarch64 armhf mingw64
+CROSS_RUN_soft :=
+CROSS_RUN_aarch64 := qemu-aarch64 -L /usr/aarch64-linux-gnu
+CROSS_RUN_armhf := qemu-arm -L /usr/arm-linux-gnueabihf
+CROSS_RUN_mingw64 := /usr/lib/wine/wine64
+CROSS_FLAGS_soft := -DVELMORA_SOFT_EXTENDED=ON
+CROSS_FLAGS_aarch64 := -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64.cmake
+CROSS_FLAGS_armhf := -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/armhf.cmake
+CROSS_FLAGS_mingw64 := -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw64.cmake
+CROSS_PROGRAM_mingw64 := velmora-script.exe
+
+test-cross: $(addprefix test-cross-,$(CROSS_TARGETS))
+
+# The differential alone (velmora-script only, no GoogleTest programs).
+differential: $(addprefix differential-,$(CROSS_TARGETS))
+
+native-script:
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS) --target velmora-script
+
+configure-cross-%:
+	cmake -S . -B build/cross-$* -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_GUI=OFF \
+	  -DVELMORA_TESTS=ON -DVELMORA_WERROR=ON $(CROSS_FLAGS_$*)
+
+differential-%: native-script configure-cross-%
+	cmake --build build/cross-$* -j $(JOBS) --target velmora-script
+	time tests/differential/cross-check.sh $(CURDIR)/build/dev/script/velmora-script \
+	  $* "$(CROSS_RUN_$*)" $(CURDIR)/build/cross-$*/script/$(or $(CROSS_PROGRAM_$*),velmora-script)
+
+test-cross-%: differential-%
+	cmake --build build/cross-$* -j $(JOBS)
+	ctest --test-dir build/cross-$* -L core -j $(JOBS) --output-on-failure
 
 # libFuzzer targets: `make fuzz` runs each for FUZZ_SECONDS; `make test` runs
 # each for a short while. New inputs go to build/fuzz/corpus, never into the

@@ -17,7 +17,7 @@ namespace {
 // The units of a count that a loss ratio takes, rounded halves to even. Most
 // of the twelve counts are 0 and lose nothing.
 std::int32_t verliesVan(std::int32_t aantal, double ratio) {
-  return aantal == 0 ? 0 : roundCount(static_cast<long double>(aantal) * ratio);
+  return aantal == 0 ? 0 : roundCount(static_cast<Extended>(aantal) * ratio);
 }
 
 // All troops of an array, in the game's wrapping 32-bit arithmetic.
@@ -43,15 +43,15 @@ double limietFactor(const BattleInput& in, const BattleState& s) {
 }
 
 // The farm-limit factor as the results grid shows it, in percent.
-long double limietProcent(double factor) {
-  return static_cast<long double>(Afronden(4, factor)) * 100;
+Extended limietProcent(double factor) {
+  return static_cast<Extended>(Afronden(4, factor)) * 100;
 }
 
 // GelukWaarde: told in percent, kept as a factor.
 void drawLuck(BattleState& s, LuckSource& luck, ClearObserver& observer, int r) {
   const double procent = luck.draw();
   observer.luck(r, procent);
-  s.GelukWaarde = real::store(procent / 100.0L + 1.0L);
+  s.GelukWaarde = real::store(Extended(procent) / 100 + 1);
 }
 
 // MuurSchade, MuurInGevecht, MuurBasis and DefFactor before the battle.
@@ -91,7 +91,7 @@ void standaardAttack(BattleState& s) {
   s.AttTroepen[Scout] = ScoutVerlies(s.AttTroepen[Scout], s.DefTroepen[Scout], s.VerliesExponent);
   // Archers add nothing here; an army without infantry or cavalry still
   // meets the wall.
-  s.AttTotaal = real::store(static_cast<long double>(s.AttInfanterie) + s.AttCavalerie);
+  s.AttTotaal = real::store(static_cast<Extended>(s.AttInfanterie) + s.AttCavalerie);
   if (s.AttTotaal == 0.0) s.AttTotaal = 1.0;
   s.InfanterieAandeel = real::store(real::divide(s.AttInfanterie, s.AttTotaal));
   s.CavalerieAandeel = real::store(real::divide(s.AttCavalerie, s.AttTotaal));
@@ -99,12 +99,11 @@ void standaardAttack(BattleState& s) {
 
 // The stack defends against each class by that class's share of the attack.
 void standaardDefence(BattleState& s) {
-  const long double algemeen = VerdedigingSom(s.DefTech, s.DefTroepen, VerdedigingAlgemeen);
-  const long double cavalerie = VerdedigingSom(s.DefTech, s.DefTroepen, VerdedigingCavalerie);
+  const Extended algemeen = VerdedigingSom(s.DefTech, s.DefTroepen, VerdedigingAlgemeen);
+  const Extended cavalerie = VerdedigingSom(s.DefTech, s.DefTroepen, VerdedigingCavalerie);
   s.DefInfanterie = real::store(algemeen * s.InfanterieAandeel * s.DefFactor);
   s.DefCavalerie = real::store(cavalerie * s.CavalerieAandeel * s.DefFactor);
-  s.DefTotaal =
-      real::store(static_cast<long double>(s.DefInfanterie) + s.DefCavalerie + s.MuurBasis);
+  s.DefTotaal = real::store(static_cast<Extended>(s.DefInfanterie) + s.DefCavalerie + s.MuurBasis);
 }
 
 // Only rams that fell in the battle bring the wall down; the wall before the
@@ -112,9 +111,9 @@ void standaardDefence(BattleState& s) {
 void standaardWallAfterBattle(BattleState& s) {
   if (s.MuurLevel == 0 || s.AttTroepen[Ram] == 0) return;
   if (s.DefTotaal > s.AttTotaal) {
-    s.MuurLevel = roundCount(s.MuurLevel - static_cast<long double>(s.MuurSchade) * s.DefVerlies);
+    s.MuurLevel = roundCount(s.MuurLevel - static_cast<Extended>(s.MuurSchade) * s.DefVerlies);
   } else {
-    s.MuurLevel = roundCount(s.MuurLevel - (2.0L - s.AttVerlies) * s.MuurSchade);
+    s.MuurLevel = roundCount(s.MuurLevel - (2 - Extended(s.AttVerlies)) * s.MuurSchade);
   }
   if (s.MuurLevel < 0) s.MuurLevel = 0;
 }
@@ -146,7 +145,7 @@ void standaardClear(const BattleInput& in, BattleState& s, LuckSource& luck,
   s.AttTroepen[Ram] = verliesVan(s.AttTroepen[Ram], s.AttVerlies);
   standaardWallAfterBattle(s);
   s.StackGrootte = BoerderijSom(in.tussenStacks ? s.DefBegin : s.DefTroepen);
-  s.AantalClears = real::store(s.AantalClears + 1.0L);
+  s.AantalClears = real::store(Extended(s.AantalClears) + 1);
   observer.wallAndStack(r, s.MuurLevel, s.StackGrootte);
 }
 
@@ -162,7 +161,7 @@ void beginBoog(const BattleInput& in, BattleState& s, ClearObserver& observer) {
 // The wall's base defence stands against each class.
 void boogDefences(BattleState& s) {
   const auto tegen = [&s](const WaardeTabel& tabel) {
-    return real::store(static_cast<long double>(VerdedigingSom(s.DefTech, s.DefTroepen, tabel)) *
+    return real::store(static_cast<Extended>(VerdedigingSom(s.DefTech, s.DefTroepen, tabel)) *
                            s.DefFactor +
                        s.MuurBasis);
   };
@@ -179,7 +178,7 @@ void boogExchange(BattleState& s) {
   s.AttInfanterie = aanval.infanterie;
   s.AttCavalerie = aanval.cavalerie;
   s.AttBoog = aanval.boog;
-  s.AttTotaal = real::store(static_cast<long double>(s.AttInfanterie) + s.AttCavalerie + s.AttBoog);
+  s.AttTotaal = real::store(static_cast<Extended>(s.AttInfanterie) + s.AttCavalerie + s.AttBoog);
   if (s.AttTotaal == 0.0) s.AttTotaal = 1.0;
   boogDefences(s);
 
@@ -189,11 +188,11 @@ void boogExchange(BattleState& s) {
   s.DefVerliesInfanterie = VerliesRatio(s.DefInfanterie, s.AttTotaal, s.VerliesExponent);
   s.DefVerliesCavalerie = VerliesRatio(s.DefCavalerie, s.AttTotaal, s.VerliesExponent);
   s.DefVerliesBoog = VerliesRatio(s.DefBoog, s.AttTotaal, s.VerliesExponent);
-  s.DefVerlies = real::store(
-      real::divide(static_cast<long double>(s.DefVerliesInfanterie) * s.AttInfanterie +
-                       static_cast<long double>(s.DefVerliesCavalerie) * s.AttCavalerie +
-                       static_cast<long double>(s.DefVerliesBoog) * s.AttBoog,
-                   s.AttTotaal));
+  s.DefVerlies =
+      real::store(real::divide(static_cast<Extended>(s.DefVerliesInfanterie) * s.AttInfanterie +
+                                   static_cast<Extended>(s.DefVerliesCavalerie) * s.AttCavalerie +
+                                   static_cast<Extended>(s.DefVerliesBoog) * s.AttBoog,
+                               s.AttTotaal));
 
   for (int u = 1; u <= AantalEenheden; ++u) {
     s.DefTroepen[u] = i32::sub(s.DefTroepen[u], verliesVan(s.DefTroepen[u], s.DefVerlies));
@@ -212,12 +211,11 @@ void boogExchange(BattleState& s) {
 // The wall falls by the share of the stack that fell; a stack that was empty
 // or wiped out lets the rams' damage count up to twice.
 void boogWallAfterClear(BattleState& s) {
-  if (s.DefVoor != 0 && real::divide(s.DefNa, s.DefVoor) != 1.0L) {
-    const long double schade =
-        real::divide(static_cast<long double>(s.DefNa) * s.MuurSchade, s.DefVoor);
+  if (s.DefVoor != 0 && real::divide(s.DefNa, s.DefVoor) != 1) {
+    const Extended schade = real::divide(static_cast<Extended>(s.DefNa) * s.MuurSchade, s.DefVoor);
     s.MuurLevel = i32::sub(s.MuurLevel, roundCount(schade));
   } else {
-    const long double schade = (2.0L - real::divide(s.AttNa, s.AttVoor)) * s.MuurSchade;
+    const Extended schade = (2 - real::divide(s.AttNa, s.AttVoor)) * s.MuurSchade;
     s.MuurLevel = i32::sub(s.MuurLevel, roundCount(schade));
   }
   if (s.MuurLevel < 0) s.MuurLevel = 0;
@@ -259,14 +257,14 @@ void boogClear(const BattleInput& in, BattleState& s, LuckSource& luck, ClearObs
   observer.wallAndStack(r, s.MuurLevel, s.StackGrootte);
   observer.limitPercent(r, limietProcent(s.LimietFactor));
   observer.losses(r, verliezen);
-  s.AantalClears = real::store(s.AantalClears + 1.0L);
+  s.AantalClears = real::store(Extended(s.AantalClears) + 1);
 }
 
 // Clear3: the clears before the last plus the share of the army's farm space
 // lost in the last.
 void showClearsNeeded(BattleState& s, ClearObserver& observer) {
   s.AantalClears = real::store(
-      Afronden(2, real::divide(s.VerliesGrootte, s.ClearGrootte) + s.AantalClears) - 1.0L);
+      Extended(Afronden(2, real::divide(s.VerliesGrootte, s.ClearGrootte) + s.AantalClears)) - 1);
   observer.clearsNeeded(s.AantalClears);
 }
 
@@ -311,7 +309,7 @@ void beginRun(const BattleInput& in, BattleState& s, ClearObserver& observer) {
   s.MuurLevel = in.muur;
   s.BoerderijLevel = in.boerderijLevel;
   s.LimietPerLevel = in.limietPerLevel;
-  s.MoraalFactor = real::store(in.moraal / 100.0L);
+  s.MoraalFactor = real::store(Extended(in.moraal) / 100);
   s.BoerderijLimiet = i32::mul(s.BoerderijLevel, s.LimietPerLevel);
   s.NachtFactor = in.nacht;
   s.AttGeloof = in.attGeloof;

@@ -20,6 +20,7 @@
 #include <tuple>
 
 #include "catalogue/Catalogue.h"
+#include "numbers/Extended.h"
 
 namespace velmora {
 
@@ -78,7 +79,7 @@ class ClearObserver {
   virtual void stackSize(std::int32_t /*stackGrootte*/) {}  // Stack1
   virtual void luck(int /*clear*/, double /*percent*/) {}
   // The farm-limit factor of the clear, as shown: rounded to 4 decimals, times 100.
-  virtual void limitPercent(int /*clear*/, long double /*percent*/) {}
+  virtual void limitPercent(int /*clear*/, Extended /*percent*/) {}
   // The defender's losses of the clear and the clear's number; the row is
   // then complete but for the wall and the stack left.
   virtual void losses(int /*clear*/, const TroepenArray& /*verliezen*/) {}

@@ -16,74 +16,141 @@ int niveauVan(const TechArray& tech, int eenheid) {
   return eenheid <= AantalTechEenheden ? tech[eenheid] : 1;
 }
 
-long double sterkte(const TechArray& tech, const TroepenArray& troepen, const WaardeTabel& tabel,
-                    int eenheid) {
-  return static_cast<long double>(troepen[eenheid]) * tabel(niveauVan(tech, eenheid), eenheid);
+Extended sterkte(const TechArray& tech, const TroepenArray& troepen, const WaardeTabel& tabel,
+                 int eenheid) {
+  return static_cast<Extended>(troepen[eenheid]) * tabel(niveauVan(tech, eenheid), eenheid);
 }
 
-// The wall stands between level 0 and 20. The two powers of a wall level are
-// taken once from real::power and kept, the very values it gives every time.
+// The wall stands between level 0 and 20. Its two powers for those levels are
+// the values the x87 power gives, bit for bit (mantissa and exponent of two):
+// seven of them lie one unit from the correctly rounded power, which a
+// software power could not know.
 constexpr std::int32_t HoogsteMuur = 20;
-using MuurMachten = std::array<long double, HoogsteMuur + 1>;
+struct ExtendedBits {
+  std::uint64_t mantissa;
+  int exponent;
+};
+using MuurMachten = std::array<ExtendedBits, HoogsteMuur + 1>;
 
-MuurMachten machtenVan(long double grondtal) {
-  MuurMachten machten{};
-  for (std::int32_t muur = 0; muur <= HoogsteMuur; ++muur) {
-    machten[static_cast<std::size_t>(muur)] = real::power(grondtal, muur);
-  }
-  return machten;
+// 1.037 to the level.
+constexpr MuurMachten Muur1037 = {{
+    {0x8000000000000000, -63},  // 0
+    {0x84BC6A7EF9DB22D1, -63},  // 1
+    {0x89A5B0FF10ECB74E, -63},  // 2
+    {0x8EBD7C68C272670C, -63},  // 3
+    {0x9405855D4691C57C, -63},  // 4
+    {0x997F94CB7A96A729, -63},  // 5
+    {0x9F2D848A4DB75CF6, -63},  // 6
+    {0xA5113FF8E48F4CB0, -63},  // 7
+    {0xAB2CC4A4A96EB6B2, -63},  // 8
+    {0xB18222F5819F191B, -63},  // 9
+    {0xB8137EE061CF3986, -63},  // 10
+    {0xBEE310A07E0121CC, -63},  // 11
+    {0xC5F325775390059B, -63},  // 12
+    {0xCD462073CE34D6B6, -63},  // 13
+    {0xD4DE7B40CB570CBC, -63},  // 14
+    {0xDCBEC6FB4174A37A, -63},  // 15
+    {0xE4E9AD10540166F8, -63},  // 16
+    {0xED61F0239ECB2E9E, -63},  // 17
+    {0xF62A6CFE06B79058, -63},  // 18
+    {0xFF461B856090C9A7, -63},  // 19
+    {0x845C07DEA0CA0C66, -62},  // 20
+}};
+
+// 1.09 to the level.
+constexpr MuurMachten Muur109 = {{
+    {0x8000000000000000, -63},  // 0
+    {0x8B851EB851EB851F, -63},  // 1
+    {0x9813A92A30553262, -63},  // 2
+    {0xA5C382A12F901085, -63},  // 3
+    {0xB4AEB4C94AE2267C, -63},  // 4
+    {0xC4F1A137919F76C0, -63},  // 5
+    {0xD6AB3768170C891F, -63},  // 6
+    {0xE9FD2F97DBAEF1A0, -63},  // 7
+    {0xFF0C4AEAA5370241, -63},  // 8
+    {0x8B004CAB66D7946E, -62},  // 9
+    {0x9782E2EE07234D4F, -62},  // 10
+    {0xA525B4CB21615BF2, -62},  // 11
+    {0xB402B3251795A43A, -62},  // 12
+    {0xC436248C453A2635, -62},  // 13
+    {0xD5DEDB0988E5C85E, -62},  // 14
+    {0xE91E6EC027236C52, -62},  // 15
+    {0xFE197DD6910F923B, -62},  // 16
+    {0x8A7BF90FD19E3F0F, -61},  // 17
+    {0x96F2A6847148A604, -61},  // 18
+    {0xA4887D2F15144E8E, -61},  // 19
+    {0xB35755401EA80DF2, -61},  // 20
+}};
+
+using MuurWaarden = std::array<Extended, HoogsteMuur + 1>;
+
+MuurWaarden waardenVan(const MuurMachten& machten) {
+  MuurWaarden waarden;
+  for (std::size_t i = 0; i < waarden.size(); ++i)
+    waarden[i] = ext::fromParts(machten[i].mantissa, machten[i].exponent);
+  return waarden;
 }
 
-long double muurMacht(const MuurMachten& machten, long double grondtal, std::int32_t muur) {
-  if (muur >= 0 && muur <= HoogsteMuur) return machten[static_cast<std::size_t>(muur)];
-  return real::power(grondtal, muur);
+// Level 1 holds the grondtal itself, the extended value nearest its decimal
+// text, for the levels beyond the table.
+Extended muurMacht(const MuurWaarden& waarden, std::int32_t muur) {
+  if (muur >= 0 && muur <= HoogsteMuur) return waarden[static_cast<std::size_t>(muur)];
+  return real::power(waarden[1], muur);
 }
 
 }  // namespace
 
+Extended VerdedigingsMuurMacht(std::int32_t muur) {
+  static const MuurWaarden machten = waardenVan(Muur1037);
+  return muurMacht(machten, muur);
+}
+
+Extended RamMuurMacht(std::int32_t muur) {
+  static const MuurWaarden machten = waardenVan(Muur109);
+  return muurMacht(machten, muur);
+}
+
 AanvalPerKlasse AanvalSommen(const TechArray& tech, const TroepenArray& troepen, double geloof,
                              double geluk, double moraal) {
-  long double som[4] = {};
+  Extended som[4] = {0, 0, 0, 0};
   for (int u = 1; u <= AantalEenheden; ++u) {
     if (u == Scout) continue;  // scouts never attack
     som[EenheidKlasse[u]] += sterkte(tech, troepen, AanvalWaarde, u);
   }
-  const auto metFactoren = [&](long double s) { return real::store(s * geloof * geluk * moraal); };
+  const auto metFactoren = [&](Extended s) { return real::store(s * geloof * geluk * moraal); };
   return {metFactoren(som[Infanterie]), metFactoren(som[Cavalerie]),
           metFactoren(som[Boogschutter])};
 }
 
 double VerdedigingSom(const TechArray& tech, const TroepenArray& troepen,
                       const WaardeTabel& tabel) {
-  long double som = 0.0L;
+  Extended som = 0;
   for (int u = 1; u <= AantalEenheden; ++u) som += sterkte(tech, troepen, tabel, u);
   return real::store(som);
 }
 
 double VerdedigingFactor(std::int32_t nacht, std::int32_t muurInGevecht, double geloof,
                          double limietFactor) {
-  static const MuurMachten machten = machtenVan(1.037L);
-  const long double muur = muurMacht(machten, 1.037L, muurInGevecht);
+  const Extended muur = VerdedigingsMuurMacht(muurInGevecht);
   return real::store(muur * nacht * geloof * limietFactor);
 }
 
 double BoerderijFactor(std::int32_t stackGrootte, std::int32_t limiet) {
   if (stackGrootte == 0) return 1.0;
   const std::int32_t teVeel = i32::sub(stackGrootte, limiet);
-  const long double factor = 1.0L - real::divide(teVeel, stackGrootte);
-  return real::store(std::min(factor, 1.0L));
+  const Extended factor = 1 - real::divide(teVeel, stackGrootte);
+  return real::store(std::min(factor, Extended(1)));
 }
 
 double RamSchade(std::int32_t level, std::int32_t rammen, std::int32_t muur,
                  const WaardeTabel& aanval, double geloof) {
   if (level < 1 || level > 3) return 0.0;
-  const long double kracht = static_cast<long double>(rammen) * aanval(level, Ram) * geloof;
-  static const MuurMachten machten = machtenVan(1.09L);
-  return real::store(real::divide(kracht, 8.0L * muurMacht(machten, 1.09L, muur)));
+  const Extended kracht = static_cast<Extended>(rammen) * aanval(level, Ram) * geloof;
+  return real::store(real::divide(kracht, 8 * RamMuurMacht(muur)));
 }
 
 std::int32_t MuurNaRammen(std::int32_t muur, double schade) {
-  const std::int64_t half = real::ceil(muur / 2.0L);
+  const std::int64_t half = real::ceil(Extended(muur) / 2);
   // Wrapping 64-bit difference: no damage the rams can do comes near it.
   const auto geraakt = static_cast<std::int64_t>(static_cast<std::uint64_t>(muur) -
                                                  static_cast<std::uint64_t>(real::round(schade)));
@@ -97,8 +164,8 @@ double VerliesRatio(double eigen, double vijand, double exponent) {
 
 std::int32_t ScoutVerlies(std::int32_t aanvaller, std::int32_t verdediger, double exponent) {
   if (aanvaller == 0) return 0;
-  if (real::divide(verdediger, aanvaller) >= 2.0L) return aanvaller;
-  const long double deel = real::divide(verdediger, 2.0L * aanvaller);
+  if (real::divide(verdediger, aanvaller) >= 2) return aanvaller;
+  const Extended deel = real::divide(verdediger, 2 * Extended(aanvaller));
   return roundCount(aanvaller * real::power(deel, exponent));
 }
 

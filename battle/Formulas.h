@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "catalogue/Catalogue.h"
+#include "numbers/Extended.h"
 
 namespace velmora {
 
@@ -27,6 +28,11 @@ double VerdedigingSom(const TechArray& tech, const TroepenArray& troepen, const 
 // 1.037 to the wall level in battle, times night, faith and farm-limit factor.
 double VerdedigingFactor(std::int32_t nacht, std::int32_t muurInGevecht, double geloof,
                          double limietFactor);
+
+// The wall's powers in extended precision: 1.037 (defence) and 1.09 (rams)
+// raised to the level.
+Extended VerdedigingsMuurMacht(std::int32_t muur);
+Extended RamMuurMacht(std::int32_t muur);
 
 // Strength of an over-full stack: L / S above the limit, 1.0 within it.
 double BoerderijFactor(std::int32_t stackGrootte, std::int32_t limiet);

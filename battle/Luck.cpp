@@ -5,7 +5,7 @@
 namespace velmora {
 
 double GelukUitTrekking(double trekking) {
-  return Afronden(1, static_cast<long double>(trekking) * 50 - 25);
+  return Afronden(1, static_cast<Extended>(trekking) * 50 - 25);
 }
 
 }  // namespace velmora

@@ -134,7 +134,7 @@ void BM_IntegerHeenEnTerug(benchmark::State& state) {
 BENCHMARK(BM_IntegerHeenEnTerug);
 
 void BM_RealHeenEnTerug(benchmark::State& state) {
-  long double waarde = 85.71L;
+  Extended waarde = *parseReal("85,71");
   for (auto _ : state) {
     const std::string tekst = formatReal(waarde);
     benchmark::DoNotOptimize(waarde = *parseReal(tekst));

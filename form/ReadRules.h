@@ -54,7 +54,7 @@ struct ReeelRegel {
   }
 
   Gelezen<double> lees(std::string_view tekst) const {
-    const std::optional<long double> getypt = parseReal(PuntNaarKomma(tekst));
+    const std::optional<Extended> getypt = parseReal(PuntNaarKomma(tekst));
     if (!getypt) return {standaard, false};
     const double bewaard = real::store(*getypt);
     const double waarde = klem(bewaard);
@@ -80,7 +80,7 @@ inline constexpr ReeelRegel BoerPercRegel{100};
 inline Gelezen<double> BoerderijAandeel(std::string_view tekst) {
   const Gelezen<double> procent = BoerPercRegel.lees(tekst);
   const double aandeel = LimietAandeel(procent.waarde);
-  return {aandeel, procent.zoalsGetypt && aandeel == real::store(procent.waarde / 100.0L)};
+  return {aandeel, procent.zoalsGetypt && aandeel == real::store(Extended(procent.waarde) / 100)};
 }
 
 }  // namespace velmora

@@ -15,18 +15,18 @@ namespace {
 
 namespace detail {
 
-void divideByZero(long double a) {
-  if (a == 0.0L || std::isnan(a)) raise(OngeldigeBewerking);
+void divideByZero(Extended a) {
+  if (a == 0 || ext::isNan(a)) raise(OngeldigeBewerking);
   raise(DeelDoorNul);
 }
 
-void checkQuotient(long double a, long double q) {
-  if (std::isnan(q)) raise(OngeldigeBewerking);
-  if (std::isfinite(a)) raise(Overloop);
+void checkQuotient(Extended a, Extended q) {
+  if (ext::isNan(q)) raise(OngeldigeBewerking);
+  if (ext::isFinite(a)) raise(Overloop);
 }
 
-void storeFault(long double x) {
-  raise(std::isnan(x) ? OngeldigeBewerking : Overloop);
+void storeFault(Extended x) {
+  raise(ext::isNan(x) ? OngeldigeBewerking : Overloop);
 }
 
 void wholeFault() {
@@ -35,14 +35,14 @@ void wholeFault() {
 
 }  // namespace detail
 
-long double power(long double base, long double exp) {
-  if (std::isnan(base) || std::isnan(exp)) raise(OngeldigeBewerking);
-  if (base < 0.0L && ::truncl(exp) != exp) raise(OngeldigeBewerking);
+Extended power(Extended base, Extended exp) {
+  if (ext::isNan(base) || ext::isNan(exp)) raise(OngeldigeBewerking);
+  if (base < 0 && ext::rint(exp) != exp) raise(OngeldigeBewerking);
   // Zero to a negative power divides by zero.
-  if (base == 0.0L && exp < 0.0L) raise(DeelDoorNul);
-  const long double p = ::powl(base, exp);
-  if (std::isnan(p)) raise(OngeldigeBewerking);
-  if (std::isinf(p) && !std::isinf(base)) raise(Overloop);
+  if (base == 0 && exp < 0) raise(DeelDoorNul);
+  const Extended p = ext::pow(base, exp);
+  if (ext::isNan(p)) raise(OngeldigeBewerking);
+  if (ext::isInf(p) && !ext::isInf(base)) raise(Overloop);
   return p;
 }
 

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "numbers/Extended.h"
+
 namespace velmora {
 
 // An error that ends the running handler. what() is the message without the
@@ -26,30 +28,30 @@ namespace real {
 // The rare ends of the checks below, out of line so that the common path of
 // every caller stays a few instructions long.
 namespace detail {
-[[noreturn]] void divideByZero(long double a);
-void checkQuotient(long double a, long double q);  // q is not finite
-[[noreturn]] void storeFault(long double x);
+[[noreturn]] void divideByZero(Extended a);
+void checkQuotient(Extended a, Extended q);  // q is not finite
+[[noreturn]] void storeFault(Extended x);
 [[noreturn]] void wholeFault();
 
 // A whole value has no fraction left, so converting it in the current
 // rounding mode (llrint, one fistp) gives it exactly, without the two
 // control-word switches of a truncating cast.
-inline std::int64_t toInt64(long double whole) {
+inline std::int64_t toInt64(Extended whole) {
   // 2^63, the first magnitude beyond the signed 64-bit range; NaN fails too.
-  if (!(whole >= -0x1p63L && whole < 0x1p63L)) [[unlikely]]
+  if (!(whole >= -0x1p63 && whole < 0x1p63)) [[unlikely]]
     wholeFault();
-  return std::llrint(whole);
+  return ext::wholeToInt64(whole);
 }
 }  // namespace detail
 
 // a / b in extended precision: x / 0 raises "Floating point division by
 // zero", 0 / 0 "Invalid floating point operation", a quotient of finite values
 // beyond the extended range "Floating point overflow".
-inline long double divide(long double a, long double b) {
-  if (b == 0.0L) [[unlikely]]
+inline Extended divide(Extended a, Extended b) {
+  if (b == 0) [[unlikely]]
     detail::divideByZero(a);
-  const long double q = a / b;
-  if (!std::isfinite(q)) [[unlikely]]
+  const Extended q = a / b;
+  if (!ext::isFinite(q)) [[unlikely]]
     detail::checkQuotient(a, q);
   return q;
 }
@@ -58,13 +60,13 @@ inline long double divide(long double a, long double b) {
 // raises "Invalid floating point operation", zero to a negative exponent
 // "Floating point division by zero", a result of a finite base beyond the
 // extended range "Floating point overflow".
-long double power(long double base, long double exp);
+Extended power(Extended base, Extended exp);
 
 // Stores an extended value into a double: beyond the double range (infinity
 // included) raises "Floating point overflow"; NaN raises "Invalid floating
 // point operation".
-inline double store(long double x) {
-  const double d = static_cast<double>(x);
+inline double store(Extended x) {
+  const double d = ext::toDouble(x);
   if (!std::isfinite(d)) [[unlikely]]
     detail::storeFault(x);
   return d;
@@ -75,8 +77,8 @@ inline double store(long double x) {
 // current mode, which the program never changes from nearest with halves to
 // even: nearbyint without its care for the inexact flag, which nothing here
 // reads, and many times faster.
-inline std::int64_t round(long double x) {
-  return detail::toInt64(std::rint(x));
+inline std::int64_t round(Extended x) {
+  return detail::toInt64(ext::rint(x));
 }
 
 // Trunc: drops the fraction, same range rule as round. truncl switches the
@@ -84,17 +86,17 @@ inline std::int64_t round(long double x) {
 // ratio; rounding to nearest and stepping back by one where that went past the
 // value gives the same whole number (the step is exact: a value with a
 // fraction lies far below 2^64).
-inline std::int64_t trunc(long double x) {
-  const long double r = std::rint(x);
-  if (x >= 0.0L ? r > x : r < x) return detail::toInt64(x >= 0.0L ? r - 1.0L : r + 1.0L);
+inline std::int64_t trunc(Extended x) {
+  const Extended r = ext::rint(x);
+  if (x >= 0 ? r > x : r < x) return detail::toInt64(x >= 0 ? r - 1 : r + 1);
   return detail::toInt64(r);
 }
 
 // Ceil: rounds up, same range rule as round; found from the nearest whole
 // number as trunc is.
-inline std::int64_t ceil(long double x) {
-  const long double r = std::rint(x);
-  return detail::toInt64(r < x ? r + 1.0L : r);
+inline std::int64_t ceil(Extended x) {
+  const Extended r = ext::rint(x);
+  return detail::toInt64(r < x ? r + 1 : r);
 }
 
 }  // namespace real
@@ -121,7 +123,7 @@ constexpr std::int32_t neg(std::int32_t a) {
 }  // namespace i32
 
 // A rounded real stored into a 32-bit count keeps its low 32 bits.
-inline std::int32_t roundCount(long double x) {
+inline std::int32_t roundCount(Extended x) {
   return i32::wrap(real::round(x));
 }
 

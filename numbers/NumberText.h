@@ -40,7 +40,7 @@ std::int32_t parseIntegerStrict(std::string_view text);
 // a value beyond even that range gives infinity, which raises "Floating point
 // overflow" when it is stored into a double. Empty when the text does not
 // parse.
-std::optional<long double> parseReal(std::string_view text);
+std::optional<Extended> parseReal(std::string_view text);
 
 // Integer to text: plain decimal digits, "-" before a negative value.
 std::string formatInteger(std::int64_t value);
@@ -48,17 +48,17 @@ std::string formatInteger(std::int64_t value);
 // Real to text: rounded to 15 significant digits, fixed notation for 0 and for
 // magnitudes from 0.0001 with at most 15 digits before the comma, scientific
 // otherwise ("5E-5", "1,5E20"); trailing zeros dropped.
-std::string formatReal(long double value);
+std::string formatReal(Extended value);
 
 // Rounds to `decimalen` decimals, halves away from zero, on the value as held.
 // Inline: an extended argument passed to a call goes through memory.
-inline double Afronden(int decimalen, long double waarde) {
-  long double p = 1.0L;
-  for (int d = 0; d < decimalen; ++d) p *= 10.0L;
-  for (int d = 0; d > decimalen; --d) p /= 10.0L;
-  const long double half = waarde >= 0.0L ? 0.5L : -0.5L;
+inline double Afronden(int decimalen, Extended waarde) {
+  Extended p = 1;
+  for (int d = 0; d < decimalen; ++d) p *= 10;
+  for (int d = 0; d > decimalen; --d) p /= 10;
+  const Extended half = waarde >= 0 ? 0.5 : -0.5;
   const std::int64_t n = real::trunc(waarde * p + half);
-  return real::store(static_cast<long double>(n) / p);
+  return real::store(static_cast<Extended>(n) / p);
 }
 
 // A copy of the text with every "." among its first six characters replaced

@@ -1,13 +1,13 @@
 // Real texts: read with the decimal comma into the correctly rounded extended
 // value, shown with 15 significant digits. The user's locale never takes part:
-// the conversions run in the "C" locale or in std::to_chars.
-#include <locale.h>
-#include <stdlib.h>
-
+// long texts are converted exactly with big integers, shown values go through
+// std::to_chars or the same big integers.
 #include <algorithm>
+#include <boost/multiprecision/cpp_int.hpp>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "numbers/NumberText.h"
 
@@ -116,40 +116,89 @@ std::optional<Decimaal> leesDecimaal(std::string_view tekst) {
   return std::nullopt;
 }
 
-locale_t cLocale() {
-  static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  return locale;
-}
-
 // Up to 19 digits form a whole number that an extended value holds exactly,
 // and so do the powers of ten up to 10^27 (5^27 < 2^64): one multiplication or
 // division of the two is then the correctly rounded value itself, without the
 // general conversion. Typed morale, luck and world speed all take this road.
-std::optional<long double> kortGetal(const Decimaal& d) {
+std::optional<Extended> kortGetal(const Decimaal& d) {
   const auto aantal = static_cast<std::int64_t>(d.cijfers.size());
   if (d.restNietNul || aantal > 19) return std::nullopt;
   const std::int64_t macht = d.exponent - aantal;  // value = digits x 10^macht
   if (macht < -27 || macht > 27) return std::nullopt;
   std::uint64_t geheel = 0;
   for (const char c : d.cijfers) geheel = geheel * 10 + static_cast<std::uint64_t>(c - '0');
-  long double tien = 1.0L;
-  for (std::int64_t k = 0; k < (macht < 0 ? -macht : macht); ++k) tien *= 10.0L;
-  const long double waarde =
-      macht < 0 ? static_cast<long double>(geheel) / tien : static_cast<long double>(geheel) * tien;
+  Extended tien = 1;
+  for (std::int64_t k = 0; k < (macht < 0 ? -macht : macht); ++k) tien *= 10;
+  const Extended waarde =
+      macht < 0 ? static_cast<Extended>(geheel) / tien : static_cast<Extended>(geheel) * tien;
   return d.negatief ? -waarde : waarde;
 }
 
-long double naarExtended(const Decimaal& d) {
-  const long double teken = d.negatief ? -1.0L : 1.0L;
-  if (d.cijfers.empty() || d.exponent < ExponentOnder) return teken * 0.0L;
-  if (d.exponent > ExponentBoven) return teken * std::numeric_limits<long double>::infinity();
+using BigInt = boost::multiprecision::cpp_int;
+
+std::int64_t bitLength(const BigInt& n) {
+  return n == 0 ? 0 : static_cast<std::int64_t>(boost::multiprecision::msb(n)) + 1;
+}
+
+// The last bit of the smallest subnormal extended value weighs 2^-16445; the
+// largest finite value is below 2^16384.
+constexpr std::int64_t LaagsteBit = -16445;
+constexpr std::int64_t HoogsteExponent = 16384;
+
+// digits x 10^macht rounded to the nearest extended value, halves to even:
+// the quotient of two big integers, cut to 64 bits (fewer among the
+// subnormals) and rounded on its exact remainder.
+Extended exactAfgerond(const Decimaal& d) {
+  BigInt teller;
+  for (const char c : d.cijfers) teller = teller * 10 + (c - '0');
+  auto aantal = static_cast<std::int64_t>(d.cijfers.size());
+  if (d.restNietNul) {
+    teller = teller * 10 + 1;
+    ++aantal;
+  }
+  const std::int64_t macht = d.exponent - aantal;
+  BigInt noemer = 1;
+  if (macht >= 0)
+    teller *= boost::multiprecision::pow(BigInt(10), static_cast<unsigned>(macht));
+  else
+    noemer = boost::multiprecision::pow(BigInt(10), static_cast<unsigned>(-macht));
+  // The value lies in [2^(t-1), 2^(t+1)); its last kept bit weighs 2^laag.
+  const std::int64_t t = bitLength(teller) - bitLength(noemer);
+  std::int64_t laag = std::max(t - 65, LaagsteBit);
+  if (laag < 0)
+    teller <<= static_cast<unsigned>(-laag);
+  else
+    noemer <<= static_cast<unsigned>(laag);
+  BigInt q = teller / noemer;
+  const BigInt rest = teller % noemer;
+  bool omhoog = false;
+  const std::int64_t teVeel = bitLength(q) - 64;
+  if (teVeel > 0) {
+    const BigInt laagDeel = q & ((BigInt(1) << static_cast<unsigned>(teVeel)) - 1);
+    const BigInt half = BigInt(1) << static_cast<unsigned>(teVeel - 1);
+    q >>= static_cast<unsigned>(teVeel);
+    laag += teVeel;
+    omhoog = laagDeel > half || (laagDeel == half && (rest != 0 || bit_test(q, 0)));
+  } else {
+    const BigInt dubbel = rest * 2;
+    omhoog = dubbel > noemer || (dubbel == noemer && bit_test(q, 0));
+  }
+  if (omhoog) ++q;
+  if (bitLength(q) > 64) {
+    q >>= 1;
+    ++laag;
+  }
+  const Extended teken = d.negatief ? -1 : 1;
+  if (laag + bitLength(q) > HoogsteExponent) return teken * ext::infinity();
+  return teken * ext::fromParts(q.convert_to<std::uint64_t>(), static_cast<int>(laag));
+}
+
+Extended naarExtended(const Decimaal& d) {
+  const Extended teken = d.negatief ? -1 : 1;
+  if (d.cijfers.empty() || d.exponent < ExponentOnder) return teken * 0;
+  if (d.exponent > ExponentBoven) return teken * ext::infinity();
   if (const auto kort = kortGetal(d)) return *kort;
-  std::string c = d.negatief ? "-0." : "0.";
-  c += d.cijfers;
-  if (d.restNietNul) c += '1';
-  c += 'e';
-  c += formatInteger(d.exponent);
-  return ::strtold_l(c.c_str(), nullptr, cLocale());
+  return exactAfgerond(d);
 }
 
 // The digits and decimal exponent of a finite, non-zero value rounded to 15
@@ -161,28 +210,87 @@ struct Afgerond {
   int exponent = 0;
 };
 
-// Most values shown come from doubles: their exact value is the same, and the
-// double conversion is several times faster than the extended one.
-std::to_chars_result wetenschappelijk15(char* begin, char* end, long double waarde) {
-  constexpr auto vorm = std::chars_format::scientific;
-  const auto d = static_cast<double>(waarde);
-  if (static_cast<long double>(d) == waarde) return std::to_chars(begin, end, d, vorm, 14);
-  return std::to_chars(begin, end, waarde, vorm, 14);
+// The 15 significant digits of a value that no double holds, rounded with
+// halves to even on its exact decimal expansion: mantissa x 2^e is
+// mantissa x 5^-e / 10^-e.
+// The decimal digits of n > 0, nineteen at a time.
+std::string decimaleTekst(BigInt n) {
+  const BigInt blok(10'000'000'000'000'000'000ull);
+  std::vector<std::uint64_t> blokken;
+  while (n > 0) {
+    BigInt rest;
+    divide_qr(n, blok, n, rest);
+    blokken.push_back(rest.convert_to<std::uint64_t>());
+  }
+  std::string tekst;
+  char buffer[20];
+  for (auto i = blokken.rbegin(); i != blokken.rend(); ++i) {
+    char* const einde = std::to_chars(buffer, buffer + sizeof buffer, *i).ptr;
+    if (i != blokken.rbegin()) tekst.append(19 - static_cast<std::size_t>(einde - buffer), '0');
+    tekst.append(buffer, static_cast<std::size_t>(einde - buffer));
+  }
+  return tekst;
 }
 
-Afgerond rondAf15(long double waarde) {
-  char buffer[32];  // "-d.ddddddddddddddde+dddd"
-  const char* const einde = wetenschappelijk15(buffer, buffer + sizeof buffer, waarde).ptr;
+[[maybe_unused]] std::string exacteCijfers(Extended waarde, int& exponent) {
+  const ext::Parts p = ext::toParts(waarde);
+  BigInt n = p.mantissa;
+  int komma = 0;  // value = n x 10^komma
+  if (p.exponent >= 0)
+    n <<= static_cast<unsigned>(p.exponent);
+  else {
+    n *= boost::multiprecision::pow(BigInt(5), static_cast<unsigned>(-p.exponent));
+    komma = p.exponent;
+  }
+  std::string cijfers = decimaleTekst(n);
+  exponent = komma + static_cast<int>(cijfers.size()) - 1;
+  if (cijfers.size() <= 15) return cijfers;
+  const char volgende = cijfers[15];
+  const bool restNul = cijfers.find_first_not_of('0', 16) == std::string::npos;
+  cijfers.resize(15);
+  const bool omhoog =
+      volgende > '5' || (volgende == '5' && (!restNul || (cijfers[14] - '0') % 2 == 1));
+  if (omhoog) {
+    int i = 14;
+    for (; i >= 0 && cijfers[static_cast<std::size_t>(i)] == '9'; --i)
+      cijfers[static_cast<std::size_t>(i)] = '0';
+    if (i < 0) {
+      cijfers[0] = '1';  // all nines: the rest are zeros already
+      ++exponent;
+    } else {
+      ++cijfers[static_cast<std::size_t>(i)];
+    }
+  }
+  return cijfers;
+}
+
+Afgerond rondAf15(Extended waarde) {
   Afgerond a;
-  const char* p = buffer;
-  a.negatief = *p == '-';
-  if (a.negatief) ++p;
-  for (; *p != 'e'; ++p)
-    if (*p != '.') a.cijfers[a.aantal++] = *p;
+  a.negatief = waarde < 0;
+  // Most values shown come from doubles: their exact value is the same, and
+  // the double conversion is several times faster than the extended one.
+  const double d = ext::toDouble(waarde);
+  char buffer[32];  // "-d.ddddddddddddddde+dddd"
+  const char* einde = nullptr;
+  if (static_cast<Extended>(d) == waarde)
+    einde = std::to_chars(buffer, buffer + sizeof buffer, d, std::chars_format::scientific, 14).ptr;
+#if !VELMORA_EXTENDED_SOFT
+  else
+    einde = std::to_chars(buffer, buffer + sizeof buffer, waarde, std::chars_format::scientific, 14)
+                .ptr;
+#endif
+  if (einde) {
+    const char* p = buffer + (a.negatief ? 1 : 0);
+    for (; *p != 'e'; ++p)
+      if (*p != '.') a.cijfers[a.aantal++] = *p;
+    ++p;
+    if (*p == '+') ++p;
+    std::from_chars(p, einde, a.exponent);
+  } else {
+    const std::string cijfers = exacteCijfers(waarde, a.exponent);
+    for (const char c : cijfers) a.cijfers[a.aantal++] = c;
+  }
   while (a.cijfers[a.aantal - 1] == '0') --a.aantal;
-  ++p;
-  if (*p == '+') ++p;
-  std::from_chars(p, einde, a.exponent);
   return a;
 }
 
@@ -224,15 +332,14 @@ void wetenschappelijk(std::string& s, const Afgerond& a) {
 // 15-digit text of the value is then the decimal itself, and fixed notation
 // holds it, since it lies between 0.0001 and 10^11. Gives false, writing
 // nothing, for any other value.
-bool vierDecimalen(std::string& s, long double waarde) {
-  constexpr long double Schaal = 10000.0L;
-  const long double geschaald = std::fabs(waarde) * Schaal;
-  if (!(geschaald < 1e15L)) return false;
-  const long double n = ::rintl(geschaald);
-  if (n == 0.0L || std::fabs(geschaald - n) > geschaald * 0x1p-52L) return false;
+bool vierDecimalen(std::string& s, Extended waarde) {
+  const Extended geschaald = ext::fabs(waarde) * 10000;
+  if (!(geschaald < 1e15)) return false;
+  const Extended n = ext::rint(geschaald);
+  if (n == 0 || ext::fabs(geschaald - n) > geschaald * 0x1p-52) return false;
 
   char cijfers[24];
-  char* einde = std::to_chars(cijfers, cijfers + sizeof cijfers, ::llrintl(n)).ptr;
+  char* einde = std::to_chars(cijfers, cijfers + sizeof cijfers, ext::wholeToInt64(n)).ptr;
   const std::size_t aantal = static_cast<std::size_t>(einde - cijfers);
   if (waarde < 0) s += '-';
   if (aantal <= 4) {
@@ -251,7 +358,7 @@ bool vierDecimalen(std::string& s, long double waarde) {
 
 }  // namespace
 
-std::optional<long double> parseReal(std::string_view text) {
+std::optional<Extended> parseReal(std::string_view text) {
   const auto decimaal = leesDecimaal(text);
   if (!decimaal) return std::nullopt;
   return naarExtended(*decimaal);
@@ -259,10 +366,10 @@ std::optional<long double> parseReal(std::string_view text) {
 
 // NaN and infinity never reach the window, since every real is checked before
 // it is stored; should one slip through, it shows as a word, not as digits.
-std::string formatReal(long double value) {
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
-  if (value == 0.0L) return "0";
+std::string formatReal(Extended value) {
+  if (ext::isNan(value)) return "NAN";
+  if (ext::isInf(value)) return value < 0 ? "-INF" : "INF";
+  if (value == 0) return "0";
   std::string kort;
   if (vierDecimalen(kort, value)) return kort;
   const Afgerond a = rondAf15(value);

@@ -10,7 +10,7 @@ std::int32_t OpbouwPlaats(const Opbouw& opbouw) {
 }
 
 double LimietAandeel(double procent) {
-  const double aandeel = real::store(procent / 100.0L);
+  const double aandeel = real::store(Extended(procent) / 100);
   return aandeel > 1.0 || aandeel <= 0.0 ? 1.0 : aandeel;
 }
 
@@ -25,7 +25,7 @@ double DorpenVoorLimiet(std::int32_t boerderijLimiet, double procent, std::int32
 Opbouw OpbouwTotaal(const Opbouw& opbouw, double aantalDorpen) {
   Opbouw totaal{};
   for (std::size_t i = 0; i < opbouw.size(); ++i) {
-    totaal[i] = roundCount(static_cast<long double>(opbouw[i]) * aantalDorpen);
+    totaal[i] = roundCount(static_cast<Extended>(opbouw[i]) * aantalDorpen);
   }
   return totaal;
 }

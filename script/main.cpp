@@ -6,9 +6,11 @@
 #include <iostream>
 
 #include "form/Form1.h"
+#include "script/BinaryOutput.h"
 #include "script/ScriptRunner.h"
 
 int main(int argc, char** argv) {
+  velmora::platform::useBinaryStandardStreams();
   std::ios::sync_with_stdio(false);
   if (argc > 2) {
     std::cerr << "usage: velmora-script [FILE]\n";

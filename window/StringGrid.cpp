@@ -16,11 +16,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "window/Slabs.h"
 #include "window/Window.h"
-
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
 
 namespace velmora {
 namespace {
@@ -44,17 +41,12 @@ constexpr std::size_t SlabBytes = std::size_t{2} << 20;
 constexpr std::size_t LooseChunks = 8;  // 2048 rows before the first slab
 
 struct FreeSlab {
-  void operator()(Cell* slab) const { std::free(slab); }
+  void operator()(Cell* slab) const { platform::freeSlab(slab); }
 };
 using Slab = std::unique_ptr<Cell, FreeSlab>;
 
 Slab newSlab() {
-  void* const slab = std::aligned_alloc(SlabBytes, SlabBytes);
-  if (!slab) throw std::bad_alloc();
-#ifdef MADV_HUGEPAGE
-  madvise(slab, SlabBytes, MADV_HUGEPAGE);  // only advice: small pages serve too
-#endif
-  return Slab(static_cast<Cell*>(slab));
+  return Slab(static_cast<Cell*>(platform::allocateSlab(SlabBytes)));
 }
 
 std::size_t chunkCount(int rows) {

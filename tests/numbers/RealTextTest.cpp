@@ -17,28 +17,33 @@
 namespace velmora {
 namespace {
 
-constexpr long double Inf = std::numeric_limits<long double>::infinity();
+const Extended Inf = ext::infinity();
+
+// mantissa x 2^exponent: an extended value exactly, whatever long double is.
+Extended bits(std::uint64_t mantissa, int exponent) {
+  return ext::fromParts(mantissa, exponent);
+}
 
 struct ReadCase {
   const char* name;
   std::string_view text;
-  std::optional<long double> expected;
+  std::optional<Extended> expected;
 };
 
 void PrintTo(const ReadCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-// Literals with an L suffix are the correctly rounded extended values.
+// The expected values are the correctly rounded extended values.
 const ReadCase ReadCases[] = {
-    {"Integer", "75", 75.0L},
-    {"Comma", "75,5", 75.5L},
-    {"Tenth", "0,1", 0.1L},
-    {"Scientific", "1,5E20", 1.5e20L},
-    {"NegativeExponent", "5E-5", 5e-5L},
-    {"LowerE", "2,5e+3", 2500.0L},
-    {"CommaFirst", ",5", 0.5L},
-    {"CommaLast", "5,", 5.0L},
+    {"Integer", "75", 75},
+    {"Comma", "75,5", 75.5},
+    {"Tenth", "0,1", bits(0xCCCCCCCCCCCCCCCD, -67)},
+    {"Scientific", "1,5E20", 1.5e20},
+    {"NegativeExponent", "5E-5", bits(0xD1B71758E219652C, -78)},
+    {"LowerE", "2,5e+3", 2500},
+    {"CommaFirst", ",5", 0.5},
+    {"CommaLast", "5,", 5},
     {"LoneComma", ",", std::nullopt},
     {"TwoCommas", "1,2,3", std::nullopt},
     {"Dot", "75.5", std::nullopt},
@@ -46,10 +51,10 @@ const ReadCase ReadCases[] = {
     {"ExponentSignWithoutDigits", "1E-", std::nullopt},
     {"ExponentAlone", "E5", std::nullopt},
     {"CommaInExponent", "1E2,5", std::nullopt},
-    {"SpacesAround", "  -2,5  ", -2.5L},
+    {"SpacesAround", "  -2,5  ", -2.5},
     {"TabBefore", "\t2", std::nullopt},
     {"SpaceInside", "1 000", std::nullopt},
-    {"PlusSign", "+3", 3.0L},
+    {"PlusSign", "+3", 3},
     {"LoneMinus", "-", std::nullopt},
     {"Empty", "", std::nullopt},
     {"OnlySpaces", "  ", std::nullopt},
@@ -57,13 +62,17 @@ const ReadCase ReadCases[] = {
     {"NotANumber", "nan", std::nullopt},
     {"HexReal", "0x1p3", std::nullopt},
     {"DollarHex", "$10", std::nullopt},
-    {"BeyondDouble", "1E400", 1e400L},
+    {"BeyondDouble", "1E400", bits(0xDA763FC8CB9FF9E6, 1265)},
     {"BeyondExtended", "1E5000", Inf},
     {"NegativeBeyondExtended", "-1E5000", -Inf},
-    {"BelowExtended", "1E-5000", 0.0L},
-    {"LargestExtended", "1,18973149535723176502E4932", 1.18973149535723176502e4932L},
+    {"BelowExtended", "1E-5000", 0},
+    {"LargestExtended", "1,18973149535723176502E4932", bits(0xFFFFFFFFFFFFFFFF, 16320)},
+#if !VELMORA_EXTENDED_SOFT
+    // The x87 type's subnormals; the software type has none (below 2^-16382
+    // it keeps 0, which stores as 0 all the same).
     {"SmallestDenormal", "3,6451995318824746025E-4951", 3.6451995318824746025e-4951L},
-    {"ZerosBeforeSignificant", "0000,000123E3", 0.123L},
+#endif
+    {"ZerosBeforeSignificant", "0000,000123E3", bits(0xFBE76C8B43958106, -67)},
 };
 
 class RealRead : public testing::TestWithParam<ReadCase> {};

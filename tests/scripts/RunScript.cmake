@@ -3,11 +3,13 @@
 # With ARGUMENTS ("|"-separated) instead of SCRIPT, checks only that the
 # program refuses its command line: status 2, one line on standard error and
 # nothing on standard output.
+# EMULATOR ("|"-separated, may be empty) runs the program of a cross build.
 file(MAKE_DIRECTORY ${WORK})
+string(REPLACE "|" ";" emulator "${EMULATOR}")
 
 if(DEFINED ARGUMENTS)
   string(REPLACE "|" ";" arguments "${ARGUMENTS}")
-  execute_process(COMMAND ${PROGRAM} ${arguments} RESULT_VARIABLE status
+  execute_process(COMMAND ${emulator} ${PROGRAM} ${arguments} RESULT_VARIABLE status
                   OUTPUT_VARIABLE out ERROR_VARIABLE err)
   string(REGEX MATCHALL "\n" lines "${err}")
   list(LENGTH lines count)
@@ -20,7 +22,7 @@ endif()
 
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(name ${SCRIPT} NAME_WE)
-execute_process(COMMAND ${PROGRAM} ${SCRIPT} RESULT_VARIABLE status
+execute_process(COMMAND ${emulator} ${PROGRAM} ${SCRIPT} RESULT_VARIABLE status
                 OUTPUT_FILE ${WORK}/stdout ERROR_FILE ${WORK}/stderr)
 
 set(failed FALSE)

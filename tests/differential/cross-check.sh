@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Runs the golden scripts and a seeded set of generated window scripts through
+# velmora-script builds of other platforms (or of the software extended real)
+# and compares every output, status included, with the native x86-64 build's,
+# byte for byte.
+#
+#   cross-check.sh NATIVE_PROGRAM NAME "COMMAND PREFIX" PROGRAM [NAME "PREFIX" PROGRAM]...
+#
+# COUNT (300) and SEED (13) pick the generated set.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+work=$root/build/differential/$2
+native=$1
+shift
+# One work folder per first target, so targets may run side by side.
+count=${COUNT:-300}
+seed=${SEED:-13}
+
+rm -rf "$work/scripts" && mkdir -p "$work/scripts" "$work/expected"
+python3 "$here/generate.py" "$work/scripts" "$count" "$seed"
+cp "$root"/tests/scripts/*.script "$work/scripts/"
+
+run() {  # run PREFIX PROGRAM SCRIPT OUT
+  local status=0
+  (cd "$(dirname "$3")" && $1 "$2" "$(basename "$3")" > "$4.stdout" 2> "$4.stderr") || status=$?
+  echo "$status" > "$4.status"
+}
+
+for s in "$work"/scripts/*.script; do
+  run "" "$native" "$s" "$work/expected/$(basename "$s" .script)"
+done
+
+failed=0
+while [ $# -gt 0 ]; do
+  name=$1 prefix=$2 program=$3
+  shift 3
+  out=$work/out-$name
+  rm -rf "$out" && mkdir -p "$out"
+  start=$(date +%s)
+  differ=0 total=0
+  for s in "$work"/scripts/*.script; do
+    base=$(basename "$s" .script)
+    run "$prefix" "$program" "$s" "$out/$base"
+    total=$((total + 1))
+    for part in stdout stderr status; do
+      if ! cmp -s "$out/$base.$part" "$work/expected/$base.$part"; then
+        differ=$((differ + 1))
+        echo "$name: $base.$part differs from the native build"
+        break
+      fi
+    done
+  done
+  echo "$name: $differ of $total scripts differ ($(( $(date +%s) - start )) s)"
+  [ "$differ" -eq 0 ] || failed=1
+done
+exit $failed
