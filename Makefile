@@ -21,7 +21,9 @@ build: deps
 run: build
 	@exec $(APP) $(ARGS)
 
-test: deps format-check test-dev test-asan test-fuzz
+# The differentials of the software extended real and of 64-bit ARM run on
+# every test; 32-bit ARM and Windows under Wine: make differential (all four).
+test: deps format-check test-dev test-asan test-fuzz differential-soft differential-aarch64
 
 test-dev:
 	cmake --preset dev
