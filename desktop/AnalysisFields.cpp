@@ -1,11 +1,16 @@
 #include "desktop/AnalysisFields.h"
 
+#include <QCoreApplication>
 #include <QRegularExpressionValidator>
 #include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <string>
+
+#include "form/AnalysisInput.h"
+#include "numbers/CheckedArithmetic.h"
+#include "window/Window.h"
 
 namespace velmora::qt {
 
@@ -48,6 +53,40 @@ Interval wilson95(std::uint64_t count, std::uint64_t total) {
   const double centre = (p + z2n / 2) / (1 + z2n);
   const double half = z * std::sqrt(p * (1 - p) / n + z2n / (4 * n)) / (1 + z2n);
   return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
+}
+
+std::optional<std::uint64_t> seedOrSay(QLineEdit& edit, QWidget* dialog, const ErrorBox& box) {
+  const std::optional<std::uint64_t> seed = seedOf(edit);
+  if (!seed) {
+    box(dialog, dialog->windowTitle(),
+        QStringLiteral("De seed is een getal van 0 tot 18446744073709551615."));
+    edit.setFocus();
+  }
+  return seed;
+}
+
+std::optional<BattleInput> inputOrSay(TForm1& form, QWidget* dialog, const ErrorBox& box) {
+  try {
+    return analyseInput(form);
+  } catch (const HandlerError& e) {
+    box(dialog, QCoreApplication::applicationName(),
+        QString::fromStdString(errorBoxText(e.what())));
+    return std::nullopt;
+  }
+}
+
+bool runGaveResult(const QString& error, bool result, QLabel& status, QWidget* dialog,
+                   const ErrorBox& box) {
+  if (!error.isEmpty()) {
+    status.setText(QStringLiteral("Gestopt met een fout."));
+    box(dialog, QCoreApplication::applicationName(), error);
+    return false;
+  }
+  if (!result) {
+    status.setText(QStringLiteral("Geannuleerd."));
+    return false;
+  }
+  return true;
 }
 
 }  // namespace velmora::qt

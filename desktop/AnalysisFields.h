@@ -2,10 +2,18 @@
 // reads the window as "Simuleren" does, and numbers in Dutch.
 #pragma once
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QString>
 #include <cstdint>
 #include <optional>
+
+#include "battle/Engine.h"
+#include "desktop/ErrorBoxes.h"
+
+namespace velmora {
+class TForm1;
+}
 
 namespace velmora::qt {
 
@@ -16,6 +24,18 @@ std::uint64_t clockSeed();
 // An edit for a seed: digits only, 0 to 18446744073709551615.
 QLineEdit* makeSeedEdit(QWidget* parent);
 std::optional<std::uint64_t> seedOf(const QLineEdit& edit);
+// The seed typed in `edit`; when it is none, a box says what a seed is and the
+// edit takes the focus.
+std::optional<std::uint64_t> seedOrSay(QLineEdit& edit, QWidget* dialog, const ErrorBox& box);
+
+// The window's input as "Simuleren" reads it; when reading fails, the same
+// error box "Simuleren" would show, and nothing.
+std::optional<BattleInput> inputOrSay(TForm1& form, QWidget* dialog, const ErrorBox& box);
+
+// The end of a background run: an error goes to its box and `status` says the
+// run stopped, a run without a result was cancelled. True when a result came.
+bool runGaveResult(const QString& error, bool result, QLabel& status, QWidget* dialog,
+                   const ErrorBox& box);
 
 // A share (0 to 1) as a percentage with `decimals` decimals and a comma: "20,86 %".
 QString percentText(double share, int decimals = 2);

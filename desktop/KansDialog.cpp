@@ -207,26 +207,15 @@ bool KansDialog::running() const {
 
 void KansDialog::start() {
   if (running()) return;
-  const std::optional<std::uint64_t> seed = seedOf(*seed_);
-  if (!seed) {
-    errorBox_(this, windowTitle(),
-              QStringLiteral("De seed is een getal van 0 tot 18446744073709551615."));
-    seed_->setFocus();
-    return;
-  }
-  BattleInput input;
-  try {
-    input = analyseInput(form_);
-  } catch (const HandlerError& e) {
-    errorBox_(this, QCoreApplication::applicationName(),
-              QString::fromStdString(errorBoxText(e.what())));
-    return;
-  }
+  const std::optional<std::uint64_t> seed = seedOrSay(*seed_, this, errorBox_);
+  if (!seed) return;
+  const std::optional<BattleInput> input = inputOrSay(form_, this, errorBox_);
+  if (!input) return;
   const KansenVraag vraag{static_cast<std::uint32_t>(runs_->value()), *seed, max_->value()};
   nieuw_.reset();
   setRunning(true);
   status_->setText(QStringLiteral("Bezig…"));
-  run_->start([this, input, vraag](const RunControl& control) {
+  run_->start([this, input = *input, vraag](const RunControl& control) {
     nieuw_ = velmora::kansen(input, vraag, control);
   });
 }
@@ -259,15 +248,7 @@ void KansDialog::setRunning(bool running) {
 
 void KansDialog::finished(bool, const QString& error) {
   setRunning(false);
-  if (!error.isEmpty()) {
-    status_->setText(QStringLiteral("Gestopt met een fout."));
-    errorBox_(this, QCoreApplication::applicationName(), error);
-    return;
-  }
-  if (!nieuw_) {
-    status_->setText(QStringLiteral("Geannuleerd."));
-    return;
-  }
+  if (!runGaveResult(error, nieuw_.has_value(), *status_, this, errorBox_)) return;
   progress_->setValue(1000);
   uitkomst_ = std::move(nieuw_);
   nieuw_.reset();

@@ -162,24 +162,13 @@ void LegerDialog::start() {
   vraag.eenheid = eenheid_->currentData().toInt();
   vraag.clears = clears_->value();
   if (zeker_->isChecked()) {
-    const std::optional<std::uint64_t> seed = seedOf(*seed_);
-    if (!seed) {
-      errorBox_(this, windowTitle(),
-                QStringLiteral("De seed is een getal van 0 tot 18446744073709551615."));
-      seed_->setFocus();
-      return;
-    }
+    const std::optional<std::uint64_t> seed = seedOrSay(*seed_, this, errorBox_);
+    if (!seed) return;
     vraag.zekerheid =
         NodigVraag::Zekerheid{percent_->value(), static_cast<std::uint32_t>(runs_->value()), *seed};
   }
-  BattleInput input;
-  try {
-    input = analyseInput(form_);
-  } catch (const HandlerError& e) {
-    errorBox_(this, QCoreApplication::applicationName(),
-              QString::fromStdString(errorBoxText(e.what())));
-    return;
-  }
+  const std::optional<BattleInput> input = inputOrSay(form_, this, errorBox_);
+  if (!input) return;
   if (!vraag.zekerheid) vraag.geluk = vasteGeluk(form_);
   vraag_ = vraag;
   lucktext_ = toQString(formatReal(vraag.geluk.percent));
@@ -188,7 +177,7 @@ void LegerDialog::start() {
   answer_->clear();
   overnemen_->setEnabled(false);
   setRunning(true);
-  run_->start([this, input, vraag](const RunControl& control) {
+  run_->start([this, input = *input, vraag](const RunControl& control) {
     nieuw_ = velmora::nodig(input, vraag, control);
   });
 }
@@ -218,15 +207,7 @@ void LegerDialog::setRunning(bool running) {
 
 void LegerDialog::finished(bool, const QString& error) {
   setRunning(false);
-  if (!error.isEmpty()) {
-    answer_->setText(QStringLiteral("Gestopt met een fout."));
-    errorBox_(this, QCoreApplication::applicationName(), error);
-    return;
-  }
-  if (!nieuw_) {
-    answer_->setText(QStringLiteral("Geannuleerd."));
-    return;
-  }
+  if (!runGaveResult(error, nieuw_.has_value(), *answer_, this, errorBox_)) return;
   progress_->setValue(1000);
   uitkomst_ = std::move(nieuw_);
   nieuw_.reset();
