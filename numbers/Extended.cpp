@@ -6,6 +6,55 @@
 #include <boost/multiprecision/cpp_bin_float.hpp>
 #endif
 
+#if VELMORA_EXTENDED_SOFT
+
+namespace boost::multiprecision::backends {
+namespace {
+
+using Backend = VelmoraExtendedBackend;
+
+// Where the difference's magnitude is the larger operand itself, that
+// operand; otherwise nothing. With the smaller 65 places below, it is less
+// than half a unit of the larger: the larger stands, unless its mantissa is
+// a power of two, where the unit below is half as large (Boost gets that case
+// right).
+const Backend* largerStands(const Backend& a, const Backend& b) {
+  if (eval_fpclassify(a) != FP_NORMAL || eval_fpclassify(b) != FP_NORMAL) return nullptr;
+  const int apart = a.exponent() - b.exponent();
+  if (apart != 65 && apart != -65) return nullptr;
+  const Backend& larger = apart > 0 ? a : b;
+  if (eval_lsb(larger.bits()) == Backend::bit_count - 1) return nullptr;
+  return &larger;
+}
+
+}  // namespace
+
+void eval_add(Backend& result, const Backend& a, const Backend& b) {
+  if (a.sign() != b.sign()) {
+    if (const Backend* larger = largerStands(a, b)) {
+      result = *larger;
+      return;
+    }
+  }
+  eval_add<64, digit_base_2, void, std::int16_t, -16382, 16383>(result, a, b);
+}
+
+void eval_subtract(Backend& result, const Backend& a, const Backend& b) {
+  if (a.sign() == b.sign()) {
+    if (const Backend* larger = largerStands(a, b)) {
+      const bool flip = larger == &b;
+      result = *larger;
+      if (flip) result.negate();
+      return;
+    }
+  }
+  eval_subtract<64, digit_base_2, void, std::int16_t, -16382, 16383>(result, a, b);
+}
+
+}  // namespace boost::multiprecision::backends
+
+#endif
+
 namespace velmora::ext {
 
 #if VELMORA_EXTENDED_SOFT

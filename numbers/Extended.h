@@ -15,6 +15,28 @@
     !(defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__)))
 #define VELMORA_EXTENDED_SOFT 1
 #include <boost/multiprecision/cpp_bin_float.hpp>
+
+namespace boost::multiprecision::backends {
+
+using VelmoraExtendedBackend = cpp_bin_float<64, digit_base_2, void, std::int16_t, -16382, 16383>;
+
+// Sum and difference of two extended values. Boost 1.74 rounds a difference
+// wrongly when the smaller operand lies exactly 65 binary places below the
+// larger one: it turns "larger less a little under half a unit" into an
+// exact half and then rounds that tie to even. These overloads, chosen over
+// Boost's templates for this one type, give the correctly rounded result.
+void eval_add(VelmoraExtendedBackend& result, const VelmoraExtendedBackend& a,
+              const VelmoraExtendedBackend& b);
+void eval_subtract(VelmoraExtendedBackend& result, const VelmoraExtendedBackend& a,
+                   const VelmoraExtendedBackend& b);
+inline void eval_add(VelmoraExtendedBackend& result, const VelmoraExtendedBackend& a) {
+  eval_add(result, result, a);
+}
+inline void eval_subtract(VelmoraExtendedBackend& result, const VelmoraExtendedBackend& a) {
+  eval_subtract(result, result, a);
+}
+
+}  // namespace boost::multiprecision::backends
 #else
 #define VELMORA_EXTENDED_SOFT 0
 #endif
@@ -25,10 +47,9 @@ namespace velmora {
 // Normal values only: below 2^-16382 the x87 type still has subnormals, this
 // type none. No figure of the game comes near; a typed text that small stores
 // into a double as 0 either way.
-using Extended = boost::multiprecision::number<
-    boost::multiprecision::backends::cpp_bin_float<
-        64, boost::multiprecision::backends::digit_base_2, void, std::int16_t, -16382, 16383>,
-    boost::multiprecision::et_off>;
+using Extended =
+    boost::multiprecision::number<boost::multiprecision::backends::VelmoraExtendedBackend,
+                                  boost::multiprecision::et_off>;
 #else
 using Extended = long double;
 #endif

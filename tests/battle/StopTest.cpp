@@ -43,8 +43,8 @@ TEST_P(Stop, ShowsTheRowsSoFarAndSaysWhy) {
   for (int r = 1; r <= c.clears; ++r) {
     const auto luck = parseReal(results().cell(14, r));
     ASSERT_TRUE(luck.has_value()) << "row " << r;
-    ASSERT_GE(*luck, -25.0L) << "row " << r;
-    ASSERT_LE(*luck, 25.0L) << "row " << r;
+    ASSERT_GE(*luck, -25) << "row " << r;
+    ASSERT_LE(*luck, 25) << "row " << r;
     const std::int64_t left = std::stoll(std::string(results().cell(15, r)));
     ASSERT_LE(left, stack) << "row " << r;
     ASSERT_GT(left, 0) << "row " << r;  // the stack is never beaten

@@ -12,13 +12,14 @@
 
 #include "numbers/CheckedArithmetic.h"
 #include "tests/numbers/ErrorOf.h"
+#include "tests/support/ExtendedReference.h"
 
 namespace velmora {
 namespace {
 
-constexpr long double NaN = std::numeric_limits<long double>::quiet_NaN();
-constexpr long double Inf = std::numeric_limits<long double>::infinity();
-constexpr long double TwoTo63 = 0x1p63L;
+const Extended NaN = reference::quietNaN();
+const Extended Inf = ext::infinity();
+const Extended TwoTo63 = 0x1p63_x;
 
 struct FaultCase {
   const char* name;
@@ -35,13 +36,13 @@ const FaultCase FaultCases[] = {
     {"DivideNegativeByZero", [] { real::divide(-1, 0); }, DeelDoorNul},
     {"DivideZeroByZero", [] { real::divide(0, 0); }, OngeldigeBewerking},
     {"DivideInfinities", [] { real::divide(Inf, Inf); }, OngeldigeBewerking},
-    {"DivideBeyondExtended", [] { real::divide(1e4000L, 1e-4000L); }, Overloop},
+    {"DivideBeyondExtended", [] { real::divide(1e4000_x, 1e-4000_x); }, Overloop},
     {"PowerNegativeFractional", [] { real::power(-8, 1.5); }, OngeldigeBewerking},
     {"PowerNaN", [] { real::power(NaN, 2); }, OngeldigeBewerking},
     {"PowerZeroNegative", [] { real::power(0, -1.5); }, DeelDoorNul},
     {"PowerBeyondExtended", [] { real::power(10, 5000); }, Overloop},
-    {"StoreBeyondDouble", [] { real::store(1e400L); }, Overloop},
-    {"StoreNegativeBeyondDouble", [] { real::store(-1e309L); }, Overloop},
+    {"StoreBeyondDouble", [] { real::store(1e400_x); }, Overloop},
+    {"StoreNegativeBeyondDouble", [] { real::store(-1e309_x); }, Overloop},
     {"StoreInfinity", [] { real::store(Inf); }, Overloop},
     {"StoreNaN", [] { real::store(NaN); }, OngeldigeBewerking},
     {"RoundAt2To63", [] { real::round(TwoTo63); }, OngeldigeBewerking},
@@ -49,7 +50,7 @@ const FaultCase FaultCases[] = {
     {"RoundNaN", [] { real::round(NaN); }, OngeldigeBewerking},
     {"TruncInfinity", [] { real::trunc(-Inf); }, OngeldigeBewerking},
     {"CeilAt2To63", [] { real::ceil(TwoTo63); }, OngeldigeBewerking},
-    {"RoundCountBeyondRange", [] { roundCount(1e19L); }, OngeldigeBewerking},
+    {"RoundCountBeyondRange", [] { roundCount(1e19_x); }, OngeldigeBewerking},
 };
 
 class Faults : public testing::TestWithParam<FaultCase> {};
@@ -62,61 +63,79 @@ INSTANTIATE_TEST_SUITE_P(Real, Faults, testing::ValuesIn(FaultCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Real, QuietResults) {
-  EXPECT_EQ(real::divide(6, 3), 2.0L);
-  EXPECT_EQ(real::divide(1e-4000L, 1e4000L), 0.0L);  // underflow is no error
-  EXPECT_EQ(real::power(-2, 3), -8.0L);
-  EXPECT_EQ(real::power(0, 1.5), 0.0L);
-  EXPECT_EQ(real::power(2.25L, 1.5), 3.375L);
-  EXPECT_EQ(real::store(1e-400L), 0.0);
+  EXPECT_EQ(real::divide(6, 3), 2.0_x);
+  EXPECT_EQ(real::divide(1e-4000_x, 1e4000_x), 0.0_x);  // underflow is no error
+  EXPECT_EQ(real::power(-2, 3), -8.0_x);
+  EXPECT_EQ(real::power(0, 1.5), 0.0_x);
+  EXPECT_EQ(real::power(2.25_x, 1.5), 3.375_x);
+  EXPECT_EQ(real::store(1e-400_x), 0.0);
   EXPECT_EQ(real::store(DBL_MAX), DBL_MAX);
-  EXPECT_EQ(real::store(0.1L), 0.1);
+  EXPECT_EQ(real::store(0.1_x), 0.1);
 }
 
 TEST(Real, RoundingWords) {
-  EXPECT_EQ(real::round(2.5L), 2);
-  EXPECT_EQ(real::round(3.5L), 4);
-  EXPECT_EQ(real::round(-2.5L), -2);
-  EXPECT_EQ(real::round(64.95L), 65);
+  EXPECT_EQ(real::round(2.5_x), 2);
+  EXPECT_EQ(real::round(3.5_x), 4);
+  EXPECT_EQ(real::round(-2.5_x), -2);
+  EXPECT_EQ(real::round(64.95_x), 65);
   EXPECT_EQ(real::round(-TwoTo63), INT64_MIN);
-  EXPECT_EQ(real::trunc(-2.7L), -2);
+  EXPECT_EQ(real::trunc(-2.7_x), -2);
   EXPECT_EQ(real::trunc(TwoTo63 - 1), INT64_MAX);
-  EXPECT_EQ(real::ceil(2.1L), 3);
-  EXPECT_EQ(real::ceil(-2.9L), -2);
-  EXPECT_EQ(real::ceil(TwoTo63 - 1.5L), INT64_MAX);
+  EXPECT_EQ(real::ceil(2.1_x), 3);
+  EXPECT_EQ(real::ceil(-2.9_x), -2);
+  EXPECT_EQ(real::ceil(TwoTo63 - 1.5_x), INT64_MAX);
 }
 
 // Round, Trunc and Ceil avoid the library's mode-switching functions; they
-// must give what nearbyintl, truncl and ceill give, near halves, near the
+// must give what the reference's nearbyint, trunc and ceil give, near halves, near the
 // ends of the 64-bit range and at every scale between.
 TEST(Real, RoundingWordsAgreeWithTheLibrary) {
-  std::vector<long double> values{-0.0L,          0.5L,           -0.5L,           1.5L,
-                                  -1.5L,          TwoTo63 - 0.5L, -TwoTo63 + 0.5L, TwoTo63 - 1.5L,
-                                  0x1p62L + 0.25L};
-  for (int k = -4000; k <= 4000; ++k) values.push_back(k / 8.0L);
+  std::vector<Extended> values{-0.0_x,           0.5_x,           -0.5_x,           1.5_x,
+                               -1.5_x,           TwoTo63 - 0.5_x, -TwoTo63 + 0.5_x, TwoTo63 - 1.5_x,
+                               0x1p62_x + 0.25_x};
+  for (int k = -4000; k <= 4000; ++k) values.push_back(k / 8.0_x);
   std::mt19937_64 random(7);
+  const Extended twoToMinus64 = 0x1p-64_x;
+  using std::ldexp;
   for (int i = 0; i < 200000; ++i) {
-    const long double fraction = static_cast<long double>(random()) * 0x1p-64L;
+    const Extended fraction = static_cast<Extended>(random()) * twoToMinus64;
     const int scale = static_cast<int>(random() % 70) - 4;
-    const long double value = std::ldexp(fraction, scale);
+    const Extended value = ldexp(fraction, scale);
     values.push_back(i % 2 == 0 ? value : -value);
   }
   // The whole number, or nothing where it lies beyond the 64-bit range.
-  const auto library = [](long double whole) -> std::optional<std::int64_t> {
+  const auto library = [](const Extended& whole) -> std::optional<std::int64_t> {
     if (!(whole >= -TwoTo63 && whole < TwoTo63)) return std::nullopt;
     return static_cast<std::int64_t>(whole);
   };
-  const auto ours = [](std::int64_t (*word)(long double), long double x) {
+  const auto ours = [](std::int64_t (*word)(Extended), const Extended& x) {
     try {
       return std::optional<std::int64_t>(word(x));
     } catch (const HandlerError&) {
       return std::optional<std::int64_t>();
     }
   };
-  for (const long double x : values) {
-    ASSERT_EQ(ours(real::round, x), library(::nearbyintl(x))) << x;
-    ASSERT_EQ(ours(real::trunc, x), library(::truncl(x))) << x;
-    ASSERT_EQ(ours(real::ceil, x), library(::ceill(x))) << x;
+  for (const Extended& x : values) {
+    ASSERT_EQ(ours(real::round, x), library(reference::nearbyInt(x))) << x;
+    ASSERT_EQ(ours(real::trunc, x), library(reference::trunc(x))) << x;
+    ASSERT_EQ(ours(real::ceil, x), library(reference::ceil(x))) << x;
   }
+}
+
+// A value 65 binary places below the other is less than half its last unit:
+// the sum and the difference round back to the larger value, unless its
+// mantissa is a power of two, where the unit below is half as large.
+TEST(Extended, FarSmallerOperandsRoundToTheNearestValue) {
+  const Extended odd = ext::fromParts(0xB7EF3816487F7159, -68);
+  const Extended small = ext::fromParts(0xD24AD0054F154706, -133);
+  EXPECT_EQ(odd - small, odd);
+  EXPECT_EQ(small - odd, -odd);
+  EXPECT_EQ(-odd + small, -odd);
+  EXPECT_EQ(small + -odd, -odd);
+  EXPECT_EQ(odd + small, odd);
+  const Extended power = ext::fromParts(0x8000000000000000, -68);
+  EXPECT_EQ(power - small, ext::fromParts(0xFFFFFFFFFFFFFFFF, -69));
+  EXPECT_EQ(power - ext::fromParts(0x8000000000000000, -133), power);
 }
 
 TEST(Wrapping, ThirtyTwoBitArithmetic) {
@@ -127,8 +146,8 @@ TEST(Wrapping, ThirtyTwoBitArithmetic) {
   EXPECT_EQ(i32::neg(INT32_MIN), INT32_MIN);
   EXPECT_EQ(i32::wrap(4294967296LL + 5), 5);
   EXPECT_EQ(i32::wrap(INT64_MIN), 0);
-  EXPECT_EQ(roundCount(3e9L), 3000000000LL - 4294967296LL);
-  EXPECT_EQ(roundCount(-2.5L), -2);
+  EXPECT_EQ(roundCount(3e9_x), 3000000000LL - 4294967296LL);
+  EXPECT_EQ(roundCount(-2.5_x), -2);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "numbers/NumberText.h"
 #include "tests/numbers/ErrorOf.h"
+#include "tests/support/ExtendedReference.h"
 
 namespace velmora {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 struct AfrondenCase {
   const char* name;
   int decimals;
-  long double value;
+  Extended value;
   double expected;
 };
 
@@ -29,11 +30,11 @@ const AfrondenCase AfrondenCases[] = {
     {"OneDecimalNegativeTie", 1, -2.25, -2.3},
     {"DoubleJustBelowTie", 2, 1.005, 1.0},
     {"JustBelowHalf", 0, 0.49999999999999994, 0.0},
-    {"FourDecimals", 4, 2.0L / 3.0L, 0.6667},
+    {"FourDecimals", 4, Extended(2) / 3, 0.6667},
     {"SmallNegativeToZero", 1, -0.04, 0.0},
     {"LuckTop", 1, 0.9999999999999999 * 50 - 25, 25.0},
     {"LuckBottom", 1, -25.0, -25.0},
-    {"LargestInRange", 0, 9.2e18L, 9.2e18},
+    {"LargestInRange", 0, 9.2e18_x, 9.2e18},
 };
 
 class AfrondenTable : public testing::TestWithParam<AfrondenCase> {};
@@ -46,12 +47,10 @@ INSTANTIATE_TEST_SUITE_P(Afronden, AfrondenTable, testing::ValuesIn(AfrondenCase
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Afronden, BeyondTheSixtyFourBitRangeIsInvalid) {
-  EXPECT_EQ(errorOf([] { Afronden(0, 9.3e18L); }), OngeldigeBewerking);
-  EXPECT_EQ(errorOf([] { Afronden(4, -1e15L); }), OngeldigeBewerking);
-  EXPECT_EQ(errorOf([] { Afronden(2, std::numeric_limits<long double>::quiet_NaN()); }),
-            OngeldigeBewerking);
-  EXPECT_EQ(errorOf([] { Afronden(2, std::numeric_limits<long double>::infinity()); }),
-            OngeldigeBewerking);
+  EXPECT_EQ(errorOf([] { Afronden(0, 9.3e18_x); }), OngeldigeBewerking);
+  EXPECT_EQ(errorOf([] { Afronden(4, -1e15_x); }), OngeldigeBewerking);
+  EXPECT_EQ(errorOf([] { Afronden(2, reference::quietNaN()); }), OngeldigeBewerking);
+  EXPECT_EQ(errorOf([] { Afronden(2, ext::infinity()); }), OngeldigeBewerking);
 }
 
 struct KommaCase {
@@ -85,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(PuntNaarKomma, KommaTable, testing::ValuesIn(KommaCases
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PuntNaarKomma, TypedDotReadsAsTheCommaValue) {
-  EXPECT_EQ(parseReal(PuntNaarKomma("75.5")), 75.5L);
+  EXPECT_EQ(parseReal(PuntNaarKomma("75.5")), 75.5_x);
   EXPECT_EQ(parseReal(PuntNaarKomma("1234567.5")), std::nullopt);
 }
 

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
@@ -13,13 +11,14 @@
 #include "numbers/CheckedArithmetic.h"
 #include "numbers/NumberText.h"
 #include "tests/numbers/ErrorOf.h"
+#include "tests/support/ExtendedReference.h"
 
 namespace velmora {
 namespace {
 
 const Extended Inf = ext::infinity();
 
-// mantissa x 2^exponent: an extended value exactly, whatever long double is.
+// mantissa x 2^exponent: an extended value exactly, whatever Extended is.
 Extended bits(std::uint64_t mantissa, int exponent) {
   return ext::fromParts(mantissa, exponent);
 }
@@ -70,7 +69,7 @@ const ReadCase ReadCases[] = {
 #if !VELMORA_EXTENDED_SOFT
     // The x87 type's subnormals; the software type has none (below 2^-16382
     // it keeps 0, which stores as 0 all the same).
-    {"SmallestDenormal", "3,6451995318824746025E-4951", 3.6451995318824746025e-4951L},
+    {"SmallestDenormal", "3,6451995318824746025E-4951", 3.6451995318824746025e-4951_x},
 #endif
     {"ZerosBeforeSignificant", "0000,000123E3", bits(0xFBE76C8B43958106, -67)},
 };
@@ -87,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Rule2, RealRead, testing::ValuesIn(ReadCases),
 TEST(RealRead, MinusZeroKeepsItsSign) {
   const auto zero = parseReal("-0,0");
   ASSERT_TRUE(zero);
-  EXPECT_TRUE(*zero == 0.0L && std::signbit(*zero));
+  EXPECT_TRUE(*zero == 0.0_x && reference::signBit(*zero));
 }
 
 TEST(RealRead, StoringBeyondTheDoubleRangeOverflows) {
@@ -102,9 +101,9 @@ TEST(RealRead, StoringBeyondTheDoubleRangeOverflows) {
 // the even one, anything beyond it, however far out, goes up.
 TEST(RealRead, RoundsCorrectlyFarBeyondTheKeptDigits) {
   const std::string half = "1,0000000000000000000542101086242752217003726400434970855712890625";
-  const long double up = 1.0L + 0x1p-63L;
-  EXPECT_EQ(parseReal(half), 1.0L);
-  EXPECT_EQ(parseReal(half + std::string(50000, '0')), 1.0L);
+  const Extended up = 1.0_x + 0x1p-63_x;
+  EXPECT_EQ(parseReal(half), 1.0_x);
+  EXPECT_EQ(parseReal(half + std::string(50000, '0')), 1.0_x);
   EXPECT_EQ(parseReal(half + std::string(50000, '0') + "1"), up);
   EXPECT_EQ(parseReal(half + std::string(50000, '0') + "1E0"), up);
 }
@@ -112,20 +111,20 @@ TEST(RealRead, RoundsCorrectlyFarBeyondTheKeptDigits) {
 TEST(RealRead, HugeTextsStayCheap) {
   const std::string digits(1 << 20, '7');
   EXPECT_EQ(parseReal(digits), Inf);
-  EXPECT_EQ(parseReal("0," + digits), 7.0L / 9.0L);
-  EXPECT_EQ(parseReal("0," + std::string(1 << 20, '0') + "25E1048577"), 2.5L);
-  EXPECT_EQ(parseReal(digits + "E-1048576"), 7.0L / 9.0L);
+  EXPECT_EQ(parseReal("0," + digits), 7.0_x / 9.0_x);
+  EXPECT_EQ(parseReal("0," + std::string(1 << 20, '0') + "25E1048577"), 2.5_x);
+  EXPECT_EQ(parseReal(digits + "E-1048576"), 7.0_x / 9.0_x);
   EXPECT_EQ(parseReal("1E100000000000000000000"), Inf);
-  EXPECT_EQ(parseReal("1E-100000000000000000000"), 0.0L);
-  EXPECT_EQ(parseReal("0E" + digits), 0.0L);
+  EXPECT_EQ(parseReal("1E-100000000000000000000"), 0.0_x);
+  EXPECT_EQ(parseReal("0E" + digits), 0.0_x);
   EXPECT_EQ(parseReal("1E" + digits), Inf);
-  EXPECT_EQ(parseReal("1E-" + digits), 0.0L);
+  EXPECT_EQ(parseReal("1E-" + digits), 0.0_x);
   EXPECT_EQ(parseReal(digits + ","), Inf);
 }
 
 // Short texts are read without the general conversion; every text must read
-// as the C library reads it, correctly rounded, short or long.
-TEST(RealRead, AgreesWithTheCLibraryOnShortAndLongTexts) {
+// as the reference reads it, correctly rounded, short or long.
+TEST(RealRead, AgreesWithTheReferenceOnShortAndLongTexts) {
   std::mt19937_64 random(5);
   for (int i = 0; i < 20000; ++i) {
     std::string text = random() % 2 ? "-" : "";
@@ -138,13 +137,13 @@ TEST(RealRead, AgreesWithTheCLibraryOnShortAndLongTexts) {
     if (random() % 2) text += "E" + std::to_string(static_cast<int>(random() % 70) - 35);
     std::string dotted = text;
     std::replace(dotted.begin(), dotted.end(), ',', '.');
-    ASSERT_EQ(parseReal(text), std::strtold(dotted.c_str(), nullptr)) << text;
+    ASSERT_EQ(parseReal(text), reference::read(dotted)) << text;
   }
 }
 
 struct ShowCase {
   const char* name;
-  long double value;
+  Extended value;
   std::string_view expected;
 };
 
@@ -153,32 +152,34 @@ void PrintTo(const ShowCase& c, std::ostream* os) {
 }
 
 const ShowCase ShowCases[] = {
-    {"Zero", 0.0L, "0"},
-    {"MinusZero", -0.0L, "0"},
-    {"Whole", 3.0L, "3"},
-    {"Hundred", 100.0L, "100"},
-    {"Half", 2.5L, "2,5"},
-    {"Negative", -7.3L, "-7,3"},
+    {"Zero", 0.0_x, "0"},
+    {"MinusZero", -0.0_x, "0"},
+    {"Whole", 3.0_x, "3"},
+    {"Hundred", 100.0_x, "100"},
+    {"Half", 2.5_x, "2,5"},
+    {"Negative", -7.3_x, "-7,3"},
     {"DoubleSum", 0.1 + 0.2, "0,3"},
-    {"Third", 1.0L / 3.0L, "0,333333333333333"},
-    {"ExtendedTenth", 0.1L, "0,1"},
+    {"Third", 1.0_x / 3.0_x, "0,333333333333333"},
+    {"ExtendedTenth", 0.1_x, "0,1"},
     {"TenThousandth", 0.0001, "0,0001"},
     {"JustBelowTenThousandth", 0.00009999, "9,999E-5"},
-    {"RoundsUpToTenThousandth", 0.000099999999999999999L, "0,0001"},
+    {"RoundsUpToTenThousandth", 0.000099999999999999999_x, "0,0001"},
     {"FiveEMinus5", 5e-5, "5E-5"},
-    {"FifteenDigits", 123456789012345.0L, "123456789012345"},
+    {"FifteenDigits", 123456789012345.0_x, "123456789012345"},
     {"OneE15", 1e15, "1E15"},
-    {"RoundsUpToSixteenDigits", 999999999999999.5L, "1E15"},
-    {"RoundsDownBelow", 999999999999999.4L, "999999999999999"},
-    {"TieToEvenDown", 123456789012344.5L, "123456789012344"},
-    {"TieToEvenUp", 123456789012345.5L, "123456789012346"},
+    {"RoundsUpToSixteenDigits", 999999999999999.5_x, "1E15"},
+    {"RoundsDownBelow", 999999999999999.4_x, "999999999999999"},
+    {"TieToEvenDown", 123456789012344.5_x, "123456789012344"},
+    {"TieToEvenUp", 123456789012345.5_x, "123456789012346"},
     {"OnePointFiveE20", 1.5e20, "1,5E20"},
     {"NegativeSmall", -1.5e-7, "-1,5E-7"},
     {"NegativeLarge", -1e100, "-1E100"},
-    {"LargestExtended", 1.18973149535723176502e4932L, "1,18973149535723E4932"},
-    {"SmallestDenormal", 3.6451995318824746025e-4951L, "3,64519953188247E-4951"},
-    {"FractionOfLargeValue", 12345678.25L, "12345678,25"},
-    {"NotANumber", std::numeric_limits<long double>::quiet_NaN(), "NAN"},
+    {"LargestExtended", 1.18973149535723176502e4932_x, "1,18973149535723E4932"},
+#if !VELMORA_EXTENDED_SOFT
+    {"SmallestDenormal", 3.6451995318824746025e-4951_x, "3,64519953188247E-4951"},
+#endif
+    {"FractionOfLargeValue", 12345678.25_x, "12345678,25"},
+    {"NotANumber", reference::quietNaN(), "NAN"},
     {"Infinity", Inf, "INF"},
     {"MinusInfinity", -Inf, "-INF"},
 };
@@ -193,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Rule4, RealShow, testing::ValuesIn(ShowCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RealShow, ShownTextReadsBackToTheShownValue) {
-  for (const long double v : {0.1L, -2.75L, 1e-20L, 6.02214076e23L, 19800.0L}) {
+  for (const Extended& v : {0.1_x, -2.75_x, 1e-20_x, 6.02214076e23_x, 19800.0_x}) {
     const std::string shown = formatReal(v);
     const auto read = parseReal(shown);
     ASSERT_TRUE(read) << shown;
@@ -201,12 +202,11 @@ TEST(RealShow, ShownTextReadsBackToTheShownValue) {
   }
 }
 
-// Rule 4 built on printf's own rounding to 15 significant digits.
-std::string rule4(long double v) {
+// Rule 4 built on the reference's own rounding to 15 significant digits.
+std::string rule4(const Extended& v) {
   if (v == 0) return "0";
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.14Le", v);
-  std::string_view printed(buffer);
+  const std::string scientific = reference::scientific(v, 14);
+  std::string_view printed(scientific);
   std::string text = printed.starts_with('-') ? "-" : "";
   if (printed.starts_with('-')) printed.remove_prefix(1);
   const std::size_t e = printed.find('e');
@@ -230,24 +230,26 @@ std::string rule4(long double v) {
 // both must give rule 4, right up to where the shorter road gives up.
 TEST(RealShow, FollowsRule4AtEveryScaleAndNearEveryShortDecimal) {
   std::mt19937_64 random(11);
-  std::vector<long double> values{1e11L, 1e11L - 0.0001L, 99999999999.99995L, 0.0001L, 0.00015L};
-  const long double powers[] = {1, 10, 100, 1000, 1e4, 1e5, 1e6, 1e8};
+  const Extended twoToMinus64 = 0x1p-64_x;
+  using std::ldexp;
+  std::vector<Extended> values{1e11_x, 1e11_x - 0.0001_x, 99999999999.99995_x, 0.0001_x, 0.00015_x};
+  const Extended powers[] = {1, 10, 100, 1000, 1e4, 1e5, 1e6, 1e8};
   for (int i = 0; i < 30000; ++i) {
-    const auto n = static_cast<long double>(random() % 1000000000000000ull >> (random() % 50));
-    const long double decimal = n / powers[random() % 8];
+    const auto n = static_cast<Extended>(random() % 1000000000000000ull >> (random() % 50));
+    const Extended decimal = n / powers[random() % 8];
     const auto asDouble = static_cast<double>(decimal);
     values.push_back(decimal);
     values.push_back(-asDouble);
     // Just off a short decimal, by a few units in the last place of either type.
     const int steps = static_cast<int>(random() % 5) + 1;
-    const long double ulp = std::nextafter(decimal, Inf) - decimal;
-    values.push_back(decimal + ulp * static_cast<long double>(steps << (i % 13)));
+    const Extended ulp = reference::nextUp(decimal) - decimal;
+    values.push_back(decimal + ulp * static_cast<Extended>(steps << (i % 13)));
     values.push_back(asDouble - (asDouble - std::nextafter(asDouble, 0.0)) * steps);
-    values.push_back(static_cast<long double>(Afronden(4, n / 1e15L)) * 100);
-    values.push_back(std::ldexp(static_cast<long double>(random()) * 0x1p-64L,
-                                static_cast<int>(random() % 60) - 20));
+    values.push_back(static_cast<Extended>(Afronden(4, n / 1e15_x)) * 100);
+    values.push_back(ldexp(static_cast<Extended>(random()) * twoToMinus64,
+                           static_cast<int>(random() % 60) - 20));
   }
-  for (const long double v : values) ASSERT_EQ(formatReal(v), rule4(v)) << static_cast<double>(v);
+  for (const Extended& v : values) ASSERT_EQ(formatReal(v), rule4(v)) << static_cast<double>(v);
 }
 
 }  // namespace

@@ -31,9 +31,13 @@ Extended software(long double x) {
   return x < 0 ? -v : v;
 }
 
-// Equal values, or both NaN.
+// Equal values, or both NaN. Below the normal range the x87 type still has
+// subnormals, the software type a zero of the same sign.
 bool same(const Extended& soft, long double hard) {
   if (std::isnan(hard)) return ext::isNan(soft);
+  if (std::fpclassify(hard) == FP_SUBNORMAL) {
+    return soft == 0 && boost::multiprecision::signbit(soft) == std::signbit(hard);
+  }
   return !ext::isNan(soft) && hardware(soft) == hard;
 }
 
