@@ -162,7 +162,7 @@ std::int32_t MuurNaRammen(std::int32_t muur, double schade) {
 }
 
 double VerliesRatio(double eigen, double vijand, double exponent) {
-  if (eigen > vijand) return real::store(real::power(real::divide(vijand, eigen), exponent));
+  if (eigen > vijand) return real::storedPower(real::divide(vijand, eigen), exponent);
   return 1.0;  // a tie costs everything
 }
 
