@@ -114,7 +114,9 @@ AanvalPerKlasse AanvalSommen(const TechArray& tech, const TroepenArray& troepen,
                              double geluk, double moraal) {
   Extended som[4] = {0, 0, 0, 0};
   for (int u = 1; u <= AantalEenheden; ++u) {
-    if (u == Scout) continue;  // scouts never attack
+    // Scouts never attack. An absent unit adds +0, which leaves every sum as
+    // it is: the values are never negative and a sum from +0 is never -0.
+    if (u == Scout || troepen[u] == 0) continue;
     som[EenheidKlasse[u]] += sterkte(tech, troepen, AanvalWaarde, u);
   }
   const auto metFactoren = [&](Extended s) { return real::store(s * geloof * geluk * moraal); };
@@ -125,7 +127,9 @@ AanvalPerKlasse AanvalSommen(const TechArray& tech, const TroepenArray& troepen,
 double VerdedigingSom(const TechArray& tech, const TroepenArray& troepen,
                       const WaardeTabel& tabel) {
   Extended som = 0;
-  for (int u = 1; u <= AantalEenheden; ++u) som += sterkte(tech, troepen, tabel, u);
+  for (int u = 1; u <= AantalEenheden; ++u) {
+    if (troepen[u] != 0) som += sterkte(tech, troepen, tabel, u);  // +0 changes nothing
+  }
   return real::store(som);
 }
 
@@ -158,7 +162,7 @@ std::int32_t MuurNaRammen(std::int32_t muur, double schade) {
 }
 
 double VerliesRatio(double eigen, double vijand, double exponent) {
-  if (eigen > vijand) return real::store(real::power(real::divide(vijand, eigen), exponent));
+  if (eigen > vijand) return real::storedPower(real::divide(vijand, eigen), exponent);
   return 1.0;  // a tie costs everything
 }
 

@@ -4,10 +4,12 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <optional>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "numbers/CheckedArithmetic.h"
@@ -41,6 +43,9 @@ const FaultCase FaultCases[] = {
     {"PowerNaN", [] { real::power(NaN, 2); }, OngeldigeBewerking},
     {"PowerZeroNegative", [] { real::power(0, -1.5); }, DeelDoorNul},
     {"PowerBeyondExtended", [] { real::power(10, 5000); }, Overloop},
+    {"StoredPowerNegativeFractional", [] { real::storedPower(-0.5_x, 1.5); }, OngeldigeBewerking},
+    {"StoredPowerZeroNegative", [] { real::storedPower(0, -1.5); }, DeelDoorNul},
+    {"StoredPowerBeyondDouble", [] { real::storedPower(10, 400); }, Overloop},
     {"StoreBeyondDouble", [] { real::store(1e400_x); }, Overloop},
     {"StoreNegativeBeyondDouble", [] { real::store(-1e309_x); }, Overloop},
     {"StoreInfinity", [] { real::store(Inf); }, Overloop},
@@ -136,6 +141,51 @@ TEST(Extended, FarSmallerOperandsRoundToTheNearestValue) {
   const Extended power = ext::fromParts(0x8000000000000000, -68);
   EXPECT_EQ(power - small, ext::fromParts(0xFFFFFFFFFFFFFFFF, -69));
   EXPECT_EQ(power - ext::fromParts(0x8000000000000000, -133), power);
+}
+
+// storedPower is the power stored into a double, for the loss ratios of a
+// battle (a smaller strength over a larger, to the power 1.5 or another) and
+// at the ends of the short road.
+TEST(Real, StoredPowerIsTheStoredPower) {
+  const auto stored = [](Extended base, Extended exp) {
+    return real::store(real::power(base, exp));
+  };
+  std::vector<Extended> bases{0x1p-600_x, 0x1p-601_x, 1e-300_x, 1 - 0x1p-64_x, 1, 1.5_x, 0};
+  std::mt19937_64 random(11);
+  for (int i = 0; i < 100000; ++i) {
+    double a = static_cast<double>(random() >> 11) * 0x1p-53 * 1e6;
+    double b = static_cast<double>(random() >> 11) * 0x1p-53 * 1e6;
+    if (i % 2 == 0) {  // whole strengths, as a stack's sums often are
+      a = std::floor(a);
+      b = std::floor(b);
+    }
+    if (a < b && b > 0) bases.push_back(real::divide(a, b));
+  }
+  for (const Extended& base : bases) {
+    ASSERT_EQ(real::storedPower(base, 1.5), stored(base, 1.5)) << static_cast<double>(base);
+  }
+  for (const double exp : {1.6, 1.0, 2.0, 0.5}) {
+    for (std::size_t i = 0; i < 1000; ++i) {
+      ASSERT_EQ(real::storedPower(bases[i], exp), stored(bases[i], exp));
+    }
+  }
+}
+
+// Bases whose power and whose product with their root round to different
+// doubles: the product lies next to a halfway point, where the power decides.
+TEST(Real, StoredPowerNearHalfwayIsThePower) {
+  const std::pair<std::uint64_t, int> bases[] = {
+      {0x9DB3D8E8187B7544, -65}, {0xF7702CB00343F071, -64}, {0xAC4365C06FC0814E, -64},
+      {0xFAA260BFEC532C5B, -66}, {0xA05B8970EF4227DE, -64}, {0xB7D1757D3266612B, -65},
+      {0xF621ADBDC4F6441F, -66}, {0xD3503DE067AB529C, -64}, {0xBC109C0EB5576ED0, -64},
+      {0xAF85B527CF8CF773, -67}, {0x8AD637780BE8B12C, -65}, {0xB6EE43590C18155A, -64},
+  };
+  for (const auto& [mantissa, exponent] : bases) {
+    const Extended base = ext::fromParts(mantissa, exponent);
+    EXPECT_EQ(real::storedPower(base, 1.5), real::store(real::power(base, 1.5))) << mantissa;
+  }
+  // The first one's power, as the library gives it.
+  EXPECT_EQ(real::storedPower(ext::fromParts(0x9DB3D8E8187B7544, -65), 1.5), 0x1.5e17b80b861f7p-3);
 }
 
 TEST(Wrapping, ThirtyTwoBitArithmetic) {
