@@ -48,38 +48,40 @@ Extended power(Extended base, Extended exp) {
   return p;
 }
 
-#if !VELMORA_EXTENDED_SOFT
 namespace {
 
-// The 11 bits of a long double's 64-bit mantissa that a store into a double
-// drops lie at least this many units from the halfway pattern 0x400.
+// The 11 bits of the 64-bit mantissa that a store into a double drops lie at
+// least this many units from the halfway pattern 0x400.
 constexpr std::uint64_t HalfwayMargin = 16;
 
-bool clearOfHalfway(long double x) {
+bool clearOfHalfway(const Extended& x) {
+#if VELMORA_EXTENDED_SOFT
+  const std::uint64_t mantissa = ext::toParts(x).mantissa;
+#else
   std::uint64_t mantissa;
   std::memcpy(&mantissa, &x, sizeof mantissa);  // the low 8 bytes of the x87 format
+#endif
   const std::uint64_t dropped = mantissa & 0x7FF;
   return dropped + HalfwayMargin < 0x400 || dropped > 0x400 + HalfwayMargin;
 }
 
 }  // namespace
-#endif
 
 double storedPower(Extended base, Extended exp) {
-#if !VELMORA_EXTENDED_SOFT
-  // base^1.5 as base times its root: fsqrt and fmul round once each, so the
-  // product lies within 1.5 units of the last place from the true power, and
-  // the power of the C library within 1 (its documented bound; powl misses
-  // the correctly rounded power by one unit now and then). Where no halfway
-  // point between two doubles lies within 16 units of the product, both round
-  // to the same double. A base from 2^-600 to below 1 keeps the power a
-  // normal double below 1: no error, no subnormal rounding. Anywhere else,
-  // about one base in a hundred, the power itself decides.
-  if (exp == 1.5L && base >= 0x1p-600L && base < 1) {
-    const long double product = base * std::sqrt(base);
-    if (clearOfHalfway(product)) return static_cast<double>(product);
+  // base^1.5 as base times its root: the root and the product round once
+  // each, so the product lies within 1.5 units of the last place from the
+  // true power; the x87 power of the C library lies within 1 (its documented
+  // bound; powl misses the correctly rounded power by one unit now and then),
+  // the software type's power within half a unit. Where no halfway point
+  // between two doubles lies within 16 units of the product, both round to
+  // the same double. A base from 2^-600 to below 1 keeps the power a normal
+  // double below 1: no error, no subnormal rounding. Anywhere else, about one
+  // base in a hundred, the power itself decides.
+  if (exp == 1.5 && base >= 0x1p-600 && base < 1) {
+    using std::sqrt;
+    const Extended product = base * sqrt(base);
+    if (clearOfHalfway(product)) return ext::toDouble(product);
   }
-#endif
   return store(power(base, exp));
 }
 

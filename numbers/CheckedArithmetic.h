@@ -73,8 +73,8 @@ inline double store(Extended x) {
 }
 
 // store(power(base, exp)), the same double and the same errors. For the loss
-// exponent 1.5 and a base below 1, as a loss ratio has it, the x87 type takes
-// a short road where that gives the same double (see the definition).
+// exponent 1.5 and a base below 1, as a loss ratio has it, it takes a short
+// road where that gives the same double (see the definition).
 double storedPower(Extended base, Extended exp);
 
 // Round: nearest integer, halves to even. Beyond the signed 64-bit range (or
