@@ -21,9 +21,7 @@ build: deps
 run: build
 	@exec $(APP) $(ARGS)
 
-# The differentials of the software extended real and of 64-bit ARM run on
-# every test; 32-bit ARM and Windows under Wine: make differential (all four).
-test: deps format-check test-dev test-asan test-fuzz differential-soft differential-aarch64
+test: deps format-check test-dev test-asan test-fuzz test-cross
 
 test-dev:
 	cmake --preset dev

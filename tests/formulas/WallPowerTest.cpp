@@ -33,9 +33,10 @@ TEST(MuurMacht, EveryLevelGrowsByAboutTheGrondtal) {
   }
 }
 
-#if !VELMORA_EXTENDED_SOFT
+#if !VELMORA_EXTENDED_SOFT && !defined(__MINGW32__)
 // Where Extended is the x87 type the tables hold exactly what the x87 power
-// of the C library gives, so the hardware build computes as it always did.
+// of the GNU C library gives, so the hardware build computes as it always
+// did. (MinGW's power is another one; there the tables stand for it.)
 TEST(MuurMacht, TablesEqualTheHardwarePower) {
   for (std::int32_t muur = 0; muur <= 25; ++muur) {
     EXPECT_EQ(VerdedigingsMuurMacht(muur), ::powl(1.037L, static_cast<long double>(muur))) << muur;

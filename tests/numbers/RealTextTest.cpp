@@ -234,7 +234,10 @@ TEST(RealShow, FollowsRule4AtEveryScaleAndNearEveryShortDecimal) {
   using std::ldexp;
   std::vector<Extended> values{1e11_x, 1e11_x - 0.0001_x, 99999999999.99995_x, 0.0001_x, 0.00015_x};
   const Extended powers[] = {1, 10, 100, 1000, 1e4, 1e5, 1e6, 1e8};
-  for (int i = 0; i < 30000; ++i) {
+  // On 32-bit ARM Boost's 32-bit limbs make the reference's conversion of
+  // every value cost milliseconds under the emulator.
+  constexpr int Rounds = sizeof(void*) == 4 ? 1000 : 30000;
+  for (int i = 0; i < Rounds; ++i) {
     const auto n = static_cast<Extended>(random() % 1000000000000000ull >> (random() % 50));
     const Extended decimal = n / powers[random() % 8];
     const auto asDouble = static_cast<double>(decimal);
