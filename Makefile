@@ -5,7 +5,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 APP := build/dev/desktop/velmora
 
-.PHONY: all deps build run test format-check test-dev test-asan test-fuzz test-cross differential native-script bench fuzz screenshot package format clean
+.PHONY: all deps build run test format-check test-dev test-asan test-fuzz test-cross desktop-mingw differential native-script bench fuzz screenshot package format clean
 
 all: build
 
@@ -21,7 +21,7 @@ build: deps
 run: build
 	@exec $(APP) $(ARGS)
 
-test: deps format-check test-dev test-asan test-fuzz test-cross
+test: deps format-check test-dev test-asan test-fuzz test-cross desktop-mingw
 
 test-dev:
 	cmake --preset dev
@@ -77,6 +77,12 @@ differential-%: native-script configure-cross-%
 test-cross-%: differential-%
 	cmake --build build/cross-$* -j $(JOBS)
 	ctest --test-dir build/cross-$* -L core -j $(JOBS) --output-on-failure
+
+# The desktop sources for syntax with MinGW-w64 and Debian's Qt headers: no
+# Qt for Windows is packaged, so this is as near to a Windows build of the
+# window as this machine gets.
+desktop-mingw: build
+	scripts/check-desktop-mingw build/dev
 
 # libFuzzer targets: `make fuzz` runs each for FUZZ_SECONDS; `make test` runs
 # each for a short while. New inputs go to build/fuzz/corpus, never into the
