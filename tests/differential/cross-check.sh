@@ -37,6 +37,10 @@ while [ $# -gt 0 ]; do
   shift 3
   out=$work/out-$name
   rm -rf "$out" && mkdir -p "$out"
+  # A first start may set things up and say so on stderr (Wine creates its
+  # prefix): one run whose output counts for nothing.
+  : > "$out/warm-up.script"
+  run "$prefix" "$program" "$out/warm-up.script" "$out/warm-up"
   start=$(date +%s)
   differ=0 total=0
   for s in "$work"/scripts/*.script; do
