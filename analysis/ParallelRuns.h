@@ -54,7 +54,7 @@ class ProgressMeter {
  private:
   const RunControl& control_;
   std::uint64_t total_;
-  std::atomic<std::uint64_t> done_{0};
+  alignas(64) std::atomic<std::uint64_t> done_{0};  // a line of its own: every thread adds
 };
 
 unsigned threadCount(const RunControl& control);
@@ -73,9 +73,11 @@ std::vector<Local> runTasks(const RunControl& control, std::uint64_t count, std:
   const unsigned threads = static_cast<unsigned>(
       std::min<std::uint64_t>(threadCount(control), std::max<std::uint64_t>(chunks, 1)));
   std::vector<Local> locals(threads, fresh);
-  std::atomic<std::uint64_t> nextChunk{0};
+  // Each on a cache line of its own: a thread taking a chunk must not slow the
+  // others' reads of the bound.
+  alignas(64) std::atomic<std::uint64_t> nextChunk{0};
   // Every task beyond this one is not needed any more: an earlier error wins.
-  std::atomic<std::uint64_t> bound{std::numeric_limits<std::uint64_t>::max()};
+  alignas(64) std::atomic<std::uint64_t> bound{std::numeric_limits<std::uint64_t>::max()};
   std::atomic<bool> stop{false};
   std::mutex mutex;  // guards `error` and `failure`
   std::exception_ptr failure;
@@ -88,6 +90,9 @@ std::vector<Local> runTasks(const RunControl& control, std::uint64_t count, std:
         if (c >= chunks || stop.load(std::memory_order_relaxed)) return;
         const std::uint64_t begin = c * chunk;
         const std::uint64_t end = std::min(count, begin + chunk);
+        // The meter hears of a chunk's work once, at its end: a shared counter
+        // bumped after every short task would cost more than the task.
+        std::uint64_t done = 0;
         for (std::uint64_t i = begin; i < end; ++i) {
           if (i > bound.load(std::memory_order_relaxed)) return;  // later chunks only go higher
           if (control.cancelled()) {
@@ -108,9 +113,10 @@ std::vector<Local> runTasks(const RunControl& control, std::uint64_t count, std:
             bound.store(std::min(bound.load(), i));
             return;
           }
-          meter.add(work);
-          if (t == 0) meter.report();
+          done += work;
         }
+        meter.add(done);
+        if (t == 0) meter.report();
       }
     } catch (const RunCancelled&) {
       stop.store(true);
