@@ -89,4 +89,36 @@ bool runGaveResult(const QString& error, bool result, QLabel& status, QWidget* d
   return true;
 }
 
+RunButtons::RunButtons(QWidget* dialog)
+    : start(new QPushButton(QStringLiteral("&Start"), dialog)),
+      annuleren(new QPushButton(QStringLiteral("&Annuleren"), dialog)),
+      sluiten(new QPushButton(QStringLiteral("S&luiten"), dialog)),
+      row(new QHBoxLayout),
+      progress(new QProgressBar(dialog)) {
+  start->setObjectName(QStringLiteral("start"));
+  start->setDefault(true);
+  annuleren->setObjectName(QStringLiteral("annuleren"));
+  annuleren->setEnabled(false);
+  row->addWidget(start);
+  row->addWidget(annuleren);
+  row->addStretch(1);
+  row->addWidget(sluiten);
+  progress->setObjectName(QStringLiteral("progress"));
+  progress->setRange(0, 1000);
+  progress->setValue(0);
+  progress->setTextVisible(false);
+  progress->setAccessibleName(QStringLiteral("Voortgang"));
+}
+
+void RunButtons::setRunning(bool running) {
+  start->setEnabled(!running);
+  annuleren->setEnabled(running);
+  if (running) {
+    progress->setValue(0);
+    annuleren->setFocus();
+  } else {
+    start->setFocus();
+  }
+}
+
 }  // namespace velmora::qt

@@ -2,8 +2,11 @@
 // reads the window as "Simuleren" does, and numbers in Dutch.
 #pragma once
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -36,6 +39,21 @@ std::optional<BattleInput> inputOrSay(TForm1& form, QWidget* dialog, const Error
 // run stopped, a run without a result was cancelled. True when a result came.
 bool runGaveResult(const QString& error, bool result, QLabel& status, QWidget* dialog,
                    const ErrorBox& box);
+
+// The row under both dialogs: Start (the default button), Annuleren (only
+// while a run goes), Sluiten at the far end, and the progress bar (0 to 1000).
+struct RunButtons {
+  explicit RunButtons(QWidget* dialog);
+  // Start and Annuleren swap, the focus goes to the one that can be pressed,
+  // and a new run starts its bar from 0.
+  void setRunning(bool running);
+
+  QPushButton* start;
+  QPushButton* annuleren;
+  QPushButton* sluiten;
+  QHBoxLayout* row;
+  QProgressBar* progress;
+};
 
 // A share (0 to 1) as a percentage with `decimals` decimals and a comma: "20,86 %".
 QString percentText(double share, int decimals = 2);

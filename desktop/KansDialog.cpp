@@ -132,25 +132,8 @@ KansDialog::KansDialog(TForm1& form, ErrorBox errorBox, QWidget* parent)
   // several widgets gets the seed as its buddy by hand.
   if (auto* label = qobject_cast<QLabel*>(form1->labelForField(seedRow))) label->setBuddy(seed_);
 
-  start_ = new QPushButton(QStringLiteral("&Start"), this);
-  start_->setObjectName(QStringLiteral("start"));
-  start_->setDefault(true);
-  annuleren_ = new QPushButton(QStringLiteral("&Annuleren"), this);
-  annuleren_->setObjectName(QStringLiteral("annuleren"));
-  annuleren_->setEnabled(false);
-  auto* sluiten = new QPushButton(QStringLiteral("S&luiten"), this);
-  auto* knoppen = new QHBoxLayout;
-  knoppen->addWidget(start_);
-  knoppen->addWidget(annuleren_);
-  knoppen->addStretch(1);
-  knoppen->addWidget(sluiten);
+  knoppen_.emplace(this);
 
-  progress_ = new QProgressBar(this);
-  progress_->setObjectName(QStringLiteral("progress"));
-  progress_->setRange(0, 1000);
-  progress_->setValue(0);
-  progress_->setTextVisible(false);
-  progress_->setAccessibleName(QStringLiteral("Voortgang"));
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("status"));
 
@@ -176,8 +159,8 @@ KansDialog::KansDialog(TForm1& form, ErrorBox errorBox, QWidget* parent)
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form1);
-  layout->addLayout(knoppen);
-  layout->addWidget(progress_);
+  layout->addLayout(knoppen_->row);
+  layout->addWidget(knoppen_->progress);
   layout->addWidget(status_);
   layout->addWidget(chart_, 2);
   layout->addWidget(tabelLabel);
@@ -187,11 +170,11 @@ KansDialog::KansDialog(TForm1& form, ErrorBox errorBox, QWidget* parent)
   resize(620, 640);
 
   run_ = new BackgroundRun(this);
-  connect(run_, &BackgroundRun::progressed, progress_, &QProgressBar::setValue);
+  connect(run_, &BackgroundRun::progressed, knoppen_->progress, &QProgressBar::setValue);
   connect(run_, &BackgroundRun::finished, this, &KansDialog::finished);
-  connect(start_, &QPushButton::clicked, this, &KansDialog::start);
-  connect(annuleren_, &QPushButton::clicked, this, &KansDialog::cancel);
-  connect(sluiten, &QPushButton::clicked, this, &KansDialog::reject);
+  connect(knoppen_->start, &QPushButton::clicked, this, &KansDialog::start);
+  connect(knoppen_->annuleren, &QPushButton::clicked, this, &KansDialog::cancel);
+  connect(knoppen_->sluiten, &QPushButton::clicked, this, &KansDialog::reject);
   connect(nieuweSeed, &QPushButton::clicked, this,
           [this] { seed_->setText(QString::number(clockSeed())); });
   auto* kopieer = new QShortcut(QKeySequence::Copy, this);
@@ -233,23 +216,16 @@ void KansDialog::reject() {
 }
 
 void KansDialog::setRunning(bool running) {
-  start_->setEnabled(!running);
-  annuleren_->setEnabled(running);
   runs_->setEnabled(!running);
   seed_->setEnabled(!running);
   max_->setEnabled(!running);
-  if (running) {
-    progress_->setValue(0);
-    annuleren_->setFocus();
-  } else {
-    start_->setFocus();
-  }
+  knoppen_->setRunning(running);
 }
 
 void KansDialog::finished(bool, const QString& error) {
   setRunning(false);
   if (!runGaveResult(error, nieuw_.has_value(), *status_, this, errorBox_)) return;
-  progress_->setValue(1000);
+  knoppen_->progress->setValue(1000);
   uitkomst_ = std::move(nieuw_);
   nieuw_.reset();
   showResult(*uitkomst_);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "analysis/Analysis.h"
+#include "desktop/AnalysisFields.h"
 #include "desktop/ErrorBoxes.h"
 
 class QLabel;
@@ -53,15 +54,13 @@ class KansDialog : public QDialog {
   QSpinBox* runs_;
   QLineEdit* seed_;
   QSpinBox* max_;
-  QPushButton* start_;
-  QPushButton* annuleren_;
-  QProgressBar* progress_;
   QLabel* status_;
   ShareChart* chart_;
   KansModel* model_;
   QTableView* table_;
   QLabel* percentielen_;
   QLabel* exact_;
+  std::optional<RunButtons> knoppen_;  // made after the fields: the Tab order follows
   BackgroundRun* run_;
   std::optional<KansenUitkomst> uitkomst_;
   std::optional<KansenUitkomst> nieuw_;  // written by the run's thread

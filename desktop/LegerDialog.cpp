@@ -78,25 +78,8 @@ LegerDialog::LegerDialog(TForm1& form, FormView& view, ErrorBox errorBox, QWidge
   velden->addRow(QStringLiteral("&Runs:"), runs_);
   velden->addRow(QStringLiteral("S&eed:"), seed_);
 
-  start_ = new QPushButton(QStringLiteral("&Start"), this);
-  start_->setObjectName(QStringLiteral("start"));
-  start_->setDefault(true);
-  annuleren_ = new QPushButton(QStringLiteral("&Annuleren"), this);
-  annuleren_->setObjectName(QStringLiteral("annuleren"));
-  annuleren_->setEnabled(false);
-  auto* sluiten = new QPushButton(QStringLiteral("S&luiten"), this);
-  auto* knoppen = new QHBoxLayout;
-  knoppen->addWidget(start_);
-  knoppen->addWidget(annuleren_);
-  knoppen->addStretch(1);
-  knoppen->addWidget(sluiten);
+  knoppen_.emplace(this);
 
-  progress_ = new QProgressBar(this);
-  progress_->setObjectName(QStringLiteral("progress"));
-  progress_->setRange(0, 1000);
-  progress_->setValue(0);
-  progress_->setTextVisible(false);
-  progress_->setAccessibleName(QStringLiteral("Voortgang"));
   answer_ = new QLabel(this);
   answer_->setObjectName(QStringLiteral("answer"));
   answer_->setWordWrap(true);
@@ -107,8 +90,8 @@ LegerDialog::LegerDialog(TForm1& form, FormView& view, ErrorBox errorBox, QWidge
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(velden);
-  layout->addLayout(knoppen);
-  layout->addWidget(progress_);
+  layout->addLayout(knoppen_->row);
+  layout->addWidget(knoppen_->progress);
   layout->addWidget(answer_);
   layout->addWidget(overnemen_, 0, Qt::AlignLeft);
   layout->addStretch(1);
@@ -122,11 +105,11 @@ LegerDialog::LegerDialog(TForm1& form, FormView& view, ErrorBox errorBox, QWidge
   connect(zeker_, &QRadioButton::toggled, this, zekerheidAan);
 
   run_ = new BackgroundRun(this);
-  connect(run_, &BackgroundRun::progressed, progress_, &QProgressBar::setValue);
+  connect(run_, &BackgroundRun::progressed, knoppen_->progress, &QProgressBar::setValue);
   connect(run_, &BackgroundRun::finished, this, &LegerDialog::finished);
-  connect(start_, &QPushButton::clicked, this, &LegerDialog::start);
-  connect(annuleren_, &QPushButton::clicked, this, &LegerDialog::cancel);
-  connect(sluiten, &QPushButton::clicked, this, &LegerDialog::reject);
+  connect(knoppen_->start, &QPushButton::clicked, this, &LegerDialog::start);
+  connect(knoppen_->annuleren, &QPushButton::clicked, this, &LegerDialog::cancel);
+  connect(knoppen_->sluiten, &QPushButton::clicked, this, &LegerDialog::reject);
   connect(overnemen_, &QPushButton::clicked, this, &LegerDialog::takeOver);
   refreshUnits();
 }
@@ -195,20 +178,13 @@ void LegerDialog::reject() {
 }
 
 void LegerDialog::setRunning(bool running) {
-  start_->setEnabled(!running);
-  annuleren_->setEnabled(running);
-  if (running) {
-    progress_->setValue(0);
-    annuleren_->setFocus();
-  } else {
-    start_->setFocus();
-  }
+  knoppen_->setRunning(running);
 }
 
 void LegerDialog::finished(bool, const QString& error) {
   setRunning(false);
   if (!runGaveResult(error, nieuw_.has_value(), *answer_, this, errorBox_)) return;
-  progress_->setValue(1000);
+  knoppen_->progress->setValue(1000);
   uitkomst_ = std::move(nieuw_);
   nieuw_.reset();
   answer_->setText(answer());

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "analysis/Analysis.h"
+#include "desktop/AnalysisFields.h"
 #include "desktop/ErrorBoxes.h"
 
 class QComboBox;
@@ -60,11 +61,9 @@ class LegerDialog : public QDialog {
   QSpinBox* percent_;
   QSpinBox* runs_;
   QLineEdit* seed_;
-  QPushButton* start_;
-  QPushButton* annuleren_;
   QPushButton* overnemen_;
-  QProgressBar* progress_;
   QLabel* answer_;
+  std::optional<RunButtons> knoppen_;  // made after the fields: the Tab order follows
   BackgroundRun* run_;
   NodigVraag vraag_;
   QString lucktext_;  // Geluk1 as it was read for the run

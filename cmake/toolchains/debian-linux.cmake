@@ -1,0 +1,11 @@
+# A Linux target of Debian's cross compilers, run under its qemu-user
+# emulator. The including file sets CMAKE_SYSTEM_PROCESSOR, VELMORA_TRIPLET
+# (the compilers' prefix and the target's root under /usr) and VELMORA_QEMU.
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_C_COMPILER ${VELMORA_TRIPLET}-gcc)
+set(CMAKE_CXX_COMPILER ${VELMORA_TRIPLET}-g++)
+set(CMAKE_FIND_ROOT_PATH /usr/${VELMORA_TRIPLET})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${VELMORA_QEMU} -L /usr/${VELMORA_TRIPLET})
