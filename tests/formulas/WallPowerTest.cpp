@@ -2,9 +2,12 @@
 // stand for, and the levels beyond the tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "battle/Formulas.h"
+#include "numbers/Extended.h"
 #include "numbers/NumberText.h"
 
 namespace velmora {
@@ -33,17 +36,31 @@ TEST(MuurMacht, EveryLevelGrowsByAboutTheGrondtal) {
   }
 }
 
+// Whether two positive values lie at most one unit in the last place of the
+// larger apart.
+bool withinOneUnit(Extended a, Extended b) {
+  const int unit = std::max(ext::toParts(a).exponent, ext::toParts(b).exponent);
+  return ext::fabs(a - b) <= ext::fromParts(1, unit);
+}
+
+// The tables hold what the x87 power of the GNU C library gave when they were
+// made, so the hardware build computes as it always did. That power is not
+// correctly rounded everywhere and later C libraries mend some levels (1.09 to
+// the 11th came one unit low), so every level lies within one unit of the
+// correctly rounded power and of the C library's power of the day.
+TEST(MuurMacht, TablesLieWithinOneUnitOfThePower) {
+  const Extended verdediging = VerdedigingsMuurMacht(1);
+  const Extended ram = RamMuurMacht(1);
+  for (std::int32_t muur = 0; muur <= 20; ++muur) {
+    const Extended n = muur;
+    EXPECT_TRUE(withinOneUnit(VerdedigingsMuurMacht(muur), ext::pow(verdediging, n))) << muur;
+    EXPECT_TRUE(withinOneUnit(RamMuurMacht(muur), ext::pow(ram, n))) << muur;
 #if !VELMORA_EXTENDED_SOFT && !defined(__MINGW32__)
-// Where Extended is the x87 type the tables hold exactly what the x87 power
-// of the GNU C library gives, so the hardware build computes as it always
-// did. (MinGW's power is another one; there the tables stand for it.)
-TEST(MuurMacht, TablesEqualTheHardwarePower) {
-  for (std::int32_t muur = 0; muur <= 25; ++muur) {
-    EXPECT_EQ(VerdedigingsMuurMacht(muur), ::powl(1.037L, static_cast<long double>(muur))) << muur;
-    EXPECT_EQ(RamMuurMacht(muur), ::powl(1.09L, static_cast<long double>(muur))) << muur;
+    EXPECT_TRUE(withinOneUnit(VerdedigingsMuurMacht(muur), ::powl(1.037L, n))) << muur;
+    EXPECT_TRUE(withinOneUnit(RamMuurMacht(muur), ::powl(1.09L, n))) << muur;
+#endif
   }
 }
-#endif
 
 }  // namespace
 }  // namespace velmora
