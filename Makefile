@@ -43,7 +43,8 @@ test-dev:
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
 
-# The core and velmora-script again, under AddressSanitizer and UBSan; the Qt
+# The core, velmora-script and their tests again, built by clang under
+# AddressSanitizer and UBSan, with the fuzz targets in the same tree; the Qt
 # front end stays out (the toolkit's own allocations would drown the reports).
 test-asan:
 	cmake --preset asan
@@ -101,9 +102,9 @@ desktop-mingw: deps-platforms
 	cmake --build --preset dev -j $(JOBS) --target velmora
 	scripts/check-desktop-mingw build/dev
 
-# libFuzzer targets: `make fuzz` runs each for FUZZ_SECONDS; `make test` runs
-# each for a short while. New inputs go to build/fuzz/corpus, never into the
-# seed corpora of fuzz/corpus.
+# libFuzzer targets, built in the sanitizer tree: `make fuzz` runs each for
+# FUZZ_SECONDS; `make test` runs each for a short while. New inputs go to
+# build/asan/corpus, never into the seed corpora of fuzz/corpus.
 FUZZ_SECONDS ?= 120
 FUZZ_TARGETS = $(notdir $(basename $(wildcard fuzz/*.cpp)))
 
@@ -113,17 +114,17 @@ test-fuzz:
 	$(MAKE) --no-print-directory run-fuzz FUZZ_SECONDS=20
 
 run-fuzz:
-	cmake --preset fuzz
-	cmake --build --preset fuzz -j $(JOBS)
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
 	@set -e; for t in $(FUZZ_TARGETS); do \
-	  mkdir -p build/fuzz/corpus/$$t; \
+	  mkdir -p build/asan/corpus/$$t; \
 	  echo "fuzzing $$t for $(FUZZ_SECONDS) s"; \
-	  if ! build/fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -timeout=10 \
-	      -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix=build/fuzz/ \
-	      build/fuzz/corpus/$$t fuzz/corpus/$$t > build/fuzz/$$t.log 2>&1; then \
-	    tail -n 60 build/fuzz/$$t.log; exit 1; \
+	  if ! build/asan/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -timeout=10 \
+	      -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix=build/asan/ \
+	      build/asan/corpus/$$t fuzz/corpus/$$t > build/asan/$$t.log 2>&1; then \
+	    tail -n 60 build/asan/$$t.log; exit 1; \
 	  fi; \
-	  grep -E 'stat::(number_of_executed_units|peak_rss_mb)' build/fuzz/$$t.log; \
+	  grep -E 'stat::(number_of_executed_units|peak_rss_mb)' build/asan/$$t.log; \
 	done
 
 # docs/*.png: the window after one default run, the program's dialogs, and a
