@@ -7,7 +7,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 APP := build/dev/desktop/velmora
 
-.PHONY: all deps deps-run deps-test deps-platforms deps-web build run test test-platforms web test-web differential-web format-check test-dev test-asan test-fuzz test-cross desktop-mingw differential native-script bench fuzz screenshot package format clean
+.PHONY: all deps deps-run deps-test deps-platforms deps-web build run test test-platforms web test-web differential-web page-web format-check test-dev test-asan test-fuzz test-cross desktop-mingw differential native-script bench fuzz screenshot package format clean
 
 all: build
 
@@ -149,7 +149,12 @@ differential-web: web native-script
 	time tests/differential/cross-check.sh $(CURDIR)/build/dev/script/velmora-script \
 	  web node $(WEB_SITE)/velmora-script.js
 
-test-web: differential-web
+# The page in headless Chromium (Debian's python3 with python3-selenium):
+# the window, a run, the dialogs, the keyboard, links, against velmora-script.
+page-web: web native-script
+	/usr/bin/python3 tests/web/page_test.py $(WEB_SITE) $(CURDIR)/build/dev/script/velmora-script
+
+test-web: differential-web page-web
 
 # docs/*.png: the window after one default run, the program's dialogs, and a
 # focused check box and a focused grid, reached by the Tab key; drawn off screen.

@@ -1,0 +1,53 @@
+// The window model as the page sees it. The page builds its elements from
+// form() and turns each user action into one call here; every call returns,
+// as one JSON text, what changed, where the focus is, the error boxes the
+// handlers raised and the edits' input hints. The page decides nothing.
+//
+//   page.js ──> typeText, check, click, press, tab, backtab ──> TForm1
+//      ^                                                           │
+//      └──── {changes, focus, errors, hints} <── takeChanges() <───┘
+#pragma once
+
+#include <string>
+
+#include "form/Form1.h"
+
+namespace velmora::web {
+
+class WebWindow {
+ public:
+  WebWindow() = default;
+
+  // Every control (name, kind, place, size, text, states, focus order and
+  // what a screen reader says of it), the grids' sizes, the memo's lines,
+  // the focus and the hints.
+  std::string form();
+
+  // The user events; `index` is a control's place in form order.
+  std::string typeText(int index, const std::string& text);
+  std::string check(int index, bool checked);
+  std::string click(int index);  // Enter or Space on a focused button
+  std::string press(int index);  // a mouse click
+  std::string tab();
+  std::string backtab();
+
+  // Rows [from, from + count) of a grid, each an array of its cell texts.
+  std::string gridRows(int index, int from, int count);
+
+  // The inputs as "Scenario opslaan" writes them: {"text": …} or {"error": …}.
+  std::string scenarioText();
+  // The whole text checked first, then applied as "Scenario openen" does:
+  // an update, or {"error": …} naming the faulty line with nothing changed.
+  // `source` is the file's name, empty for a link.
+  std::string openScenario(const std::string& text, const std::string& source);
+  // What "Resultaten kopiëren" puts on the clipboard.
+  std::string resultsText();
+
+ private:
+  Control* controlAt(int index);
+  std::string update(const Errors& errors);
+
+  TForm1 form_;
+};
+
+}  // namespace velmora::web
