@@ -259,6 +259,108 @@ class Page(unittest.TestCase):
         self.assertEqual(self.grid(), grid)
         self.assertEqual(self.focused(), 'Button2')
 
+    # --- scenarios, links and results --------------------------------------------
+
+    def inputs(self):
+        """Every edit's text and every check box's state, by name."""
+        return self.driver.execute_script(
+            'const out = {};'
+            'for (const e of document.querySelectorAll("#form input"))'
+            '  out[e.id] = e.type === "checkbox" ? (e.checked ? "1" : "0") : e.value;'
+            'return out;')
+
+    def clipboard(self):
+        return self.driver.execute_async_script(
+            'const done = arguments[0];'
+            'navigator.clipboard.readText().then(done, e => done("failed: " + e));')
+
+    def change_some_inputs(self):
+        self.type_into('Att3', '12000')
+        self.type_into('Muur', '5')
+        self.type_into('Geluk1', '-3,5')
+        self.element('CheckBox4').click()  # "Met boog": the archers' columns show
+        self.element('CheckBox2').click()
+
+    def test_link_round_trip(self):
+        self.open()
+        self.change_some_inputs()
+        shown = self.inputs()
+        self.element('link-copy').click()
+        link = WebDriverWait(self.driver, TIMEOUT).until(
+            lambda d: self.clipboard() if '#' in self.clipboard() else None)
+        base, fragment = link.split('#', 1)
+        self.assertEqual(base, self.url)
+        self.assertEqual(self.driver.current_url, link)
+        # Percent-encoded: only characters that need no encoding stay.
+        self.assertEqual(urllib.parse.quote(urllib.parse.unquote(fragment), safe="-_.!~*'()"),
+                         fragment)
+        scenario = urllib.parse.unquote(fragment)
+        self.assertIn('set Att3 12000\n', scenario)
+        self.assertIn('check CheckBox4\n', scenario)
+        # velmora-script runs a scenario as it is: the window it leaves is the page's.
+        dump = run_script(scenario + 'dump\n').splitlines()
+        for line in dump:
+            name, state = line.split('\t')[0], line.split('\t')[7]
+            if name in shown:
+                self.assertEqual(shown[name], state, name)
+        # Opened in a fresh page, the link gives the same window.
+        self.open('#' + fragment)
+        self.assertEqual(self.inputs(), shown)
+        self.assertFalse(self.driver.execute_script(
+            'return document.getElementById("message").open'))
+
+    def test_a_faulty_link_names_its_line_and_changes_nothing(self):
+        self.open()
+        fresh = self.inputs()
+        self.open('#' + urllib.parse.quote('set Att3 5\ncheck CheckBox4\nzet Att1 3\n'))
+        boxes = self.messages()
+        self.assertEqual(len(boxes), 1)
+        kind, title, text = boxes[0]
+        self.assertEqual((kind, title), ('critical', 'Scenario openen'))
+        self.assertTrue(text.startswith('Het scenario kan niet worden geopend: '), text)
+        self.assertTrue(text.endswith('\n\nLink\nRegel 3'), text)
+        self.assertEqual(self.inputs(), fresh)
+
+    def test_scenario_open_save_and_results_copy(self):
+        self.open()
+        self.change_some_inputs()
+        shown = self.inputs()
+        with tempfile.TemporaryDirectory() as folder:
+            self.driver.execute_cdp_cmd('Browser.setDownloadBehavior',
+                                        {'behavior': 'allow', 'downloadPath': folder})
+            self.element('scenario-save').click()
+            saved = os.path.join(folder, 'scenario.velmora')
+            WebDriverWait(self.driver, TIMEOUT).until(lambda d: os.path.exists(saved))
+            with open(saved, encoding='utf-8') as f:
+                text = f.read()
+            self.element('link-copy').click()
+            WebDriverWait(self.driver, TIMEOUT).until(lambda d: '#' in self.clipboard())
+            self.assertEqual(urllib.parse.unquote(self.clipboard().split('#', 1)[1]), text)
+
+            self.open()
+            self.element('scenario-file').send_keys(saved)
+            WebDriverWait(self.driver, TIMEOUT).until(lambda d: self.inputs() == shown)
+
+            faulty = os.path.join(folder, 'fout.velmora')
+            with open(faulty, 'w', encoding='utf-8') as f:
+                f.write('# een scenario\nset Att3 1\nset Onbekend 3\n')
+            self.element('scenario-file').send_keys(faulty)
+            boxes = self.messages()
+            self.assertEqual(len(boxes), 1)
+            self.assertTrue(boxes[0][2].endswith('\n\nBestand: fout.velmora\nRegel 3'),
+                            boxes[0][2])
+            self.assertEqual(self.inputs(), shown)
+
+        self.element('Button1').click()  # "Simuleren" of the world with archers
+        self.element('results-copy').click()
+        WebDriverWait(self.driver, TIMEOUT).until(
+            lambda d: 'Verliezen per clear' in self.clipboard())
+        lines = self.clipboard().split('\n')
+        rows = ['\t'.join(r) for r in self.grid() if any(r[1:])]
+        at = lines.index('Verliezen per clear')
+        self.assertEqual(lines[at + 1:at + 1 + len(rows)], rows)
+
+
 
 def main():
     global SITE, SCRIPT
