@@ -60,4 +60,14 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_results_text() {
   return answer(window().resultsText());
 }
 
+// For the analysis worker: a window of its own, opened on the page's
+// scenario, so the page's window is never touched from the worker.
+EMSCRIPTEN_KEEPALIVE const char* velmora_kansen(const char* scenario, int runs, const char* seed,
+                                                int max) {
+  velmora::web::WebWindow fresh;
+  const std::string opened = fresh.openScenario(scenario, "");
+  if (opened.starts_with("{\"error\"")) return answer(opened);
+  return answer(fresh.kansen(runs, seed, max));
+}
+
 }  // extern "C"

@@ -1,9 +1,12 @@
 #include "web/WebWindow.h"
 
+#include <charconv>
 #include <optional>
 #include <variant>
 
+#include "analysis/Analysis.h"
 #include "form/AccessibleNames.h"
+#include "form/AnalysisInput.h"
 #include "form/ReadHints.h"
 #include "form/ResultsText.h"
 #include "form/Scenario.h"
@@ -221,6 +224,43 @@ std::string WebWindow::openScenario(const std::string& text, const std::string& 
 
 std::string WebWindow::resultsText() {
   return ResultatenTekst(form_);
+}
+
+std::string WebWindow::kansen(int runs, const std::string& seed, int max) {
+  KansenVraag vraag;
+  const auto [end, fault] = std::from_chars(seed.data(), seed.data() + seed.size(), vraag.seed);
+  if (fault != std::errc() || end != seed.data() + seed.size() || runs < 1 ||
+      static_cast<std::uint32_t>(runs) > MaxAnalyseRuns || max < 1 || max > MaxAnalyseClears) {
+    return errorObject("Runs, seed of clears buiten hun grenzen.");
+  }
+  vraag.runs = static_cast<std::uint32_t>(runs);
+  vraag.max = max;
+  std::optional<KansenUitkomst> uit;
+  const Errors errors =
+      form_.dispatch([&] { uit = velmora::kansen(analyseInput(form_), vraag, RunControl{}); });
+  Json json;
+  json.beginObject();
+  if (!errors.empty() || !uit) {
+    writeErrors(json, errors);
+    json.endObject();
+    return json.text();
+  }
+  json.key("perClears").beginArray();
+  for (const std::uint64_t count : uit->perClears) json.value(static_cast<std::int64_t>(count));
+  json.endArray();
+  json.field("meer", static_cast<std::int64_t>(uit->meer));
+  json.key("percentielen").beginArray();
+  for (const std::optional<int>& p : uit->percentielen) {
+    if (p) {
+      json.value(*p);
+    } else {
+      json.null();
+    }
+  }
+  json.endArray();
+  json.field("exact1", uit->exact1).field("exact2", uit->exact2);
+  json.endObject();
+  return json.text();
 }
 
 }  // namespace velmora::web

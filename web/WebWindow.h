@@ -43,6 +43,13 @@ class WebWindow {
   // What "Resultaten kopiëren" puts on the clipboard.
   std::string resultsText();
 
+  // "Kansverdeling": `kansen` over the window's input as "Simuleren" reads
+  // it, {"errors": […]} when reading or a run raised one, else the figures:
+  // {"perClears": […], "meer", "percentielen": [k or null, …], "exact1"
+  // (thousandths), "exact2" (millionths)}. The seed is a decimal text (up to
+  // 2^64 - 1, more than a script number holds).
+  std::string kansen(int runs, const std::string& seed, int max);
+
  private:
   Control* controlAt(int index);
   std::string update(const Errors& errors);

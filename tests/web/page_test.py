@@ -361,6 +361,54 @@ class Page(unittest.TestCase):
         self.assertEqual(lines[at + 1:at + 1 + len(rows)], rows)
 
 
+    # --- analysis -------------------------------------------------------------------
+
+    def kansen_dialog(self, runs, seed, clears):
+        self.element('kansen-open').click()
+        for name, value in (('runs', runs), ('seed', seed), ('max', clears)):
+            field = self.element('kansen-' + name)
+            field.send_keys(Keys.CONTROL, 'a')
+            field.send_keys(str(value))
+        self.element('kansen-start').click()
+
+    def test_kansverdeling_equals_kansen(self):
+        self.open()
+        self.type_into('Att3', '8000')
+        before = self.inputs()
+        self.kansen_dialog(300, 7, 50)
+        WebDriverWait(self.driver, 120).until(
+            lambda d: self.element('kansen-status').text.startswith('300 runs'))
+        self.assertEqual(self.element('kansen-status').text,
+                         '300 runs, seed 7, hoogstens 50 clears per run.')
+        lines = run_script('set Att3 8000\nkansen 300 7 50\n').splitlines()
+        self.assertEqual(lines[0], 'kansen 300 7 50')
+        figures = dict(l.split('\t') for l in lines[1:])
+        table = self.grid('kansen-table')[1:]
+        self.assertEqual(table[-1], ['> 50', figures.pop('meer')])
+        self.assertEqual(table[:-1], [[k, figures.pop(k)] for k in
+                                      sorted((k for k in figures if k.isdigit()), key=int)])
+        self.assertEqual(self.element('kansen-percentielen').text,
+                         'Percentielen (clears): ' + ', '.join(
+                             '%s: %s' % (q, figures[q]) for q in ('p50', 'p90', 'p95', 'p99')))
+        self.assertEqual(self.element('kansen-exact').text,
+                         'Exact, over alle 501 gelukken: 1 clear %s; hoogstens 2 clears %s.'
+                         % (figures['exact1'], figures['exact2']))
+        # The page's own window is untouched.
+        self.assertEqual(self.inputs(), before)
+
+    def test_annuleren_stops_kansverdeling(self):
+        self.open()
+        self.kansen_dialog(1000000, 1, 100000)
+        self.assertEqual(self.element('kansen-status').text, 'Bezig…')
+        self.assertFalse(self.element('kansen-cancel').get_property('disabled'))
+        # The page answers while the worker runs.
+        self.assertEqual(self.driver.execute_script('return 6 * 7'), 42)
+        self.element('kansen-cancel').click()
+        self.assertEqual(self.element('kansen-status').text, 'Geannuleerd.')
+        self.assertTrue(self.element('kansen-cancel').get_property('disabled'))
+        self.assertFalse(self.element('kansen-start').get_property('disabled'))
+        self.assertEqual(self.grid('kansen-table'), [['Clears', 'Runs']])
+
 
 def main():
     global SITE, SCRIPT

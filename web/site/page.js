@@ -420,6 +420,89 @@
     window.addEventListener('hashchange', scenarioFromLink);
   }
 
+  // --- Kansverdeling, in a worker ----------------------------------------------
+
+  let worker = null;
+
+  function kansenField(name) {
+    return document.getElementById('kansen-' + name);
+  }
+
+  function kansenRunning(running) {
+    kansenField('start').disabled = running;
+    kansenField('cancel').disabled = !running;
+    kansenField('progress').hidden = !running;
+  }
+
+  function kansenStop(status) {
+    if (worker) worker.terminate();
+    worker = null;
+    kansenRunning(false);
+    kansenField('status').textContent = status;
+  }
+
+  function kansenShow(answer, runs, seed, max) {
+    if (answer.error !== undefined || answer.errors !== undefined) {
+      kansenStop('Gestopt met een fout.');
+      const errors = answer.errors || [{ text: answer.error, stop: false }];
+      for (const e of errors) showMessage(e.text, e.stop ? 'information' : 'critical');
+      return;
+    }
+    kansenStop(runs + ' runs, seed ' + seed + ', hoogstens ' + max + ' clears per run.');
+    const rows = answer.perClears.map((count, k) => [String(k + 1), String(count)]);
+    rows.push(['> ' + max, String(answer.meer)]);
+    kansenField('table').tBodies[0].replaceChildren(...rows.map(([k, count]) => {
+      const tr = document.createElement('tr');
+      const th = document.createElement('th');
+      th.scope = 'row';
+      th.textContent = k;
+      const td = document.createElement('td');
+      td.textContent = count;
+      tr.append(th, td);
+      return tr;
+    }));
+    kansenField('percentielen').textContent = 'Percentielen (clears): ' +
+        answer.percentielen.map((p, q) => 'p' + [50, 90, 95, 99][q] + ': ' +
+                                            (p === null ? '> ' + max : p)).join(', ');
+    kansenField('exact').textContent = 'Exact, over alle 501 gelukken: 1 clear ' +
+        answer.exact1 + '/1000; hoogstens 2 clears ' + answer.exact2 + '/1000000.';
+  }
+
+  function kansenStart() {
+    const runs = kansenField('runs');
+    const seed = kansenField('seed');
+    const max = kansenField('max');
+    for (const field of [runs, seed, max]) {
+      if (!field.reportValidity()) return;
+    }
+    const scenario = scenarioOrError('Kansverdeling');
+    if (scenario === null) return;
+    const question = { scenario, runs: Number(runs.value), seed: seed.value,
+                       max: Number(max.value) };
+    kansenStop('Bezig…');
+    kansenRunning(true);
+    kansenField('table').tBodies[0].replaceChildren();
+    kansenField('percentielen').textContent = '';
+    kansenField('exact').textContent = '';
+    worker = new Worker('analysis.js');
+    worker.onmessage = (event) =>
+        kansenShow(event.data, question.runs, question.seed, question.max);
+    worker.onerror = () => kansenStop('Gestopt met een fout.');
+    worker.postMessage(question);
+  }
+
+  function wireKansen() {
+    const d = document.getElementById('kansen');
+    document.getElementById('kansen-open').addEventListener('click', () => d.showModal());
+    kansenField('start').addEventListener('click', kansenStart);
+    kansenField('cancel').addEventListener('click', () => kansenStop('Geannuleerd.'));
+    kansenField('close').addEventListener('click', () => d.close());
+    d.addEventListener('close', () => {
+      if (worker) kansenStop('Geannuleerd.');
+      followFocus();
+    });
+  }
+
   // --- Start ---------------------------------------------------------------------
 
   function build(table) {
@@ -450,6 +533,7 @@
     model = bindModel(await createVelmora());
     build(model.form());
     wireMenu();
+    wireKansen();
     scenarioFromLink();
     followFocus();
     document.body.dataset.ready = 'true';
