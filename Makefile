@@ -7,7 +7,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 APP := build/dev/desktop/velmora
 
-.PHONY: all deps deps-run deps-test deps-platforms deps-web build run test test-platforms web test-web differential-web page-web format-check test-dev test-asan test-fuzz test-cross desktop-mingw differential native-script bench fuzz screenshot package format clean
+.PHONY: all deps deps-run deps-test deps-platforms deps-web build run test test-platforms web test-web differential-web page-web bench-web format-check test-dev test-asan test-fuzz test-cross desktop-mingw differential native-script bench fuzz screenshot package format clean
 
 all: build
 
@@ -155,6 +155,10 @@ page-web: web native-script
 	/usr/bin/python3 tests/web/page_test.py $(WEB_SITE) $(CURDIR)/build/dev/script/velmora-script
 
 test-web: differential-web page-web
+
+# The page's speed in headless Chromium: load, one Simuleren, kansen, bytes.
+bench-web: web
+	/usr/bin/python3 bench/web_speed.py $(WEB_SITE)
 
 # docs/*.png: the window after one default run, the program's dialogs, and a
 # focused check box and a focused grid, reached by the Tab key; drawn off screen.

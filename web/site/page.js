@@ -536,6 +536,7 @@
     wireKansen();
     scenarioFromLink();
     followFocus();
+    document.body.dataset.readyAt = String(performance.now());  // for bench/web_speed.py
     document.body.dataset.ready = 'true';
   }
 
