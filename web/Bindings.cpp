@@ -70,4 +70,15 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_kansen(const char* scenario, int runs, 
   return answer(fresh.kansen(runs, seed, max));
 }
 
+EMSCRIPTEN_KEEPALIVE const char* velmora_units() {
+  return answer(window().units());
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_nodig(const char* scenario, int eenheid, int clears,
+                                               int percent, int runs, const char* seed) {
+  velmora::web::WebWindow fresh;
+  const std::string opened = fresh.openScenario(scenario, "");
+  if (opened.starts_with("{\"error\"")) return answer(opened);
+  return answer(fresh.nodig(eenheid, clears, percent, runs, seed));
+}
+
 }  // extern "C"

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "analysis/Analysis.h"
+#include "catalogue/Catalogue.h"
 #include "form/AccessibleNames.h"
 #include "form/AnalysisInput.h"
 #include "form/ReadHints.h"
@@ -75,6 +76,13 @@ void writeErrors(Json& json, const Errors& errors) {
     json.beginObject().field("text", text).field("stop", isStopMessage(text)).endObject();
   }
   json.endArray();
+}
+
+std::optional<std::uint64_t> decimalSeed(const std::string& seed) {
+  std::uint64_t value = 0;
+  const auto [end, fault] = std::from_chars(seed.data(), seed.data() + seed.size(), value);
+  if (seed.empty() || fault != std::errc() || end != seed.data() + seed.size()) return std::nullopt;
+  return value;
 }
 
 std::string errorObject(const std::string& message) {
@@ -228,11 +236,12 @@ std::string WebWindow::resultsText() {
 
 std::string WebWindow::kansen(int runs, const std::string& seed, int max) {
   KansenVraag vraag;
-  const auto [end, fault] = std::from_chars(seed.data(), seed.data() + seed.size(), vraag.seed);
-  if (fault != std::errc() || end != seed.data() + seed.size() || runs < 1 ||
-      static_cast<std::uint32_t>(runs) > MaxAnalyseRuns || max < 1 || max > MaxAnalyseClears) {
+  const std::optional<std::uint64_t> decimal = decimalSeed(seed);
+  if (!decimal || runs < 1 || static_cast<std::uint32_t>(runs) > MaxAnalyseRuns || max < 1 ||
+      max > MaxAnalyseClears) {
     return errorObject("Runs, seed of clears buiten hun grenzen.");
   }
+  vraag.seed = *decimal;
   vraag.runs = static_cast<std::uint32_t>(runs);
   vraag.max = max;
   std::optional<KansenUitkomst> uit;
@@ -259,6 +268,54 @@ std::string WebWindow::kansen(int runs, const std::string& seed, int max) {
   }
   json.endArray();
   json.field("exact1", uit->exact1).field("exact2", uit->exact2);
+  json.endObject();
+  return json.text();
+}
+
+std::string WebWindow::units() {
+  Json json;
+  json.beginArray();
+  for (int u = 1; u <= AantalEenheden; ++u) {
+    if (!form_.control("Att", u).visible()) continue;
+    std::string_view name = KolomKoppen[static_cast<std::size_t>(u)];
+    if (name.ends_with(':')) name.remove_suffix(1);
+    json.beginObject().field("eenheid", u).field("name", name).endObject();
+  }
+  json.endArray();
+  return json.text();
+}
+
+std::string WebWindow::nodig(int eenheid, int clears, int percent, int runs,
+                             const std::string& seed) {
+  NodigVraag vraag;
+  if (eenheid < 1 || eenheid > AantalEenheden || clears < 1 || clears > MaxAnalyseClears) {
+    return errorObject("Eenheid of clears buiten hun grenzen.");
+  }
+  vraag.eenheid = eenheid;
+  vraag.clears = clears;
+  if (percent != 0) {
+    const std::optional<std::uint64_t> decimal = decimalSeed(seed);
+    if (!decimal || percent < 1 || percent > 100 || runs < 1 ||
+        static_cast<std::uint32_t>(runs) > MaxAnalyseRuns) {
+      return errorObject("Procent, runs of seed buiten hun grenzen.");
+    }
+    vraag.zekerheid = NodigVraag::Zekerheid{percent, static_cast<std::uint32_t>(runs), *decimal};
+  }
+  std::optional<NodigUitkomst> uit;
+  const Errors errors = form_.dispatch([&] {
+    const BattleInput input = analyseInput(form_);
+    if (!vraag.zekerheid) vraag.geluk = vasteGeluk(form_);
+    uit = velmora::nodig(input, vraag, RunControl{});
+  });
+  Json json;
+  json.beginObject();
+  if (!errors.empty() || !uit) {
+    writeErrors(json, errors);
+  } else if (uit->aantal) {
+    json.field("aantal", *uit->aantal);
+  } else {
+    json.key("aantal").null();
+  }
   json.endObject();
   return json.text();
 }

@@ -50,6 +50,15 @@ class WebWindow {
   // 2^64 - 1, more than a script number holds).
   std::string kansen(int runs, const std::string& seed, int max);
 
+  // "Benodigd leger": the attacker units whose column is shown, as
+  // [{"eenheid": u, "name": "Bijl"}, …].
+  std::string units();
+  // `nodig` for unit `eenheid` (1 to 12): with a fixed luck (Geluk1 as typed)
+  // when `percent` is 0, else `runs` runs with `seed` of which at least
+  // `percent` percent must end within `clears`. {"aantal": n or null}, or
+  // {"errors": […]} as for kansen.
+  std::string nodig(int eenheid, int clears, int percent, int runs, const std::string& seed);
+
  private:
   Control* controlAt(int index);
   std::string update(const Errors& errors);

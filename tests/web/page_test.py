@@ -23,7 +23,7 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 SITE = None
 SCRIPT = None
@@ -408,6 +408,33 @@ class Page(unittest.TestCase):
         self.assertTrue(self.element('kansen-cancel').get_property('disabled'))
         self.assertFalse(self.element('kansen-start').get_property('disabled'))
         self.assertEqual(self.grid('kansen-table'), [['Clears', 'Runs']])
+
+    def test_benodigd_leger_equals_nodig(self):
+        self.open()
+        self.type_into('Geluk1', '-5')
+        before = self.inputs()
+        cases = (('2', None, 'set Geluk1 -5\nnodig Att3 2\n', '2 clears met geluk -5'),
+                 ('3', ('90', '50', '5'), 'nodig Att3 3 90 50 5\n',
+                  '3 clears in minstens 90 % van 50 runs (seed 5)'))
+        self.element('leger-open').click()
+        self.assertEqual(Select(self.element('leger-eenheid')).first_selected_option.text, 'Bijl')
+        for clears, zeker, script, how in cases:
+            self.element('leger-clears').send_keys(Keys.CONTROL, 'a')
+            self.element('leger-clears').send_keys(clears)
+            if zeker:
+                self.element('leger-zeker').click()
+                for name, value in zip(('percent', 'runs', 'seed'), zeker):
+                    self.element('leger-' + name).send_keys(Keys.CONTROL, 'a')
+                    self.element('leger-' + name).send_keys(value)
+            self.element('leger-start').click()
+            WebDriverWait(self.driver, 120).until(
+                lambda d: self.element('leger-status').text == 'Klaar.')
+            expected = run_script(script).splitlines()[-1]
+            self.assertTrue(expected.startswith('nodig Att3 '), expected)
+            count = expected[len('nodig Att3 '):]
+            self.assertEqual(self.element('leger-answer').text,
+                             'Minstens %s Bijl %s' % (count, how))
+        self.assertEqual(self.inputs(), before)
 
 
 def main():

@@ -30,6 +30,7 @@
       scenarioText: json(c('velmora_scenario_text', [])),
       openScenario: json(c('velmora_open_scenario', ['string', 'string'])),
       resultsText: c('velmora_results_text', []),
+      units: json(c('velmora_units', [])),
     };
   }
 
@@ -503,6 +504,94 @@
     });
   }
 
+  // --- Benodigd leger, in a worker ---------------------------------------------
+
+  let legerWorker = null;
+
+  function legerField(name) {
+    return document.getElementById('leger-' + name);
+  }
+
+  function legerStop(status) {
+    if (legerWorker) legerWorker.terminate();
+    legerWorker = null;
+    legerField('start').disabled = false;
+    legerField('cancel').disabled = true;
+    legerField('progress').hidden = true;
+    legerField('status').textContent = status;
+  }
+
+  // The units whose attacker column is shown, and the luck as typed.
+  function legerRefresh() {
+    const select = legerField('eenheid');
+    const keep = select.value || '3';
+    select.replaceChildren(...model.units().map((u) => new Option(u.name, u.eenheid)));
+    select.value = keep;
+    if (select.selectedIndex < 0) select.selectedIndex = 0;
+    const luck = controls.find((c) => c.row.name === 'Geluk1');
+    legerField('vast-text').textContent = 'Vast geluk, zoals getypt: ' + luck.row.text;
+  }
+
+  function legerShow(answer, q, luck) {
+    if (answer.error !== undefined || answer.errors !== undefined) {
+      legerStop('Gestopt met een fout.');
+      const errors = answer.errors || [{ text: answer.error, stop: false }];
+      for (const e of errors) showMessage(e.text, e.stop ? 'information' : 'critical');
+      return;
+    }
+    legerStop('Klaar.');
+    const clears = q.clears === 1 ? '1 clear' : q.clears + ' clears';
+    const how = q.percent
+        ? clears + ' in minstens ' + q.percent + ' % van ' + q.runs + ' runs (seed ' + q.seed + ')'
+        : clears + ' met geluk ' + luck;
+    legerField('answer').textContent = answer.aantal === null
+        ? 'Niet haalbaar: ook 2147483647 ' + q.name + ' is niet genoeg voor ' + how + '.'
+        : 'Minstens ' + answer.aantal + ' ' + q.name + ' ' + how;
+    legerField('answer').dataset.aantal = answer.aantal === null ? '' : answer.aantal;
+  }
+
+  function legerStart() {
+    const fields = ['clears', 'percent', 'runs', 'seed'].map(legerField);
+    const zeker = legerField('zeker').checked;
+    for (const field of zeker ? fields : fields.slice(0, 1)) {
+      if (!field.reportValidity()) return;
+    }
+    const scenario = scenarioOrError('Benodigd leger');
+    if (scenario === null) return;
+    const select = legerField('eenheid');
+    const q = {
+      kind: 'nodig', scenario, eenheid: Number(select.value),
+      name: select.options[select.selectedIndex].text, clears: Number(fields[0].value),
+      percent: zeker ? Number(fields[1].value) : 0, runs: Number(fields[2].value),
+      seed: fields[3].value,
+    };
+    const luck = controls.find((c) => c.row.name === 'Geluk1').row.text;
+    legerStop('Bezig…');
+    legerField('start').disabled = true;
+    legerField('cancel').disabled = false;
+    legerField('progress').hidden = false;
+    legerField('answer').textContent = '';
+    legerWorker = new Worker('analysis.js');
+    legerWorker.onmessage = (event) => legerShow(event.data, q, luck);
+    legerWorker.onerror = () => legerStop('Gestopt met een fout.');
+    legerWorker.postMessage(q);
+  }
+
+  function wireLeger() {
+    const d = document.getElementById('leger');
+    document.getElementById('leger-open').addEventListener('click', () => {
+      if (!legerWorker) legerRefresh();
+      d.showModal();
+    });
+    legerField('start').addEventListener('click', legerStart);
+    legerField('cancel').addEventListener('click', () => legerStop('Geannuleerd.'));
+    legerField('close').addEventListener('click', () => d.close());
+    d.addEventListener('close', () => {
+      if (legerWorker) legerStop('Geannuleerd.');
+      followFocus();
+    });
+  }
+
   // --- Start ---------------------------------------------------------------------
 
   function build(table) {
@@ -534,6 +623,7 @@
     build(model.form());
     wireMenu();
     wireKansen();
+    wireLeger();
     scenarioFromLink();
     followFocus();
     document.body.dataset.readyAt = String(performance.now());  // for bench/web_speed.py
