@@ -7,7 +7,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 APP := build/dev/desktop/velmora
 
-.PHONY: all deps deps-run deps-test deps-platforms build run test test-platforms format-check test-dev test-asan test-fuzz test-cross desktop-mingw differential native-script bench fuzz screenshot package format clean
+.PHONY: all deps deps-run deps-test deps-platforms deps-web build run test test-platforms web test-web differential-web page-web bench-web format-check test-dev test-asan test-fuzz test-cross desktop-mingw differential native-script bench fuzz screenshot package format clean
 
 all: build
 
@@ -126,6 +126,40 @@ run-fuzz:
 	  fi; \
 	  grep -E 'stat::(number_of_executed_units|peak_rss_mb)' build/asan/$$t.log; \
 	done
+
+# The web face, built with Debian's Emscripten into build/web/: the static
+# site (index.html, its script, velmora.wasm, the icon, the manifest, the
+# font) and velmora-script.js for node. Serve it with
+# `python3 -m http.server -d build/web`. Emscripten's tools need Debian's node
+# modules.
+WEB_SITE := $(CURDIR)/build/web
+EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
+
+deps-web:
+	@./scripts/install-deps web
+
+web: deps-web
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B build/web-core -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DVELMORA_GUI=OFF -DVELMORA_TESTS=OFF -DVELMORA_WEB=ON -DVELMORA_WERROR=ON \
+	  -DVELMORA_WEB_OUTPUT=$(WEB_SITE)
+	$(EMSCRIPTEN_ENV) cmake --build build/web-core -j $(JOBS)
+
+# velmora-script under node against the native build, byte for byte, on the
+# golden scripts and the seeded generated set.
+differential-web: web native-script
+	time tests/differential/cross-check.sh $(CURDIR)/build/dev/script/velmora-script \
+	  web node $(WEB_SITE)/velmora-script.js
+
+# The page in headless Chromium (Debian's python3 with python3-selenium):
+# the window, a run, the dialogs, the keyboard, links, against velmora-script.
+page-web: web native-script
+	/usr/bin/python3 tests/web/page_test.py $(WEB_SITE) $(CURDIR)/build/dev/script/velmora-script
+
+test-web: differential-web page-web
+
+# The page's speed in headless Chromium: load, one Simuleren, kansen, bytes.
+bench-web: web
+	/usr/bin/python3 bench/web_speed.py $(WEB_SITE)
 
 # docs/*.png: the window after one default run, the program's dialogs, and a
 # focused check box and a focused grid, reached by the Tab key; drawn off screen.

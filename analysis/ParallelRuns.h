@@ -11,10 +11,10 @@
 #include <limits>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "analysis/Analysis.h"
+#include "analysis/PlatformThreads.h"
 #include "numbers/CheckedArithmetic.h"
 
 namespace velmora {
@@ -128,7 +128,7 @@ std::vector<Local> runTasks(const RunControl& control, std::uint64_t count, std:
   };
 
   {
-    std::vector<std::jthread> helpers;
+    std::vector<platform::JoiningThread> helpers;
     helpers.reserve(threads - 1);
     for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(worker, t);
     worker(0);

@@ -1,9 +1,9 @@
 #include <algorithm>
-#include <thread>
 
 #include "analysis/Analysis.h"
 #include "analysis/Generator.h"
 #include "analysis/ParallelRuns.h"
+#include "analysis/PlatformThreads.h"
 #include "battle/Luck.h"
 #include "numbers/NumberText.h"
 
@@ -15,8 +15,9 @@ double luckOfDraw(std::uint64_t x) {
 }
 
 unsigned threadCount(const RunControl& control) {
+  if (!platform::HasThreads) return 1;  // a pinned number changes no figure
   if (control.threads > 0) return control.threads;
-  return std::max(1u, std::thread::hardware_concurrency());
+  return platform::hardwareThreads();
 }
 
 int clearsUntilEnd(const BattleInput& input, const BattleState& begun, LuckSource& luck, int max,

@@ -3,9 +3,7 @@
 #include <QLabel>
 #include <QMessageBox>
 
-#include "battle/Engine.h"
-#include "desktop/ControlWidgets.h"
-#include "window/Window.h"
+#include "form/StopMessages.h"
 
 namespace velmora::qt {
 namespace {
@@ -29,29 +27,10 @@ QString breakable(const QString& text) {
   return out;
 }
 
-bool isStopText(const std::string& text) {
-  for (const bool tussen : {false, true}) {
-    if (text == errorBoxText(stopMessage(RunEnd::Capped, 0, MaxClears, tussen))) return true;
-  }
-  constexpr std::string_view head = "Clear ";
-  if (text.rfind(head, 0) != 0) return false;
-  const std::size_t end = text.find(' ', head.size());
-  const std::string digits = text.substr(head.size(), end - head.size());
-  if (digits.empty() || digits.size() > 9 ||
-      digits.find_first_not_of("0123456789") != std::string::npos) {
-    return false;
-  }
-  const int clear = std::stoi(digits);
-  for (const bool tussen : {false, true}) {
-    if (text == errorBoxText(stopMessage(RunEnd::Stalled, clear, MaxClears, tussen))) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 bool isStopMessage(const QString& text) {
-  return isStopText(text.toStdString());
+  return velmora::isStopMessage(text.toStdString());
 }
 
 void showMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "numbers/NumberText.h"
+#include "numbers/PlatformCharconv.h"
 
 namespace velmora {
 
@@ -273,7 +274,7 @@ Afgerond rondAf15(Extended waarde) {
   char buffer[32];  // "-d.ddddddddddddddde+dddd"
   const char* einde = nullptr;
   if (static_cast<Extended>(d) == waarde)
-    einde = std::to_chars(buffer, buffer + sizeof buffer, d, std::chars_format::scientific, 14).ptr;
+    einde = platform::scientific15(buffer, buffer + sizeof buffer, d);
 #if !VELMORA_EXTENDED_SOFT
   else
     einde = std::to_chars(buffer, buffer + sizeof buffer, waarde, std::chars_format::scientific, 14)

@@ -94,7 +94,7 @@ struct StringGrid::Impl {
     }
     const std::size_t perSlab = SlabBytes / (chunkCells() * sizeof(Cell));
     if (loose.size() < LooseChunks || perSlab < 2) {
-      loose.push_back(std::make_unique_for_overwrite<Cell[]>(chunkCells()));
+      loose.push_back(platform::uninitialisedArray<Cell>(chunkCells()));
       return loose.back().get();
     }
     if (slabs.empty() || cutFromSlab == perSlab) {

@@ -3,6 +3,7 @@
 // run, in both worlds; which clear each rule stops at is the engine's table.
 #include <gtest/gtest.h>
 
+#include "form/StopMessages.h"
 #include "numbers/NumberText.h"
 #include "tests/support/WindowTest.h"
 
@@ -124,6 +125,32 @@ TEST_F(StoppedRun, DoubleRunReportsTwiceAndShowsOneRun) {
   type(NoArmy);
   EXPECT_EQ(press("Button2"), (Errors{NeverBeaten, NeverBeaten}));
   EXPECT_EQ(results().rowCount(), 3);
+}
+
+// Every face shows the two stop messages as results (the information icon),
+// any other text as a fault; a look-alike with another clear or wording is a
+// fault.
+TEST(StopMessages, AreToldFromFaults) {
+  struct Case {
+    const char* text;
+    bool stop;
+  };
+  const Case cases[] = {
+      {NeverBeaten, true},
+      {WallStays, true},
+      {StackStands, true},
+      {WallStillUp, true},
+      {"Clear 99999 verandert niets meer: deze aanval verslaat de stack nooit.", true},
+      {"Clear x verandert niets meer: deze aanval verslaat de stack nooit.", false},
+      {"Clear 1 verandert niets meer: deze aanval verslaat de stack nooit", false},
+      {"Clear 1234567890 verandert niets meer: deze aanval verslaat de stack nooit.", false},
+      {"Gestopt na 99999 clears: de stack is nog niet verslagen.", false},
+      {"Clear ", false},
+      {"", false},
+      {"Floating point overflow.", false},
+      {"'9.000' is not a valid integer value.", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(isStopMessage(c.text), c.stop) << c.text;
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 # Fails when a file of a lower layer includes a file of a higher one:
-#   catalogue < numbers < battle, planning < analysis < window < form < script, desktop
+#   catalogue < numbers < battle, planning < analysis < window < form < script, desktop, web
 # Folders of one rank may not include each other either (battle and planning,
-# the two faces). Run as: cmake -DROOT=<source tree> -P CheckLayers.cmake
+# the three faces). Run as: cmake -DROOT=<source tree> -P CheckLayers.cmake
 set(ranks catalogue 0 numbers 1 battle 2 planning 2 analysis 3 window 4 form 5 script 6
-          desktop 6)
+          desktop 6 web 6)
 
 function(rank_of folder out)
   list(FIND ranks ${folder} at)

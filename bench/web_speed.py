@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+"""How fast the page is, in headless Chromium: a report, no thresholds.
+
+    web_speed.py SITE_DIR [REPEATS]
+
+Serves SITE_DIR on a free local port and reports, as the median of REPEATS
+(5) fresh page loads:
+  - load: navigation start to the usable form (the page's window built);
+  - press: one default "Simuleren" (a mouse press on Button2: the model runs
+    it twice, on focus-enter and on click), until the page has redrawn;
+  - kansen: "Kansverdeling" with 10000 runs, seed 1, at most 100 clears, from
+    Start until the table shows (the worker's start included);
+  - bytes: what the page loaded (uncompressed bodies, and as transferred).
+"""
+import socket
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+import urllib.request
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.support.ui import WebDriverWait
+
+LOAD = '''
+const nav = performance.getEntriesByType("navigation")[0];
+return Number(document.body.dataset.readyAt) - nav.startTime;
+'''
+
+# The press as the browser delivers it, timed inside the page up to the
+# next frame (the redraw included).
+PRESS = '''
+const done = arguments[arguments.length - 1];
+const button = document.getElementById("Button2");
+const start = performance.now();
+button.dispatchEvent(new MouseEvent("mousedown", {bubbles: true, button: 0}));
+window.dispatchEvent(new MouseEvent("mouseup", {bubbles: true, button: 0}));
+requestAnimationFrame(() => done([performance.now() - start,
+                                  document.getElementById("Clear3").value]));
+'''
+
+KANSEN = '''
+const done = arguments[arguments.length - 1];
+const field = (n) => document.getElementById("kansen-" + n);
+document.getElementById("kansen").showModal();
+field("runs").value = "10000";
+field("seed").value = "1";
+field("max").value = "100";
+const start = performance.now();
+new MutationObserver((changes, observer) => {
+  if (!field("status").textContent.startsWith("10000 runs")) return;
+  observer.disconnect();
+  done([performance.now() - start, field("exact").textContent]);
+}).observe(field("status"), {childList: true, characterData: true, subtree: true});
+field("start").click();
+'''
+
+BYTES = '''
+const entries = [performance.getEntriesByType("navigation")[0],
+                 ...performance.getEntriesByType("resource")];
+return entries.map(e => [e.name, e.decodedBodySize, e.transferSize]);
+'''
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(('127.0.0.1', 0))
+        return s.getsockname()[1]
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    site = sys.argv[1]
+    repeats = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+    port = free_port()
+    server = subprocess.Popen(
+        [sys.executable, '-m', 'http.server', '-b', '127.0.0.1', '-d', site, str(port)],
+        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    url = 'http://127.0.0.1:%d/index.html' % port
+    for _ in range(100):
+        try:
+            urllib.request.urlopen(url, timeout=1).read()
+            break
+        except OSError:
+            time.sleep(0.1)
+    profile = tempfile.TemporaryDirectory()
+    options = webdriver.ChromeOptions()
+    options.binary_location = '/usr/bin/chromium'
+    for flag in ('--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
+                 '--disable-component-update', '--disable-sync', '--no-first-run',
+                 '--window-size=1500,1000', '--user-data-dir=' + profile.name):
+        options.add_argument(flag)
+    driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+    driver.set_script_timeout(600)
+    loads, presses, kansen = [], [], []
+    try:
+        for _ in range(repeats):
+            driver.execute_cdp_cmd('Network.enable', {})
+            driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
+            driver.get('about:blank')
+            driver.get(url)
+            WebDriverWait(driver, 60).until(
+                lambda d: d.execute_script('return document.body.dataset.ready === "true"'))
+            loads.append(driver.execute_script(LOAD))
+            ms, clear3 = driver.execute_async_script(PRESS)
+            presses.append(ms)
+            files = driver.execute_script(BYTES)
+        ms, exact = driver.execute_async_script(KANSEN)
+        kansen.append(ms)
+    finally:
+        driver.quit()
+        server.terminate()
+        server.wait()
+        profile.cleanup()
+
+    print('page load to usable form: %.0f ms (median of %d; %s)'
+          % (statistics.median(loads), repeats, ', '.join('%.0f' % v for v in loads)))
+    print('one default Simuleren:    %.1f ms (median of %d; Clear3 shows %s)'
+          % (statistics.median(presses), repeats, clear3))
+    print('kansen 10000 1 100:       %.0f ms (once; %s)' % (kansen[0], exact))
+    print('bytes loaded:')
+    for name, body, transferred in files:
+        print('  %9d  %9d  %s' % (body, transferred, name.rsplit('/', 1)[-1]))
+    print('  %9d  %9d  in all (uncompressed, transferred)'
+          % (sum(f[1] for f in files), sum(f[2] for f in files)))
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,450 @@
+#!/usr/bin/env python3
+"""The web page in headless Chromium, against velmora-script's answers.
+
+    page_test.py SITE_DIR VELMORA_SCRIPT [unittest options]
+
+Serves SITE_DIR with python3 -m http.server on a free local port, drives the
+page through chromedriver and checks what it shows against the same actions
+run by VELMORA_SCRIPT (a command line: the native program, or node with
+velmora-script.js).
+"""
+import os
+import shlex
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import urllib.parse
+import urllib.request
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select, WebDriverWait
+
+SITE = None
+SCRIPT = None
+TIMEOUT = 20
+
+
+def run_script(text):
+    """velmora-script's output for a script given as text."""
+    with tempfile.NamedTemporaryFile('w', suffix='.script', delete=False) as f:
+        f.write(text)
+        path = f.name
+    try:
+        done = subprocess.run(SCRIPT + [path], capture_output=True, check=True)
+    finally:
+        os.unlink(path)
+    return done.stdout.decode('utf-8')
+
+
+def parse_grid(lines):
+    """The rows of a `grid` answer and the lines after it."""
+    head = lines[0].split()
+    rows = int(head[1])
+    return [line.split('\t') for line in lines[1:1 + rows]], lines[1 + rows:]
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(('127.0.0.1', 0))
+        return s.getsockname()[1]
+
+
+class Page(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        port = free_port()
+        cls.server = subprocess.Popen(
+            [sys.executable, '-m', 'http.server', '-b', '127.0.0.1', '-d', SITE, str(port)],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        cls.url = 'http://127.0.0.1:%d/index.html' % port
+        deadline = time.monotonic() + TIMEOUT
+        while True:
+            try:
+                urllib.request.urlopen(cls.url, timeout=1).read()
+                break
+            except OSError:
+                if time.monotonic() > deadline:
+                    raise
+                time.sleep(0.1)
+        cls.profile = tempfile.TemporaryDirectory()
+        options = webdriver.ChromeOptions()
+        options.binary_location = '/usr/bin/chromium'
+        for flag in ('--headless', '--no-sandbox', '--disable-gpu',
+                     '--disable-background-networking', '--disable-component-update',
+                     '--disable-sync', '--no-first-run', '--window-size=1500,1000',
+                     '--user-data-dir=' + cls.profile.name):
+            options.add_argument(flag)
+        options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
+        cls.driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+        cls.driver.execute_cdp_cmd('Browser.grantPermissions', {
+            'origin': 'http://127.0.0.1:%d' % port,
+            'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.terminate()
+        cls.server.wait()
+        cls.profile.cleanup()
+
+    # --- helpers ----------------------------------------------------------------
+
+    def open(self, fragment=''):
+        # A fresh page each time: about:blank first, so a new fragment reloads.
+        self.driver.get('about:blank')
+        self.driver.get(self.url + fragment)
+        WebDriverWait(self.driver, TIMEOUT).until(
+            lambda d: d.execute_script('return document.body.dataset.ready === "true"'))
+
+    def element(self, name):
+        return self.driver.find_element(By.ID, name)
+
+    def value(self, name):
+        return self.element(name).get_property('value')
+
+    def focused(self):
+        return self.driver.execute_script('return document.activeElement.id')
+
+    def type_into(self, name, text):
+        edit = self.element(name)
+        edit.click()
+        edit.send_keys(Keys.CONTROL, 'a')
+        edit.send_keys(text if text else Keys.DELETE)
+
+    def grid(self, name='StringGrid1'):
+        return self.driver.execute_script(
+            'return [...document.getElementById(arguments[0]).rows]'
+            '.map(r => [...r.cells].map(c => c.textContent))', name)
+
+    def messages(self):
+        """Every box shown, closed one after the other: (kind, title, text)."""
+        shown = []
+        for _ in range(10):
+            try:
+                WebDriverWait(self.driver, 2).until(
+                    lambda d: d.execute_script('return document.getElementById("message").open'))
+            except Exception:
+                break
+            box = self.driver.execute_script(
+                'const d = document.getElementById("message");'
+                'return [d.dataset.kind, document.getElementById("message-title").textContent,'
+                'document.getElementById("message-text").textContent, d.dataset.shown]')
+            shown.append(tuple(box[:3]))
+            self.element('message-ok').click()
+            # Closed, or open again with the next box.
+            WebDriverWait(self.driver, 2).until(lambda d: d.execute_script(
+                'const d = document.getElementById("message");'
+                'return !d.open || d.dataset.shown !== arguments[0]', box[3]))
+        return shown
+
+    def assert_no_console_errors(self):
+        errors = [e for e in self.driver.get_log('browser') if e['level'] == 'SEVERE']
+        self.assertEqual(errors, [])
+
+    # --- tests ------------------------------------------------------------------
+
+    def test_default_window_and_one_click_on_simuleren(self):
+        self.open()
+        d = self.driver
+        self.assertEqual(d.execute_script('return document.documentElement.lang'), 'nl')
+        self.assertEqual(d.title, 'Velmora Simulator+ by Trandel')
+        dump = run_script('dump\n').splitlines()
+        # Every named control is an element with its name as id, at its place.
+        for line in dump:
+            name, visible, _, left, top, width, height = line.split('\t')[:7]
+            element = self.element(name)
+            # Shown controls by where they are drawn, hidden ones by their style.
+            box = d.execute_script(
+                'const o = arguments[0].closest("#form > *");'
+                'if (o.hidden) return ["left", "top", "width", "height"]'
+                '    .map(p => parseInt(o.style[p])).concat([false]);'
+                'const r = o.getBoundingClientRect();'
+                'const f = document.getElementById("form").getBoundingClientRect();'
+                'return [r.left - f.left, r.top - f.top, r.width, r.height, true]',
+                element)
+            self.assertEqual(box, [int(left), int(top), int(width), int(height), visible == '1'],
+                             name)
+        self.assertEqual(self.element('Att1').tag_name, 'input')
+        self.assertEqual(self.element('CheckBox1').get_attribute('type'), 'checkbox')
+        self.assertEqual(self.element('Button2').tag_name, 'button')
+        self.assertEqual(self.element('Memo1').tag_name, 'textarea')
+        self.assertTrue(self.element('Memo1').get_property('readOnly'))
+        table = self.element('StringGrid1')
+        self.assertEqual(table.tag_name, 'table')
+        self.assertEqual(self.focused(), run_script('focus\n').strip())
+
+        self.assertEqual(self.element('Button2').text, 'Simuleren')
+        self.element('Button2').click()
+        expected = run_script('press Button2\ngrid StringGrid1\nget Clear3\n').splitlines()
+        grid, rest = parse_grid([l for l in expected if not l.startswith('error:')])
+        self.assertEqual(self.value('Clear3'), '1,07')
+        self.assertEqual(rest, ['1,07'])
+        self.assertEqual(self.grid(), grid)
+        self.assertEqual(table.get_attribute('data-rows'), str(len(grid)))
+        self.assertEqual(table.get_attribute('data-cols'), str(len(grid[0])))
+        self.assertEqual(len(table.find_elements(By.CSS_SELECTOR, 'thead th')), len(grid[0]))
+        self.assertEqual(len(table.find_elements(By.CSS_SELECTOR, 'tbody th')), len(grid) - 1)
+        self.assertEqual(self.messages(), [])
+        self.assert_no_console_errors()
+
+    def test_a_conversion_error_shows_in_the_dialog(self):
+        self.open()
+        self.type_into('DefOp2', 'abc')
+        self.element('Button3').click()
+        expected = [l[len('error: '):] for l in
+                    run_script('set DefOp2 abc\npress Button3\n').splitlines()]
+        self.assertEqual(expected, ["'abc' is not a valid integer value."])
+        self.assertEqual(self.messages(),
+                         [('critical', 'Velmora Simulator+', expected[0])])
+        self.assertEqual(self.focused(), 'Button3')
+
+    def test_stop_messages_show_with_the_information_meaning(self):
+        self.open()
+        script = ''
+        for name in ('Att3', 'Att6', 'Att9'):
+            self.type_into(name, '0')
+            script += 'set %s 0\n' % name
+        self.element('Button2').click()
+        lines = run_script(script + 'press Button2\nget Clear3\n').splitlines()
+        errors = [l[len('error: '):] for l in lines if l.startswith('error: ')]
+        self.assertEqual(len(errors), 2)  # focus-enter and click both simulate
+        self.assertEqual(self.messages(),
+                         [('information', 'Velmora Simulator+', e) for e in errors])
+        self.assertEqual(self.value('Clear3'), lines[-1])
+
+    def test_input_hints_show_what_an_edit_is_read_as(self):
+        self.open()
+        self.type_into('Att3', '9.000')
+        edit = self.element('Att3')
+        self.assertEqual(edit.get_attribute('title'), 'Gelezen als 0')
+        self.assertIn('hinted', edit.get_attribute('class'))
+        self.type_into('Att3', '9000')
+        self.assertEqual(edit.get_attribute('title'), '')
+
+    def test_keyboard_only_run(self):
+        self.open()
+        d = self.driver
+        body = d.switch_to.active_element
+        script = ''
+
+        def tab_to(name):
+            nonlocal script
+            for _ in range(200):
+                if self.focused() == name:
+                    return
+                d.switch_to.active_element.send_keys(Keys.TAB)
+                script += 'tab\n'
+            self.fail('Tab never reaches ' + name)
+
+        self.assertIsNotNone(body)
+        tab_to('Att3')
+        d.switch_to.active_element.send_keys(Keys.CONTROL, 'a')
+        d.switch_to.active_element.send_keys('12000')
+        script += 'set Att3 12000\n'
+        tab_to('Button2')
+        d.switch_to.active_element.send_keys(Keys.ENTER)
+        script += 'click Button2\n'
+        lines = run_script(script + 'get Clear3\ngrid StringGrid1\n').splitlines()
+        errors = [l for l in lines if l.startswith('error: ')]
+        self.assertEqual(errors, [])
+        self.assertEqual(self.value('Att3'), '12000')
+        self.assertEqual(self.value('Clear3'), lines[0])
+        grid, _ = parse_grid(lines[1:])
+        self.assertEqual(self.grid(), grid)
+        self.assertEqual(self.focused(), 'Button2')
+
+    # --- scenarios, links and results --------------------------------------------
+
+    def inputs(self):
+        """Every edit's text and every check box's state, by name."""
+        return self.driver.execute_script(
+            'const out = {};'
+            'for (const e of document.querySelectorAll("#form input"))'
+            '  out[e.id] = e.type === "checkbox" ? (e.checked ? "1" : "0") : e.value;'
+            'return out;')
+
+    def clipboard(self):
+        return self.driver.execute_async_script(
+            'const done = arguments[0];'
+            'navigator.clipboard.readText().then(done, e => done("failed: " + e));')
+
+    def change_some_inputs(self):
+        self.type_into('Att3', '12000')
+        self.type_into('Muur', '5')
+        self.type_into('Geluk1', '-3,5')
+        self.element('CheckBox4').click()  # "Met boog": the archers' columns show
+        self.element('CheckBox2').click()
+
+    def test_link_round_trip(self):
+        self.open()
+        self.change_some_inputs()
+        shown = self.inputs()
+        self.element('link-copy').click()
+        link = WebDriverWait(self.driver, TIMEOUT).until(
+            lambda d: self.clipboard() if '#' in self.clipboard() else None)
+        base, fragment = link.split('#', 1)
+        self.assertEqual(base, self.url)
+        self.assertEqual(self.driver.current_url, link)
+        # Percent-encoded: only characters that need no encoding stay.
+        self.assertEqual(urllib.parse.quote(urllib.parse.unquote(fragment), safe="-_.!~*'()"),
+                         fragment)
+        scenario = urllib.parse.unquote(fragment)
+        self.assertIn('set Att3 12000\n', scenario)
+        self.assertIn('check CheckBox4\n', scenario)
+        # velmora-script runs a scenario as it is: the window it leaves is the page's.
+        dump = run_script(scenario + 'dump\n').splitlines()
+        for line in dump:
+            name, state = line.split('\t')[0], line.split('\t')[7]
+            if name in shown:
+                self.assertEqual(shown[name], state, name)
+        # Opened in a fresh page, the link gives the same window.
+        self.open('#' + fragment)
+        self.assertEqual(self.inputs(), shown)
+        self.assertFalse(self.driver.execute_script(
+            'return document.getElementById("message").open'))
+
+    def test_a_faulty_link_names_its_line_and_changes_nothing(self):
+        self.open()
+        fresh = self.inputs()
+        self.open('#' + urllib.parse.quote('set Att3 5\ncheck CheckBox4\nzet Att1 3\n'))
+        boxes = self.messages()
+        self.assertEqual(len(boxes), 1)
+        kind, title, text = boxes[0]
+        self.assertEqual((kind, title), ('critical', 'Scenario openen'))
+        self.assertTrue(text.startswith('Het scenario kan niet worden geopend: '), text)
+        self.assertTrue(text.endswith('\n\nLink\nRegel 3'), text)
+        self.assertEqual(self.inputs(), fresh)
+
+    def test_scenario_open_save_and_results_copy(self):
+        self.open()
+        self.change_some_inputs()
+        shown = self.inputs()
+        with tempfile.TemporaryDirectory() as folder:
+            self.driver.execute_cdp_cmd('Browser.setDownloadBehavior',
+                                        {'behavior': 'allow', 'downloadPath': folder})
+            self.element('scenario-save').click()
+            saved = os.path.join(folder, 'scenario.velmora')
+            WebDriverWait(self.driver, TIMEOUT).until(lambda d: os.path.exists(saved))
+            with open(saved, encoding='utf-8') as f:
+                text = f.read()
+            self.element('link-copy').click()
+            WebDriverWait(self.driver, TIMEOUT).until(lambda d: '#' in self.clipboard())
+            self.assertEqual(urllib.parse.unquote(self.clipboard().split('#', 1)[1]), text)
+
+            self.open()
+            self.element('scenario-file').send_keys(saved)
+            WebDriverWait(self.driver, TIMEOUT).until(lambda d: self.inputs() == shown)
+
+            faulty = os.path.join(folder, 'fout.velmora')
+            with open(faulty, 'w', encoding='utf-8') as f:
+                f.write('# een scenario\nset Att3 1\nset Onbekend 3\n')
+            self.element('scenario-file').send_keys(faulty)
+            boxes = self.messages()
+            self.assertEqual(len(boxes), 1)
+            self.assertTrue(boxes[0][2].endswith('\n\nBestand: fout.velmora\nRegel 3'),
+                            boxes[0][2])
+            self.assertEqual(self.inputs(), shown)
+
+        self.element('Button1').click()  # "Simuleren" of the world with archers
+        self.element('results-copy').click()
+        WebDriverWait(self.driver, TIMEOUT).until(
+            lambda d: 'Verliezen per clear' in self.clipboard())
+        lines = self.clipboard().split('\n')
+        rows = ['\t'.join(r) for r in self.grid() if any(r[1:])]
+        at = lines.index('Verliezen per clear')
+        self.assertEqual(lines[at + 1:at + 1 + len(rows)], rows)
+
+
+    # --- analysis -------------------------------------------------------------------
+
+    def kansen_dialog(self, runs, seed, clears):
+        self.element('kansen-open').click()
+        for name, value in (('runs', runs), ('seed', seed), ('max', clears)):
+            field = self.element('kansen-' + name)
+            field.send_keys(Keys.CONTROL, 'a')
+            field.send_keys(str(value))
+        self.element('kansen-start').click()
+
+    def test_kansverdeling_equals_kansen(self):
+        self.open()
+        self.type_into('Att3', '8000')
+        before = self.inputs()
+        self.kansen_dialog(300, 7, 50)
+        WebDriverWait(self.driver, 120).until(
+            lambda d: self.element('kansen-status').text.startswith('300 runs'))
+        self.assertEqual(self.element('kansen-status').text,
+                         '300 runs, seed 7, hoogstens 50 clears per run.')
+        lines = run_script('set Att3 8000\nkansen 300 7 50\n').splitlines()
+        self.assertEqual(lines[0], 'kansen 300 7 50')
+        figures = dict(l.split('\t') for l in lines[1:])
+        table = self.grid('kansen-table')[1:]
+        self.assertEqual(table[-1], ['> 50', figures.pop('meer')])
+        self.assertEqual(table[:-1], [[k, figures.pop(k)] for k in
+                                      sorted((k for k in figures if k.isdigit()), key=int)])
+        self.assertEqual(self.element('kansen-percentielen').text,
+                         'Percentielen (clears): ' + ', '.join(
+                             '%s: %s' % (q, figures[q]) for q in ('p50', 'p90', 'p95', 'p99')))
+        self.assertEqual(self.element('kansen-exact').text,
+                         'Exact, over alle 501 gelukken: 1 clear %s; hoogstens 2 clears %s.'
+                         % (figures['exact1'], figures['exact2']))
+        # The page's own window is untouched.
+        self.assertEqual(self.inputs(), before)
+
+    def test_annuleren_stops_kansverdeling(self):
+        self.open()
+        self.kansen_dialog(1000000, 1, 100000)
+        self.assertEqual(self.element('kansen-status').text, 'Bezig…')
+        self.assertFalse(self.element('kansen-cancel').get_property('disabled'))
+        # The page answers while the worker runs.
+        self.assertEqual(self.driver.execute_script('return 6 * 7'), 42)
+        self.element('kansen-cancel').click()
+        self.assertEqual(self.element('kansen-status').text, 'Geannuleerd.')
+        self.assertTrue(self.element('kansen-cancel').get_property('disabled'))
+        self.assertFalse(self.element('kansen-start').get_property('disabled'))
+        self.assertEqual(self.grid('kansen-table'), [['Clears', 'Runs']])
+
+    def test_benodigd_leger_equals_nodig(self):
+        self.open()
+        self.type_into('Geluk1', '-5')
+        before = self.inputs()
+        cases = (('2', None, 'set Geluk1 -5\nnodig Att3 2\n', '2 clears met geluk -5'),
+                 ('3', ('90', '50', '5'), 'nodig Att3 3 90 50 5\n',
+                  '3 clears in minstens 90 % van 50 runs (seed 5)'))
+        self.element('leger-open').click()
+        self.assertEqual(Select(self.element('leger-eenheid')).first_selected_option.text, 'Bijl')
+        for clears, zeker, script, how in cases:
+            self.element('leger-clears').send_keys(Keys.CONTROL, 'a')
+            self.element('leger-clears').send_keys(clears)
+            if zeker:
+                self.element('leger-zeker').click()
+                for name, value in zip(('percent', 'runs', 'seed'), zeker):
+                    self.element('leger-' + name).send_keys(Keys.CONTROL, 'a')
+                    self.element('leger-' + name).send_keys(value)
+            self.element('leger-start').click()
+            WebDriverWait(self.driver, 120).until(
+                lambda d: self.element('leger-status').text == 'Klaar.')
+            expected = run_script(script).splitlines()[-1]
+            self.assertTrue(expected.startswith('nodig Att3 '), expected)
+            count = expected[len('nodig Att3 '):]
+            self.assertEqual(self.element('leger-answer').text,
+                             'Minstens %s Bijl %s' % (count, how))
+        self.assertEqual(self.inputs(), before)
+
+
+def main():
+    global SITE, SCRIPT
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    SITE = os.path.abspath(sys.argv[1])
+    SCRIPT = shlex.split(sys.argv[2])
+    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,84 @@
+// The window model for the page's script, as plain C functions (called
+// through Emscripten's cwrap: no code is generated at run time, so the page's
+// content security policy needs no 'unsafe-eval'). The page holds one window;
+// each answer is a JSON text (web/WebWindow.h) that stays valid until the
+// next call.
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+#include "web/WebWindow.h"
+
+namespace {
+
+velmora::web::WebWindow& window() {
+  static velmora::web::WebWindow one;
+  return one;
+}
+
+const char* answer(std::string text) {
+  static std::string last;
+  last = std::move(text);
+  return last.c_str();
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* velmora_form() {
+  return answer(window().form());
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_type_text(int index, const char* text) {
+  return answer(window().typeText(index, text));
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_check(int index, int checked) {
+  return answer(window().check(index, checked != 0));
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_click(int index) {
+  return answer(window().click(index));
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_press(int index) {
+  return answer(window().press(index));
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_tab() {
+  return answer(window().tab());
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_backtab() {
+  return answer(window().backtab());
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_grid_rows(int index, int from, int count) {
+  return answer(window().gridRows(index, from, count));
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_scenario_text() {
+  return answer(window().scenarioText());
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_open_scenario(const char* text, const char* source) {
+  return answer(window().openScenario(text, source));
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_results_text() {
+  return answer(window().resultsText());
+}
+
+// For the analysis worker: a window of its own, opened on the page's
+// scenario, so the page's window is never touched from the worker.
+EMSCRIPTEN_KEEPALIVE const char* velmora_kansen(const char* scenario, int runs, const char* seed,
+                                                int max) {
+  velmora::web::WebWindow fresh;
+  const std::string opened = fresh.openScenario(scenario, "");
+  if (opened.starts_with("{\"error\"")) return answer(opened);
+  return answer(fresh.kansen(runs, seed, max));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* velmora_units() {
+  return answer(window().units());
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_nodig(const char* scenario, int eenheid, int clears,
+                                               int percent, int runs, const char* seed) {
+  velmora::web::WebWindow fresh;
+  const std::string opened = fresh.openScenario(scenario, "");
+  if (opened.starts_with("{\"error\"")) return answer(opened);
+  return answer(fresh.nodig(eenheid, clears, percent, runs, seed));
+}
+
+}  // extern "C"

@@ -1,0 +1,323 @@
+#include "web/WebWindow.h"
+
+#include <charconv>
+#include <optional>
+#include <variant>
+
+#include "analysis/Analysis.h"
+#include "catalogue/Catalogue.h"
+#include "form/AccessibleNames.h"
+#include "form/AnalysisInput.h"
+#include "form/ReadHints.h"
+#include "form/ResultsText.h"
+#include "form/Scenario.h"
+#include "form/StopMessages.h"
+#include "web/Json.h"
+
+namespace velmora::web {
+namespace {
+
+const char* kindName(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Label:
+      return "label";
+    case ControlKind::Edit:
+      return "edit";
+    case ControlKind::CheckBox:
+      return "checkbox";
+    case ControlKind::Button:
+      return "button";
+    case ControlKind::StringGrid:
+      return "grid";
+    case ControlKind::Memo:
+      return "memo";
+  }
+  return "label";
+}
+
+// What may change while the window is open.
+void writeState(Json& json, const Control& control) {
+  json.field("left", control.left())
+      .field("top", control.top())
+      .field("text", control.text())
+      .field("visible", control.visible())
+      .field("enabled", control.enabled())
+      .field("checked", control.checked());
+  if (const StringGrid* grid = control.grid()) {
+    json.field("rows", grid->rowCount()).field("cols", grid->colCount());
+  }
+}
+
+// The edit's hint as the desktop's tooltip words it.
+std::optional<std::string> hintText(const Window& window, const Control& edit) {
+  const std::optional<ReadHint> hint = readHint(window, edit.name());
+  if (!hint) return std::nullopt;
+  if (!hint->fout.empty()) {
+    return "Niet te lezen: geeft de fout \u201E" + errorBoxText(hint->fout) + "\u201C";
+  }
+  return "Gelezen als " + hint->gelezen;
+}
+
+void writeHints(Json& json, const Window& window) {
+  json.key("hints").beginArray();
+  for (std::size_t i = 0; i < window.controlCount(); ++i) {
+    const Control& control = window.controlAt(i);
+    if (control.kind() != ControlKind::Edit || !control.enabled()) continue;
+    if (const std::optional<std::string> text = hintText(window, control)) {
+      json.beginObject().field("i", i).field("text", *text).endObject();
+    }
+  }
+  json.endArray();
+}
+
+void writeErrors(Json& json, const Errors& errors) {
+  json.key("errors").beginArray();
+  for (const std::string& text : errors) {
+    json.beginObject().field("text", text).field("stop", isStopMessage(text)).endObject();
+  }
+  json.endArray();
+}
+
+std::optional<std::uint64_t> decimalSeed(const std::string& seed) {
+  std::uint64_t value = 0;
+  const auto [end, fault] = std::from_chars(seed.data(), seed.data() + seed.size(), value);
+  if (seed.empty() || fault != std::errc() || end != seed.data() + seed.size()) return std::nullopt;
+  return value;
+}
+
+std::string errorObject(const std::string& message) {
+  Json json;
+  json.beginObject().field("error", message).endObject();
+  return json.text();
+}
+
+}  // namespace
+
+std::string WebWindow::form() {
+  form_.takeChanges();  // the page starts from the current state
+  Json json;
+  json.beginObject().field("title", VensterTitel);
+  json.field("width", VensterBreedte).field("height", VensterHoogte);
+  json.key("controls").beginArray();
+  for (std::size_t i = 0; i < form_.controlCount(); ++i) {
+    const Control& control = form_.controlAt(i);
+    const AccessibleText spoken = accessibleText(form_, control);
+    json.beginObject()
+        .field("i", i)
+        .field("name", control.name())
+        .field("kind", kindName(control.kind()))
+        .field("width", control.width())
+        .field("height", control.height())
+        .field("tab", control.tabOrder());
+    writeState(json, control);
+    json.field("accessibleName", spoken.name)
+        .field("accessibleDescription", spoken.description)
+        .field("buddy", spoken.buddy);
+    if (const StringGrid* grid = control.grid()) {
+      json.key("colWidths").beginArray();
+      for (int c = 0; c < grid->colCount(); ++c) json.value(grid->colWidth(c));
+      json.endArray();
+      json.key("rowHeights").beginArray();
+      for (int r = 0; r < grid->rowCount(); ++r) json.value(grid->rowHeight(r));
+      json.endArray();
+      json.field("defaultRowHeight", grid->rowHeight(grid->rowCount()));
+    }
+    if (control.kind() == ControlKind::Memo) {
+      json.key("lines").beginArray();
+      for (const std::string& line : control.lines()) json.value(line);
+      json.endArray();
+    }
+    json.endObject();
+  }
+  json.endArray();
+  const Control* focus = form_.focus();
+  json.field("focus", focus ? static_cast<int>(form_.indexOf(*focus)) : -1);
+  writeHints(json, form_);
+  json.endObject();
+  return json.text();
+}
+
+Control* WebWindow::controlAt(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= form_.controlCount()) return nullptr;
+  return &form_.controlAt(static_cast<std::size_t>(index));
+}
+
+std::string WebWindow::update(const Errors& errors) {
+  Json json;
+  json.beginObject();
+  json.key("changes").beginArray();
+  for (const auto& [index, what] : form_.takeChanges()) {
+    const Control& control = form_.controlAt(index);
+    json.beginObject().field("i", index).field("cells", (what & (ChangedCells | ChangedRows)) != 0);
+    writeState(json, control);
+    json.endObject();
+  }
+  json.endArray();
+  const Control* focus = form_.focus();
+  json.field("focus", focus ? static_cast<int>(form_.indexOf(*focus)) : -1);
+  writeErrors(json, errors);
+  writeHints(json, form_);
+  json.endObject();
+  return json.text();
+}
+
+std::string WebWindow::typeText(int index, const std::string& text) {
+  Control* control = controlAt(index);
+  if (!control || control->kind() != ControlKind::Edit) return update({});
+  return update(form_.typeText(*control, text));
+}
+
+std::string WebWindow::check(int index, bool checked) {
+  Control* control = controlAt(index);
+  if (!control || control->kind() != ControlKind::CheckBox) return update({});
+  return update(form_.check(*control, checked));
+}
+
+std::string WebWindow::click(int index) {
+  Control* control = controlAt(index);
+  if (!control || control->kind() != ControlKind::Button) return update({});
+  return update(form_.click(*control));
+}
+
+std::string WebWindow::press(int index) {
+  Control* control = controlAt(index);
+  if (!control) return update({});
+  return update(form_.press(*control));
+}
+
+std::string WebWindow::tab() {
+  return update(form_.tab());
+}
+
+std::string WebWindow::backtab() {
+  return update(form_.backtab());
+}
+
+std::string WebWindow::gridRows(int index, int from, int count) {
+  Json json;
+  json.beginArray();
+  const Control* control = controlAt(index);
+  const StringGrid* grid = control ? control->grid() : nullptr;
+  if (grid) {
+    const int end = std::min(grid->rowCount(), from + std::max(count, 0));
+    for (int row = std::max(from, 0); row < end; ++row) {
+      json.beginArray();
+      for (int col = 0; col < grid->colCount(); ++col) json.value(grid->cell(col, row));
+      json.endArray();
+    }
+  }
+  json.endArray();
+  return json.text();
+}
+
+std::string WebWindow::scenarioText() {
+  const auto written = writeScenario(form_);
+  if (const auto* fault = std::get_if<ScenarioFault>(&written)) {
+    return errorObject("Het scenario kan niet worden opgeslagen: " + fault->message + ".");
+  }
+  Json json;
+  json.beginObject().field("text", std::get<std::string>(written)).endObject();
+  return json.text();
+}
+
+std::string WebWindow::openScenario(const std::string& text, const std::string& source) {
+  const auto parsed = parseScenario(text, form_);
+  if (const auto* fault = std::get_if<ScenarioFault>(&parsed)) {
+    std::string where = source.empty() ? "Link" : "Bestand: " + source;
+    if (fault->line > 0) where += "\nRegel " + std::to_string(fault->line);
+    return errorObject("Het scenario kan niet worden geopend: " + fault->message + ".\n\n" + where);
+  }
+  return update(applyScenario(std::get<Scenario>(parsed), form_));
+}
+
+std::string WebWindow::resultsText() {
+  return ResultatenTekst(form_);
+}
+
+std::string WebWindow::kansen(int runs, const std::string& seed, int max) {
+  KansenVraag vraag;
+  const std::optional<std::uint64_t> decimal = decimalSeed(seed);
+  if (!decimal || runs < 1 || static_cast<std::uint32_t>(runs) > MaxAnalyseRuns || max < 1 ||
+      max > MaxAnalyseClears) {
+    return errorObject("Runs, seed of clears buiten hun grenzen.");
+  }
+  vraag.seed = *decimal;
+  vraag.runs = static_cast<std::uint32_t>(runs);
+  vraag.max = max;
+  std::optional<KansenUitkomst> uit;
+  const Errors errors =
+      form_.dispatch([&] { uit = velmora::kansen(analyseInput(form_), vraag, RunControl{}); });
+  Json json;
+  json.beginObject();
+  if (!errors.empty() || !uit) {
+    writeErrors(json, errors);
+    json.endObject();
+    return json.text();
+  }
+  json.key("perClears").beginArray();
+  for (const std::uint64_t count : uit->perClears) json.value(static_cast<std::int64_t>(count));
+  json.endArray();
+  json.field("meer", static_cast<std::int64_t>(uit->meer));
+  json.key("percentielen").beginArray();
+  for (const std::optional<int>& p : uit->percentielen) {
+    if (p) {
+      json.value(*p);
+    } else {
+      json.null();
+    }
+  }
+  json.endArray();
+  json.field("exact1", uit->exact1).field("exact2", uit->exact2);
+  json.endObject();
+  return json.text();
+}
+
+std::string WebWindow::units() {
+  Json json;
+  json.beginArray();
+  for (int u = 1; u <= AantalEenheden; ++u) {
+    if (!form_.control("Att", u).visible()) continue;
+    std::string_view name = KolomKoppen[static_cast<std::size_t>(u)];
+    if (name.ends_with(':')) name.remove_suffix(1);
+    json.beginObject().field("eenheid", u).field("name", name).endObject();
+  }
+  json.endArray();
+  return json.text();
+}
+
+std::string WebWindow::nodig(int eenheid, int clears, int percent, int runs,
+                             const std::string& seed) {
+  NodigVraag vraag;
+  if (eenheid < 1 || eenheid > AantalEenheden || clears < 1 || clears > MaxAnalyseClears) {
+    return errorObject("Eenheid of clears buiten hun grenzen.");
+  }
+  vraag.eenheid = eenheid;
+  vraag.clears = clears;
+  if (percent != 0) {
+    const std::optional<std::uint64_t> decimal = decimalSeed(seed);
+    if (!decimal || percent < 1 || percent > 100 || runs < 1 ||
+        static_cast<std::uint32_t>(runs) > MaxAnalyseRuns) {
+      return errorObject("Procent, runs of seed buiten hun grenzen.");
+    }
+    vraag.zekerheid = NodigVraag::Zekerheid{percent, static_cast<std::uint32_t>(runs), *decimal};
+  }
+  std::optional<NodigUitkomst> uit;
+  const Errors errors = form_.dispatch([&] {
+    const BattleInput input = analyseInput(form_);
+    if (!vraag.zekerheid) vraag.geluk = vasteGeluk(form_);
+    uit = velmora::nodig(input, vraag, RunControl{});
+  });
+  Json json;
+  json.beginObject();
+  if (!errors.empty() || !uit) {
+    writeErrors(json, errors);
+  } else if (uit->aantal) {
+    json.field("aantal", *uit->aantal);
+  } else {
+    json.key("aantal").null();
+  }
+  json.endObject();
+  return json.text();
+}
+
+}  // namespace velmora::web

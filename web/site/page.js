@@ -1,0 +1,637 @@
+// The page's face of the window model (velmora.wasm). It builds one HTML
+// element per control of the form table, turns each user action into one
+// model event and redraws what the model says changed; it decides nothing.
+//
+//   keys, mouse, typing ──> model.press / click / check / typeText / tab ──┐
+//   elements, focus, hints, <dialog> <── apply({changes, focus, errors}) <─┘
+'use strict';
+
+(function () {
+  const GridRowsAtOnce = 50;  // rows added to a grid's table as it scrolls
+
+  let model = null;  // the calls into velmora.wasm
+  let controls = []; // per control: the form table's row, its element, its focus element
+  let focusIndex = -1;
+  const pending = [];  // error boxes waiting for the mouse button to come up
+  let mouseDown = false;
+
+  function bindModel(module) {
+    const c = (name, args) => module.cwrap(name, 'string', args);
+    const json = (f) => (...args) => JSON.parse(f(...args));
+    return {
+      form: json(c('velmora_form', [])),
+      typeText: json(c('velmora_type_text', ['number', 'string'])),
+      check: json(c('velmora_check', ['number', 'number'])),
+      click: json(c('velmora_click', ['number'])),
+      press: json(c('velmora_press', ['number'])),
+      tab: json(c('velmora_tab', [])),
+      backtab: json(c('velmora_backtab', [])),
+      gridRows: json(c('velmora_grid_rows', ['number', 'number', 'number'])),
+      scenarioText: json(c('velmora_scenario_text', [])),
+      openScenario: json(c('velmora_open_scenario', ['string', 'string'])),
+      resultsText: c('velmora_results_text', []),
+      units: json(c('velmora_units', [])),
+    };
+  }
+
+  // --- Building the window from the form table ---------------------------------
+
+  function place(element, row) {
+    element.style.left = row.left + 'px';
+    element.style.top = row.top + 'px';
+    element.style.width = row.width + 'px';
+    element.style.height = row.height + 'px';
+  }
+
+  function speak(element, row) {
+    if (row.accessibleName) element.setAttribute('aria-label', row.accessibleName);
+    if (row.accessibleDescription) {
+      element.setAttribute('aria-description', row.accessibleDescription);
+    }
+  }
+
+  function createControl(row) {
+    let outer;
+    let focusable = null;
+    switch (row.kind) {
+      case 'label':
+        outer = document.createElement('span');
+        outer.className = 'label';
+        if (row.name) outer.id = row.name;
+        break;
+      case 'edit':
+        outer = focusable = document.createElement('input');
+        outer.type = 'text';
+        outer.id = row.name;
+        outer.autocomplete = 'off';
+        outer.spellcheck = false;
+        outer.setAttribute('autocapitalize', 'off');
+        break;
+      case 'checkbox': {
+        outer = document.createElement('div');
+        outer.className = 'check';
+        focusable = document.createElement('input');
+        focusable.type = 'checkbox';
+        focusable.id = row.name;
+        const caption = document.createElement('label');
+        caption.htmlFor = row.name;
+        outer.append(focusable, caption);
+        break;
+      }
+      case 'button':
+        outer = focusable = document.createElement('button');
+        outer.type = 'button';
+        outer.id = row.name;
+        break;
+      case 'grid': {
+        outer = document.createElement('div');
+        outer.className = 'grid';
+        focusable = document.createElement('table');
+        focusable.id = row.name;
+        focusable.tabIndex = 0;
+        const widths = document.createElement('colgroup');
+        let total = 0;
+        for (const w of row.colWidths) {
+          const col = document.createElement('col');
+          col.style.width = w + 'px';
+          widths.append(col);
+          total += w;
+        }
+        focusable.style.width = total + 'px';
+        focusable.append(widths, document.createElement('thead'), document.createElement('tbody'));
+        outer.append(focusable);
+        outer.addEventListener('scroll', () => growGrid(row.i));
+        break;
+      }
+      case 'memo':
+        outer = focusable = document.createElement('textarea');
+        outer.id = row.name;
+        outer.readOnly = true;
+        outer.value = row.lines.join('\n');
+        break;
+    }
+    place(outer, row);
+    if (focusable) speak(focusable, row);
+    return { row, outer, focusable, rendered: 0, hint: '' };
+  }
+
+  // --- Drawing what the model says ------------------------------------------
+
+  function drawState(c, state) {
+    const row = c.row;
+    Object.assign(row, state);
+    c.outer.style.left = row.left + 'px';
+    c.outer.style.top = row.top + 'px';
+    c.outer.hidden = !row.visible;
+    switch (row.kind) {
+      case 'label':
+        c.outer.textContent = row.text;
+        break;
+      case 'edit':
+        // Rewriting what the user just typed would throw the caret away.
+        if (c.outer.value !== row.text) c.outer.value = row.text;
+        c.outer.disabled = !row.enabled;
+        break;
+      case 'checkbox':
+        c.focusable.checked = row.checked;
+        c.outer.lastChild.textContent = row.text;
+        break;
+      case 'button':
+        c.outer.textContent = row.text;
+        break;
+      case 'grid':
+        c.focusable.dataset.rows = row.rows;
+        c.focusable.dataset.cols = row.cols;
+        break;
+    }
+  }
+
+  function gridRowElement(c, cells, index) {
+    const tr = document.createElement('tr');
+    const heights = c.row.rowHeights;
+    tr.style.height = (index < heights.length ? heights[index] : c.row.defaultRowHeight) + 'px';
+    cells.forEach((text, col) => {
+      const header = index === 0 || col === 0;
+      const cell = document.createElement(header ? 'th' : 'td');
+      if (header) cell.scope = index === 0 ? 'col' : 'row';
+      cell.textContent = text;
+      tr.append(cell);
+    });
+    return tr;
+  }
+
+  function appendGridRows(c, count) {
+    const from = c.rendered;
+    const rows = model.gridRows(c.row.i, from, count);
+    const [thead, tbody] = [c.focusable.tHead, c.focusable.tBodies[0]];
+    rows.forEach((cells, k) => {
+      const index = from + k;
+      (index === 0 ? thead : tbody).append(gridRowElement(c, cells, index));
+    });
+    c.rendered += rows.length;
+  }
+
+  // The first rows at once; the rest as they scroll into view.
+  function drawGrid(c) {
+    c.focusable.tHead.replaceChildren();
+    c.focusable.tBodies[0].replaceChildren();
+    c.rendered = 0;
+    appendGridRows(c, GridRowsAtOnce);
+  }
+
+  function growGrid(index) {
+    const c = controls[index];
+    const box = c.outer;
+    while (c.rendered < c.row.rows &&
+           box.scrollTop + box.clientHeight >= box.scrollHeight - box.clientHeight) {
+      const before = c.rendered;
+      appendGridRows(c, GridRowsAtOnce);
+      if (c.rendered === before) break;
+    }
+  }
+
+  function drawHints(hints) {
+    const now = new Map(hints.map((h) => [h.i, h.text]));
+    for (const c of controls) {
+      if (c.row.kind !== 'edit') continue;
+      const text = now.get(c.row.i) || '';
+      if (text === c.hint) continue;
+      c.hint = text;
+      c.outer.classList.toggle('hinted', text !== '');
+      c.outer.title = text;
+      const description = text || c.row.accessibleDescription;
+      if (description) {
+        c.outer.setAttribute('aria-description', description);
+      } else {
+        c.outer.removeAttribute('aria-description');
+      }
+    }
+  }
+
+  // The DOM focus follows the model's; moving it fires nothing in the model.
+  function followFocus() {
+    const c = controls[focusIndex];
+    if (!c || !c.focusable || messageOpen()) return;
+    if (document.activeElement !== c.focusable) c.focusable.focus();
+  }
+
+  function apply(update) {
+    for (const change of update.changes) {
+      const c = controls[change.i];
+      drawState(c, change);
+      if (change.cells) drawGrid(c);
+    }
+    focusIndex = update.focus;
+    drawHints(update.hints);
+    followFocus();
+    pending.push(...update.errors);
+    if (!mouseDown) showPending();
+  }
+
+  // --- Error boxes -------------------------------------------------------------
+
+  const dialog = () => document.getElementById('message');
+  const messageOpen = () => dialog().open;
+  const queue = [];
+
+  // A stop message is a result of the run: the information icon; every other
+  // error the error icon.
+  function showMessage(text, kind, title) {
+    queue.push({ text, kind, title: title || 'Velmora Simulator+' });
+    if (!messageOpen()) nextMessage();
+  }
+
+  function nextMessage() {
+    const m = queue.shift();
+    if (!m) {
+      followFocus();
+      return;
+    }
+    const d = dialog();
+    d.dataset.kind = m.kind;
+    document.getElementById('message-icon')
+        .setAttribute('aria-label', m.kind === 'information' ? 'Informatie' : 'Fout');
+    document.getElementById('message-title').textContent = m.title;
+    document.getElementById('message-text').textContent = m.text;
+    d.dataset.shown = Number(d.dataset.shown || 0) + 1;  // boxes so far, one after the other
+    d.showModal();
+  }
+
+  function showPending() {
+    for (const e of pending.splice(0)) showMessage(e.text, e.stop ? 'information' : 'critical');
+  }
+
+  // --- User input --------------------------------------------------------------
+
+  function controlOf(target) {
+    for (let node = target; node && node.id !== 'form'; node = node.parentElement) {
+      if (node.parentElement && node.parentElement.id === 'form') {
+        const index = Number(node.dataset.index);
+        return Number.isInteger(index) ? controls[index] : null;
+      }
+    }
+    return null;
+  }
+
+  function onMouseDown(event) {
+    if (event.button !== 0) return;
+    const c = controlOf(event.target);
+    if (!c || c.row.kind === 'label') return;
+    // The caret and the selection of an edit or the memo are the browser's;
+    // every other control takes the focus from the model alone.
+    if (c.row.kind !== 'edit' && c.row.kind !== 'memo') event.preventDefault();
+    const box = c.outer;
+    if (c.row.kind === 'grid' && event.target === box &&
+        (event.offsetX >= box.clientWidth || event.offsetY >= box.clientHeight)) {
+      return;  // its scroll bars only scroll
+    }
+    mouseDown = true;
+    apply(model.press(c.row.i));
+  }
+
+  function onMouseUp() {
+    if (!mouseDown) return;
+    mouseDown = false;
+    // Boxes raised on the press wait for the release.
+    setTimeout(showPending, 0);
+  }
+
+  function onClick(event) {
+    const c = controlOf(event.target);
+    // The press did the work; the browser must not toggle a box by itself.
+    if (c && c.row.kind === 'checkbox') event.preventDefault();
+  }
+
+  function onKeyDown(event) {
+    if (event.ctrlKey || event.altKey || event.metaKey) return;
+    const c = controlOf(event.target);
+    if (!c) return;
+    if (event.key === 'Tab') {
+      event.preventDefault();
+      apply(event.shiftKey ? model.backtab() : model.tab());
+    } else if (event.key === 'Enter' && c.row.kind === 'button') {
+      event.preventDefault();
+      apply(model.click(c.row.i));
+    } else if (event.key === ' ' && (c.row.kind === 'button' || c.row.kind === 'checkbox')) {
+      event.preventDefault();
+      if (event.repeat) return;
+      apply(c.row.kind === 'button' ? model.click(c.row.i) : model.check(c.row.i, !c.row.checked));
+    }
+  }
+
+  function onInput(event) {
+    const c = controlOf(event.target);
+    if (c && c.row.kind === 'edit') apply(model.typeText(c.row.i, event.target.value));
+  }
+
+  // A focus the browser hands to a control the model did not move it to (a
+  // click beside the form, the Tab key from the menu bar) goes back to the
+  // model's control, and no handler runs.
+  function onFocusIn(event) {
+    const c = controlOf(event.target);
+    if (c && c.row.i !== focusIndex) setTimeout(followFocus, 0);
+  }
+
+  // --- Scenarios, links and results ---------------------------------------------
+
+  function scenarioFromLink() {
+    const hash = location.hash;
+    if (hash.length <= 1) return;
+    let text;
+    try {
+      text = decodeURIComponent(hash.slice(1));
+    } catch (e) {
+      showMessage('Het scenario kan niet worden geopend: de link is niet goed gecodeerd.\n\nLink',
+                  'critical', 'Scenario openen');
+      return;
+    }
+    openScenario(text, '');
+  }
+
+  function openScenario(text, source) {
+    const answer = model.openScenario(text, source);
+    if (answer.error !== undefined) {
+      showMessage(answer.error, 'critical', 'Scenario openen');
+      return false;
+    }
+    apply(answer);
+    return true;
+  }
+
+  function scenarioOrError(title) {
+    const answer = model.scenarioText();
+    if (answer.error !== undefined) {
+      showMessage(answer.error, 'critical', title);
+      return null;
+    }
+    return answer.text;
+  }
+
+  function say(text) {
+    document.getElementById('status').textContent = text;
+  }
+
+  async function copy(text, done) {
+    try {
+      await navigator.clipboard.writeText(text);
+      say(done);
+    } catch (e) {
+      showMessage('Kopiëren lukt niet: de browser staat het klembord niet toe.', 'critical',
+                  'Velmora Simulator+');
+    }
+  }
+
+  function linkCopy() {
+    const text = scenarioOrError('Link kopiëren');
+    if (text === null) return;
+    const link = location.href.split('#')[0] + '#' + encodeURIComponent(text);
+    // The address bar shows the link too: reloading keeps the window.
+    history.replaceState(null, '', link);
+    copy(link, 'Link gekopieerd.');
+  }
+
+  function scenarioSave() {
+    const text = scenarioOrError('Scenario opslaan');
+    if (text === null) return;
+    const url = URL.createObjectURL(new Blob([text], { type: 'text/plain;charset=utf-8' }));
+    const a = document.createElement('a');
+    a.href = url;
+    a.download = 'scenario.velmora';
+    document.body.append(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 1000);
+  }
+
+  async function scenarioChosen(event) {
+    const file = event.target.files[0];
+    event.target.value = '';
+    if (!file) return;
+    if (openScenario(await file.text(), file.name)) say(file.name + ' geopend.');
+  }
+
+  function wireMenu() {
+    const input = document.getElementById('scenario-file');
+    input.addEventListener('change', scenarioChosen);
+    document.getElementById('scenario-open').addEventListener('click', () => input.click());
+    document.getElementById('scenario-save').addEventListener('click', scenarioSave);
+    document.getElementById('link-copy').addEventListener('click', linkCopy);
+    document.getElementById('results-copy')
+        .addEventListener('click', () => copy(model.resultsText(), 'Resultaten gekopieerd.'));
+    window.addEventListener('hashchange', scenarioFromLink);
+  }
+
+  // --- Kansverdeling, in a worker ----------------------------------------------
+
+  let worker = null;
+
+  function kansenField(name) {
+    return document.getElementById('kansen-' + name);
+  }
+
+  function kansenRunning(running) {
+    kansenField('start').disabled = running;
+    kansenField('cancel').disabled = !running;
+    kansenField('progress').hidden = !running;
+  }
+
+  function kansenStop(status) {
+    if (worker) worker.terminate();
+    worker = null;
+    kansenRunning(false);
+    kansenField('status').textContent = status;
+  }
+
+  function kansenShow(answer, runs, seed, max) {
+    if (answer.error !== undefined || answer.errors !== undefined) {
+      kansenStop('Gestopt met een fout.');
+      const errors = answer.errors || [{ text: answer.error, stop: false }];
+      for (const e of errors) showMessage(e.text, e.stop ? 'information' : 'critical');
+      return;
+    }
+    kansenStop(runs + ' runs, seed ' + seed + ', hoogstens ' + max + ' clears per run.');
+    const rows = answer.perClears.map((count, k) => [String(k + 1), String(count)]);
+    rows.push(['> ' + max, String(answer.meer)]);
+    kansenField('table').tBodies[0].replaceChildren(...rows.map(([k, count]) => {
+      const tr = document.createElement('tr');
+      const th = document.createElement('th');
+      th.scope = 'row';
+      th.textContent = k;
+      const td = document.createElement('td');
+      td.textContent = count;
+      tr.append(th, td);
+      return tr;
+    }));
+    kansenField('percentielen').textContent = 'Percentielen (clears): ' +
+        answer.percentielen.map((p, q) => 'p' + [50, 90, 95, 99][q] + ': ' +
+                                            (p === null ? '> ' + max : p)).join(', ');
+    kansenField('exact').textContent = 'Exact, over alle 501 gelukken: 1 clear ' +
+        answer.exact1 + '/1000; hoogstens 2 clears ' + answer.exact2 + '/1000000.';
+  }
+
+  function kansenStart() {
+    const runs = kansenField('runs');
+    const seed = kansenField('seed');
+    const max = kansenField('max');
+    for (const field of [runs, seed, max]) {
+      if (!field.reportValidity()) return;
+    }
+    const scenario = scenarioOrError('Kansverdeling');
+    if (scenario === null) return;
+    const question = { scenario, runs: Number(runs.value), seed: seed.value,
+                       max: Number(max.value) };
+    kansenStop('Bezig…');
+    kansenRunning(true);
+    kansenField('table').tBodies[0].replaceChildren();
+    kansenField('percentielen').textContent = '';
+    kansenField('exact').textContent = '';
+    worker = new Worker('analysis.js');
+    worker.onmessage = (event) =>
+        kansenShow(event.data, question.runs, question.seed, question.max);
+    worker.onerror = () => kansenStop('Gestopt met een fout.');
+    worker.postMessage(question);
+  }
+
+  function wireKansen() {
+    const d = document.getElementById('kansen');
+    document.getElementById('kansen-open').addEventListener('click', () => d.showModal());
+    kansenField('start').addEventListener('click', kansenStart);
+    kansenField('cancel').addEventListener('click', () => kansenStop('Geannuleerd.'));
+    kansenField('close').addEventListener('click', () => d.close());
+    d.addEventListener('close', () => {
+      if (worker) kansenStop('Geannuleerd.');
+      followFocus();
+    });
+  }
+
+  // --- Benodigd leger, in a worker ---------------------------------------------
+
+  let legerWorker = null;
+
+  function legerField(name) {
+    return document.getElementById('leger-' + name);
+  }
+
+  function legerStop(status) {
+    if (legerWorker) legerWorker.terminate();
+    legerWorker = null;
+    legerField('start').disabled = false;
+    legerField('cancel').disabled = true;
+    legerField('progress').hidden = true;
+    legerField('status').textContent = status;
+  }
+
+  // The units whose attacker column is shown, and the luck as typed.
+  function legerRefresh() {
+    const select = legerField('eenheid');
+    const keep = select.value || '3';
+    select.replaceChildren(...model.units().map((u) => new Option(u.name, u.eenheid)));
+    select.value = keep;
+    if (select.selectedIndex < 0) select.selectedIndex = 0;
+    const luck = controls.find((c) => c.row.name === 'Geluk1');
+    legerField('vast-text').textContent = 'Vast geluk, zoals getypt: ' + luck.row.text;
+  }
+
+  function legerShow(answer, q, luck) {
+    if (answer.error !== undefined || answer.errors !== undefined) {
+      legerStop('Gestopt met een fout.');
+      const errors = answer.errors || [{ text: answer.error, stop: false }];
+      for (const e of errors) showMessage(e.text, e.stop ? 'information' : 'critical');
+      return;
+    }
+    legerStop('Klaar.');
+    const clears = q.clears === 1 ? '1 clear' : q.clears + ' clears';
+    const how = q.percent
+        ? clears + ' in minstens ' + q.percent + ' % van ' + q.runs + ' runs (seed ' + q.seed + ')'
+        : clears + ' met geluk ' + luck;
+    legerField('answer').textContent = answer.aantal === null
+        ? 'Niet haalbaar: ook 2147483647 ' + q.name + ' is niet genoeg voor ' + how + '.'
+        : 'Minstens ' + answer.aantal + ' ' + q.name + ' ' + how;
+    legerField('answer').dataset.aantal = answer.aantal === null ? '' : answer.aantal;
+  }
+
+  function legerStart() {
+    const fields = ['clears', 'percent', 'runs', 'seed'].map(legerField);
+    const zeker = legerField('zeker').checked;
+    for (const field of zeker ? fields : fields.slice(0, 1)) {
+      if (!field.reportValidity()) return;
+    }
+    const scenario = scenarioOrError('Benodigd leger');
+    if (scenario === null) return;
+    const select = legerField('eenheid');
+    const q = {
+      kind: 'nodig', scenario, eenheid: Number(select.value),
+      name: select.options[select.selectedIndex].text, clears: Number(fields[0].value),
+      percent: zeker ? Number(fields[1].value) : 0, runs: Number(fields[2].value),
+      seed: fields[3].value,
+    };
+    const luck = controls.find((c) => c.row.name === 'Geluk1').row.text;
+    legerStop('Bezig…');
+    legerField('start').disabled = true;
+    legerField('cancel').disabled = false;
+    legerField('progress').hidden = false;
+    legerField('answer').textContent = '';
+    legerWorker = new Worker('analysis.js');
+    legerWorker.onmessage = (event) => legerShow(event.data, q, luck);
+    legerWorker.onerror = () => legerStop('Gestopt met een fout.');
+    legerWorker.postMessage(q);
+  }
+
+  function wireLeger() {
+    const d = document.getElementById('leger');
+    document.getElementById('leger-open').addEventListener('click', () => {
+      if (!legerWorker) legerRefresh();
+      d.showModal();
+    });
+    legerField('start').addEventListener('click', legerStart);
+    legerField('cancel').addEventListener('click', () => legerStop('Geannuleerd.'));
+    legerField('close').addEventListener('click', () => d.close());
+    d.addEventListener('close', () => {
+      if (legerWorker) legerStop('Geannuleerd.');
+      followFocus();
+    });
+  }
+
+  // --- Start ---------------------------------------------------------------------
+
+  function build(table) {
+    document.title = table.title;
+    const form = document.getElementById('form');
+    form.style.width = table.width + 'px';
+    form.style.height = table.height + 'px';
+    controls = table.controls.map(createControl);
+    form.replaceChildren(...controls.map((c) => c.outer));
+    controls.forEach((c, i) => {
+      c.outer.dataset.index = i;
+      drawState(c, c.row);
+      if (c.row.kind === 'grid') drawGrid(c);
+    });
+    form.addEventListener('mousedown', onMouseDown);
+    form.addEventListener('click', onClick);
+    form.addEventListener('keydown', onKeyDown);
+    form.addEventListener('input', onInput);
+    form.addEventListener('focusin', onFocusIn);
+    window.addEventListener('mouseup', onMouseUp);
+    dialog().addEventListener('close', nextMessage);
+    focusIndex = table.focus;
+    drawHints(table.hints);
+    form.removeAttribute('aria-busy');
+  }
+
+  async function start() {
+    model = bindModel(await createVelmora());
+    build(model.form());
+    wireMenu();
+    wireKansen();
+    wireLeger();
+    scenarioFromLink();
+    followFocus();
+    document.body.dataset.readyAt = String(performance.now());  // for bench/web_speed.py
+    document.body.dataset.ready = 'true';
+  }
+
+  start().catch((e) => {
+    document.getElementById('form').textContent =
+        'Velmora Simulator+ kan niet starten: ' + e.message;
+  });
+})();
