@@ -6,7 +6,8 @@
 #
 #   cross-check.sh NATIVE_PROGRAM NAME "COMMAND PREFIX" PROGRAM [NAME "PREFIX" PROGRAM]...
 #
-# COUNT (300) and SEED (13) pick the generated set.
+# COUNT (300) and SEED (13) pick the generated set; JOBS (the number of
+# processors) scripts run side by side.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -16,6 +17,7 @@ shift
 # One work folder per first target, so targets may run side by side.
 count=${COUNT:-300}
 seed=${SEED:-13}
+jobs=${JOBS:-$(nproc)}
 
 rm -rf "$work/scripts" && mkdir -p "$work/scripts" "$work/expected"
 python3 "$here/generate.py" "$work/scripts" "$count" "$seed"
@@ -26,10 +28,15 @@ run() {  # run PREFIX PROGRAM SCRIPT OUT
   (cd "$(dirname "$3")" && $1 "$2" "$(basename "$3")" > "$4.stdout" 2> "$4.stderr") || status=$?
   echo "$status" > "$4.status"
 }
+export -f run
 
-for s in "$work"/scripts/*.script; do
-  run "" "$native" "$s" "$work/expected/$(basename "$s" .script)"
-done
+run_all() {  # run_all PREFIX PROGRAM OUT_FOLDER: every script, JOBS at a time
+  find "$work/scripts" -name '*.script' -print0 |
+    xargs -0 -P "$jobs" -I{} bash -c 'run "$1" "$2" "$3" "$4/$(basename "$3" .script)"' _ \
+      "$1" "$2" {} "$3"
+}
+
+run_all "" "$native" "$work/expected"
 
 failed=0
 while [ $# -gt 0 ]; do
@@ -42,10 +49,10 @@ while [ $# -gt 0 ]; do
   : > "$out/warm-up.script"
   run "$prefix" "$program" "$out/warm-up.script" "$out/warm-up"
   start=$(date +%s)
+  run_all "$prefix" "$program" "$out"
   differ=0 total=0
   for s in "$work"/scripts/*.script; do
     base=$(basename "$s" .script)
-    run "$prefix" "$program" "$s" "$out/$base"
     total=$((total + 1))
     for part in stdout stderr status; do
       if ! cmp -s "$out/$base.$part" "$work/expected/$base.$part"; then
