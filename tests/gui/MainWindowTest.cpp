@@ -146,6 +146,8 @@ TEST_F(MainWindowTest, AFaultyScenarioNamesFileAndLineAndChangesNothing) {
       {"set Att99 1\n", "onbekend veld \u201EAtt99\u201C.\n\nBestand: %1\nRegel 1"},
       {"check Att1\n",
        "\u201EAtt1\u201C is een invoerveld, geen vinkvakje.\n\nBestand: %1\nRegel 1"},
+      {"set Att3 7000\nset Clear3 5\n",
+       "\u201EClear3\u201C is een uitkomst, geen invoer.\n\nBestand: %1\nRegel 2"},
   };
   const std::string before = dumpOf(form_);
   for (const Case& c : cases) {
