@@ -4,8 +4,8 @@
 # run time: the SVG icon engine and Qt's Dutch texts.
 include(GNUInstallDirs)
 
-install(FILES ${PROJECT_SOURCE_DIR}/docs/man/velmora.1 ${PROJECT_SOURCE_DIR}/docs/man/velmora-script.1
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# velmora-script's page is written at build time (script/CMakeLists.txt).
+install(FILES ${PROJECT_SOURCE_DIR}/docs/man/velmora.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmora RENAME copyright)
 
 set(CPACK_GENERATOR DEB)
