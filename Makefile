@@ -1,30 +1,45 @@
 # The two set-up commands: `make run` and `make test`. Both install what is
-# missing first (Debian packages, through scripts/install-deps).
+# missing first (Debian packages, through scripts/install-deps): `make run`
+# only what the window needs, `make test` the test tools too, and
+# `make test-platforms` the cross compilers and emulators as well.
 
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 APP := build/dev/desktop/velmora
 
-.PHONY: all deps build run test format-check test-dev test-asan test-fuzz test-cross desktop-mingw differential native-script bench fuzz screenshot package format clean
+.PHONY: all deps deps-run deps-test deps-platforms build run test test-platforms format-check test-dev test-asan test-fuzz test-cross desktop-mingw differential native-script bench fuzz screenshot package format clean
 
 all: build
 
-deps:
-	@./scripts/install-deps
+deps: deps-test
 
-build: deps
-	cmake --preset dev
-	cmake --build --preset dev -j $(JOBS)
+deps-run:
+	@./scripts/install-deps run
+
+deps-test:
+	@./scripts/install-deps run test
+
+deps-platforms:
+	@./scripts/install-deps run test platforms
+
+# The programs only (the window and velmora-script), no test program.
+build: deps-run
+	cmake --preset dev -DVELMORA_TESTS=OFF
+	cmake --build --preset dev -j $(JOBS) --target velmora velmora-script
 
 # `make run ARGS=leger.velmora` opens a scenario. Without a screen the program
 # says so in one line and ends with status 1.
 run: build
 	@exec $(APP) $(ARGS)
 
-test: deps format-check test-dev test-asan test-fuzz test-cross desktop-mingw
+# Everything that runs natively; the emulated platforms are test-platforms.
+test: deps-test format-check test-dev test-asan test-fuzz differential-soft
+
+# The same bytes on ARM and Windows, and the desktop sources for MinGW.
+test-platforms: deps-platforms test-cross-soft test-cross-aarch64 test-cross-armhf test-cross-mingw64 desktop-mingw
 
 test-dev:
-	cmake --preset dev
+	cmake --preset dev -DVELMORA_TESTS=ON
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
 
@@ -81,7 +96,9 @@ test-cross-%: differential-%
 # The desktop sources for syntax with MinGW-w64 and Debian's Qt headers: no
 # Qt for Windows is packaged, so this is as near to a Windows build of the
 # window as this machine gets.
-desktop-mingw: build
+desktop-mingw: deps-platforms
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS) --target velmora
 	scripts/check-desktop-mingw build/dev
 
 # libFuzzer targets: `make fuzz` runs each for FUZZ_SECONDS; `make test` runs
@@ -90,7 +107,7 @@ desktop-mingw: build
 FUZZ_SECONDS ?= 120
 FUZZ_TARGETS = $(notdir $(basename $(wildcard fuzz/*.cpp)))
 
-fuzz: deps run-fuzz
+fuzz: deps-test run-fuzz
 
 test-fuzz:
 	$(MAKE) --no-print-directory run-fuzz FUZZ_SECONDS=20
@@ -111,18 +128,20 @@ run-fuzz:
 
 # docs/*.png: the window after one default run, the program's dialogs, and a
 # focused check box and a focused grid, reached by the Tab key; drawn off screen.
-screenshot: build
+screenshot: deps-run
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS) --target velmora-screenshot
 	QT_QPA_PLATFORM=offscreen:configfile=tests/gui/screens/desktop.json \
 	  build/dev/desktop/velmora-screenshot docs
 
 # build/package/velmora_VERSION_ARCH.deb, from an optimised tree.
-package: deps
+package: deps-test
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 	cpack -G DEB -B build/package --config build/release/CPackConfig.cmake
 
 # The speed table: every benchmark five times, with mean, median and spread.
-bench: deps
+bench: deps-test
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 	build/release/bench/velmora-bench --benchmark_repetitions=5 \
