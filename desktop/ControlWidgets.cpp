@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <cstdlib>
@@ -30,6 +31,14 @@ QWidget* createEdit(const Control& control, QWidget* parent) {
   // A pasted army list may be long; the model keeps every character.
   edit->setMaxLength(std::numeric_limits<int>::max());
   edit->setEnabled(control.enabled());
+  if (!control.enabled()) {
+    // A disabled edit shows an answer: the player cannot type in it, but must
+    // read it, so its text keeps the colour of typed text.
+    QPalette answer = edit->palette();
+    answer.setColor(QPalette::Disabled, QPalette::Text,
+                    answer.color(QPalette::Active, QPalette::Text));
+    edit->setPalette(answer);
+  }
   edit->setCursorPosition(0);
   return edit;
 }

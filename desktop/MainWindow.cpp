@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QStyle>
+#include <algorithm>
 
 #include "desktop/ControlWidgets.h"
 #include "desktop/DesktopSetup.h"
@@ -27,6 +29,9 @@ namespace {
 
 const QString ScenarioFilter = QStringLiteral("Velmora-scenario's (*.velmora);;Alle bestanden (*)");
 
+// The two "Simuleren" buttons: without and with archers; one is shown.
+constexpr const char* SimulerenKnoppen[] = {"Button2", "Button1"};
+
 // Room that a control keeps around it when it is scrolled into view.
 constexpr int ScrollMargin = 24;
 
@@ -40,6 +45,7 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   setWindowIcon(QIcon(QStringLiteral(":/velmora.svg")));
   // The form keeps its size and places; the scroll area shows what fits.
   view_->setFixedSize(view_->size());
+  scroll_->viewport()->installEventFilter(this);
   scroll_->setObjectName(QStringLiteral("formScrollArea"));
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidget(view_);
@@ -48,6 +54,7 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   setCentralWidget(scroll_);
   hints_ = new InputHints(*view_);
   connect(view_, &FormView::redrawn, hints_, &InputHints::refresh);
+  connect(view_, &FormView::redrawn, this, &MainWindow::fitFormWidth);
   connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget*, QWidget* now) { scrollToFocus(now); });
   createMenus();
@@ -73,6 +80,18 @@ void MainWindow::createMenus() {
     action->setShortcutContext(Qt::ApplicationShortcut);
   }
 
+  // "Simuleren" without the mouse: the shown button of the two fires as a key
+  // press on it would, so the focus, Tab and Enter stay as they are.
+  simulationMenu_ = menuBar()->addMenu(QStringLiteral("&Simulatie"));
+  QAction* run =
+      simulationMenu_->addAction(QStringLiteral("&Simuleren"), this, &MainWindow::simulate);
+  run->setShortcuts({QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_Return),
+                     QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+  run->setShortcutContext(Qt::WindowShortcut);
+  for (const char* name : SimulerenKnoppen) {
+    view_->widget(name)->setToolTip(QStringLiteral("Simuleren (F5 of Ctrl+Enter)"));
+  }
+
   // The analysis menu, when there is one, goes between these two: analyseMenu().
   helpMenu_ = menuBar()->addMenu(QStringLiteral("&Help"));
   helpMenu_->addAction(QStringLiteral("&Over Velmora Simulator+"), this, &MainWindow::showAbout);
@@ -86,8 +105,27 @@ QMenu* MainWindow::analyseMenu() {
   return analyseMenu_;
 }
 
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == scroll_->viewport() && event->type() == QEvent::Resize) fitFormWidth();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::fitFormWidth() {
+  // Right of the rightmost shown control, with the form's own left margin.
+  int right = 0, margin = VensterBreedte;
+  for (std::size_t i = 0; i < form_.controlCount(); ++i) {
+    const Control& control = form_.controlAt(i);
+    if (!control.visible()) continue;
+    margin = std::min(margin, control.left());
+    right = std::max(right, control.left() + control.width());
+  }
+  const int width = std::clamp(scroll_->viewport()->width(),
+                               std::min(right + margin, VensterBreedte), VensterBreedte);
+  if (view_->width() != width) view_->setFixedWidth(width);
+}
+
 void MainWindow::fitToScreen() {
-  const QSize wanted(view_->width(), view_->height() + menuBar()->sizeHint().height());
+  const QSize wanted(VensterBreedte, view_->height() + menuBar()->sizeHint().height());
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) {
     resize(wanted);
@@ -181,6 +219,15 @@ bool MainWindow::saveScenario(const QString& path) {
 
 QString MainWindow::resultsText() const {
   return toQString(ResultatenTekst(form_));
+}
+
+void MainWindow::simulate() {
+  for (const char* name : SimulerenKnoppen) {
+    if (form_.control(name).visible()) {
+      view_->clickButton(name);
+      return;
+    }
+  }
 }
 
 void MainWindow::copyResults() {

@@ -2,12 +2,15 @@
 // in a scroll area so that it fits every screen.
 //
 //   menu bar: Bestand (scenario open/save, copy results, quit)
+//             Simulatie (Simuleren: F5, Ctrl+Enter)
 //             [Analyse, see analyseMenu()]  Help (about)
 //   QScrollArea ──> FormView (the window model's controls, 1400 x 850)
 //
 // On a screen that holds the form the window is exactly the form and nothing
 // scrolls; on a smaller one it opens maximised and scrolls, and the focused
-// control is always scrolled into view.
+// control is always scrolled into view. Where the window is narrower than the
+// form, the form ends just right of its rightmost shown control, so nothing
+// scrolls over empty space.
 #pragma once
 
 #include <QMainWindow>
@@ -55,11 +58,16 @@ class MainWindow : public QMainWindow {
   // maximised there (the form does not fit).
   void fitToScreen();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void fitFormWidth();
   void createMenus();
   void chooseScenarioToOpen();
   void chooseScenarioToSave();
   void copyResults();
+  void simulate();
   void showAbout();
   void scrollToFocus(QWidget* now);
   QString scenarioDirectory() const;
@@ -69,6 +77,7 @@ class MainWindow : public QMainWindow {
   FormView* view_;
   InputHints* hints_;
   QMenu* fileMenu_ = nullptr;
+  QMenu* simulationMenu_ = nullptr;
   QMenu* analyseMenu_ = nullptr;
   QMenu* helpMenu_ = nullptr;
   QString lastScenario_;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <sstream>
 
 #include "desktop/DesktopSetup.h"
@@ -82,12 +83,12 @@ TEST_F(MainWindowTest, MenusWithTheirShortcuts) {
   QMenuBar* bar = window_->menuBar();
   QStringList titles;
   for (QAction* menu : bar->actions()) titles << menu->text();
-  EXPECT_EQ(titles, QStringList({"&Bestand", "&Help"}));
+  EXPECT_EQ(titles, QStringList({"&Bestand", "&Simulatie", "&Help"}));
   QMenu* analyse = window_->analyseMenu();
   EXPECT_EQ(window_->analyseMenu(), analyse) << "one analysis menu";
   titles.clear();
   for (QAction* menu : bar->actions()) titles << menu->text();
-  EXPECT_EQ(titles, QStringList({"&Bestand", "&Analyse", "&Help"}));
+  EXPECT_EQ(titles, QStringList({"&Bestand", "&Simulatie", "&Analyse", "&Help"}));
 
   QStringList shortcuts;
   for (QAction* action : bar->actions().front()->menu()->actions()) {
@@ -96,6 +97,79 @@ TEST_F(MainWindowTest, MenusWithTheirShortcuts) {
   EXPECT_EQ(shortcuts,
             QStringList({"Scenario &openen\u2026 Ctrl+O", "Scenario op&slaan als\u2026 Ctrl+S",
                          "Resultaten &kopi\u00EBren Ctrl+Shift+C", "&Afsluiten Ctrl+Q"}));
+}
+
+// F5 and Ctrl+Enter run the shown "Simuleren" as a key press on it would:
+// the same answers as a script's click, and the focus stays in the edit.
+TEST_F(MainWindowTest, SimulerenRunsFromTheKeyboard) {
+  struct Case {
+    const char* name;
+    QKeySequence keys;
+    bool archers;
+  };
+  const Case cases[] = {{"F5", QKeySequence(Qt::Key_F5), false},
+                        {"Ctrl+Return", QKeySequence(Qt::CTRL | Qt::Key_Return), false},
+                        {"Ctrl+Enter with archers", QKeySequence(Qt::CTRL | Qt::Key_Enter), true}};
+  for (const Case& c : cases) {
+    TForm1 form(1), twin(1);
+    MainWindow window(form);
+    window.formView().setErrorBox([](QWidget*, const QString&, const QString&) {});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const char* button = c.archers ? "Button1" : "Button2";
+    if (c.archers) {
+      QTest::mouseClick(window.formView().widget("CheckBox4"), Qt::LeftButton);
+      twin.check(twin.control("CheckBox4"), true);
+    }
+    auto* att3 = qobject_cast<QLineEdit*>(window.formView().widget("Att3"));
+    QTest::mouseClick(att3, Qt::LeftButton);
+    att3->selectAll();
+    QTest::keyClicks(att3, "6000");
+    twin.typeText(twin.control("Att3"), "6000");
+    twin.click(twin.control(button));
+
+    QTest::keySequence(att3, c.keys);
+    QApplication::processEvents();
+    EXPECT_EQ(dumpOf(form), dumpOf(twin)) << c.name;
+    EXPECT_EQ(QApplication::focusWidget(), att3) << c.name;
+    EXPECT_EQ(form.focus()->name(), "Att3") << c.name;
+    EXPECT_NE(form.control("Clear3").text(), "0") << c.name << ": a run gave an answer";
+  }
+  for (const char* name : {"Button1", "Button2"}) {
+    EXPECT_EQ(window_->formView().widget(name)->toolTip(),
+              QStringLiteral("Simuleren (F5 of Ctrl+Enter)"));
+  }
+}
+
+// The answers sit in disabled edits, drawn with the text of an input: the
+// darkest text pixel stands out from the edit's face at 4.5:1 or more.
+TEST_F(MainWindowTest, AnswersAreReadable) {
+  const auto luminance = [](QRgb pixel) {
+    const auto channel = [](int value) {
+      const double c = value / 255.0;
+      return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(pixel)) + 0.7152 * channel(qGreen(pixel)) +
+           0.0722 * channel(qBlue(pixel));
+  };
+  for (const char* name : {"Clear3", "Att13", "Stack1"}) {
+    QLineEdit* answer = edit(name);
+    ASSERT_FALSE(answer->isEnabled()) << name << " stays an answer";
+    answer->setText(QStringLiteral("888"));
+    const QImage image = answer->grab().toImage();
+    // Inside the frame: the face is a pixel right of the text, the text the
+    // pixel that differs from it most.
+    constexpr int Frame = 4;
+    const QRgb face = image.pixel(image.width() - 2 * Frame, image.height() / 2);
+    double best = 1;
+    for (int y = Frame; y < image.height() - Frame; ++y) {
+      for (int x = Frame; x < image.width() / 2; ++x) {
+        const double a = luminance(image.pixel(x, y)), b = luminance(face);
+        best = std::max(best, (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05));
+      }
+    }
+    EXPECT_GE(best, 4.5) << name;
+  }
 }
 
 TEST_F(MainWindowTest, HintsMarkWhatIsNotReadAsTyped) {
