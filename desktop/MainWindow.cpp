@@ -8,11 +8,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QStyle>
 #include <algorithm>
 
@@ -55,8 +58,15 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   hints_ = new InputHints(*view_);
   connect(view_, &FormView::redrawn, hints_, &InputHints::refresh);
   connect(view_, &FormView::redrawn, this, &MainWindow::fitFormWidth);
-  connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget*, QWidget* now) { scrollToFocus(now); });
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    scrollToFocus(now);
+    showFocusedHint();
+  });
+  // The focused edit's hint where the eye goes: a line in the status bar.
+  hintLine_ = new QLabel(this);
+  hintLine_->setObjectName(QStringLiteral("hintLine"));
+  statusBar()->addWidget(hintLine_, 1);
+  connect(view_, &FormView::redrawn, this, &MainWindow::showFocusedHint);
   createMenus();
   fitToScreen();
 }
@@ -125,7 +135,8 @@ void MainWindow::fitFormWidth() {
 }
 
 void MainWindow::fitToScreen() {
-  const QSize wanted(VensterBreedte, view_->height() + menuBar()->sizeHint().height());
+  const QSize wanted(VensterBreedte, view_->height() + menuBar()->sizeHint().height() +
+                                         statusBar()->sizeHint().height());
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) {
     resize(wanted);
@@ -139,6 +150,15 @@ void MainWindow::fitToScreen() {
   resize(wanted.boundedTo(available.size() - frame));
   move(available.topLeft());
   setWindowState(fits ? windowState() & ~Qt::WindowMaximized : windowState() | Qt::WindowMaximized);
+}
+
+void MainWindow::showFocusedHint() {
+  if (hintLine_ == nullptr) return;  // focus moves while the window is being built
+  const auto* edit = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
+  const QString hint =
+      edit != nullptr && view_->isAncestorOf(edit) ? InputHints::hintOf(*edit) : QString();
+  hintLine_->setText(hint.isEmpty() ? QString()
+                                    : edit->accessibleName() + QStringLiteral(": ") + hint);
 }
 
 void MainWindow::scrollToFocus(QWidget* now) {

@@ -5,6 +5,7 @@
 //             Simulatie (Simuleren: F5, Ctrl+Enter)
 //             [Analyse, see analyseMenu()]  Help (about)
 //   QScrollArea ──> FormView (the window model's controls, 1400 x 850)
+//   status bar: the focused edit's input hint
 //
 // On a screen that holds the form the window is exactly the form and nothing
 // scrolls; on a smaller one it opens maximised and scrolls, and the focused
@@ -18,6 +19,7 @@
 
 #include "desktop/ErrorBoxes.h"
 
+class QLabel;
 class QMenu;
 class QScrollArea;
 
@@ -70,12 +72,14 @@ class MainWindow : public QMainWindow {
   void simulate();
   void showAbout();
   void scrollToFocus(QWidget* now);
+  void showFocusedHint();
   QString scenarioDirectory() const;
 
   TForm1& form_;
   QScrollArea* scroll_;
   FormView* view_;
   InputHints* hints_;
+  QLabel* hintLine_ = nullptr;
   QMenu* fileMenu_ = nullptr;
   QMenu* simulationMenu_ = nullptr;
   QMenu* analyseMenu_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -189,6 +190,34 @@ TEST_F(MainWindowTest, HintsMarkWhatIsNotReadAsTyped) {
   typeInto("Moraal", "1E400");
   EXPECT_EQ(InputHints::hintOf(*edit("Moraal")),
             QStringLiteral("Niet te lezen: geeft de fout \u201EFloating point overflow.\u201C"));
+}
+
+// The focused edit's hint stands in the status bar; the corner and the
+// tooltip stay, and the edit's own description stays beside the hint.
+TEST_F(MainWindowTest, TheFocusedEditsHintStandsInTheStatusBar) {
+  auto* line = window_->findChild<QLabel*>(QStringLiteral("hintLine"));
+  ASSERT_NE(line, nullptr);
+  ASSERT_TRUE(line->isVisible());
+  const QString muur = edit("Muur")->accessibleDescription();
+  ASSERT_FALSE(muur.isEmpty()) << "the wall has a description of its own";
+
+  typeInto("Att1", "9.000");
+  EXPECT_TRUE(line->text().endsWith(QStringLiteral("Gelezen als 0"))) << line->text().toStdString();
+  EXPECT_TRUE(line->text().startsWith(edit("Att1")->accessibleName()));
+  typeInto("Att2", "5");
+  EXPECT_EQ(line->text(), QString()) << "Att2 is read as typed";
+  QTest::mouseClick(edit("Att1"), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_TRUE(line->text().endsWith(QStringLiteral("Gelezen als 0")));
+  EXPECT_EQ(edit("Att1")->toolTip(), QStringLiteral("Gelezen als 0"));
+  EXPECT_NE(InputHints::markerOf(*edit("Att1")), nullptr);
+
+  typeInto("Muur", "25");
+  EXPECT_EQ(edit("Muur")->accessibleDescription(), muur + QStringLiteral(". Gelezen als 20"));
+  EXPECT_TRUE(line->text().endsWith(QStringLiteral("Gelezen als 20")));
+  typeInto("Muur", "20");
+  EXPECT_EQ(edit("Muur")->accessibleDescription(), muur) << "a cleared hint keeps the description";
+  EXPECT_EQ(line->text(), QString());
 }
 
 TEST_F(MainWindowTest, HintsFollowWhatHandlersWrite) {
