@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
@@ -62,11 +64,25 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
     scrollToFocus(now);
     showFocusedHint();
   });
+  const auto written = writeScenario(form_);
+  saveQuestion_ = [](QWidget* parent) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Wijzigingen opslaan?"),
+                    QStringLiteral("De invoer is gewijzigd. Wijzigingen opslaan?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.button(QMessageBox::Save)->setText(QStringLiteral("&Opslaan"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Niet opslaan"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Annuleren"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+  };
   // The focused edit's hint where the eye goes: a line in the status bar.
   hintLine_ = new QLabel(this);
   hintLine_->setObjectName(QStringLiteral("hintLine"));
   statusBar()->addWidget(hintLine_, 1);
   connect(view_, &FormView::redrawn, this, &MainWindow::showFocusedHint);
+  connect(view_, &FormView::redrawn, this, &MainWindow::showTitle);
+  if (const auto* inputs = std::get_if<std::string>(&written)) savedInputs_ = *inputs;
   createMenus();
   fitToScreen();
 }
@@ -152,6 +168,42 @@ void MainWindow::fitToScreen() {
   setWindowState(fits ? windowState() & ~Qt::WindowMaximized : windowState() | Qt::WindowMaximized);
 }
 
+bool MainWindow::inputsChanged() const {
+  const auto written = writeScenario(form_);
+  const auto* inputs = std::get_if<std::string>(&written);
+  return inputs == nullptr || *inputs != savedInputs_;
+}
+
+void MainWindow::showTitle() {
+  QString title = view_->windowTitle();
+  if (!lastScenario_.isEmpty())
+    title += QStringLiteral(" \u2014 ") + QFileInfo(lastScenario_).fileName();
+  if (inputsChanged()) title += QLatin1Char('*');
+  if (windowTitle() != title) setWindowTitle(title);
+}
+
+bool MainWindow::mayDiscardInputs() {
+  if (!inputsChanged()) return true;
+  switch (saveQuestion_(this)) {
+    case QMessageBox::Save:
+      if (!lastScenario_.isEmpty()) return saveScenario(lastScenario_);
+      chooseScenarioToSave();
+      return !inputsChanged();
+    case QMessageBox::Discard:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (mayDiscardInputs()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
 void MainWindow::showFocusedHint() {
   if (hintLine_ == nullptr) return;  // focus moves while the window is being built
   const auto* edit = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
@@ -176,6 +228,7 @@ QString MainWindow::scenarioDirectory() const {
 }
 
 void MainWindow::chooseScenarioToOpen() {
+  if (!mayDiscardInputs()) return;
   const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Scenario openen"),
                                                     scenarioDirectory(), ScenarioFilter);
   if (!path.isEmpty()) openScenario(path);
@@ -204,11 +257,14 @@ bool MainWindow::openScenario(const QString& path) {
   }
   // Ticked and typed as the user would: the switch handlers run.
   const Errors errors = applyScenario(std::get<Scenario>(loaded), form_);
+  const auto written = writeScenario(form_);
+  lastScenario_ = path;
+  if (const auto* inputs = std::get_if<std::string>(&written)) savedInputs_ = *inputs;
   view_->redraw();
   for (const std::string& error : errors) {
     showCriticalBox(this, QCoreApplication::applicationName(), toQString(error));
   }
-  lastScenario_ = path;
+  showTitle();
   return true;
 }
 
@@ -234,6 +290,10 @@ bool MainWindow::saveScenario(const QString& path) {
     return false;
   }
   lastScenario_ = path;
+  savedInputs_ = std::get<std::string>(written);
+  showTitle();
+  statusBar()->showMessage(QStringLiteral("Opgeslagen: %1").arg(QDir::toNativeSeparators(path)),
+                           4000);
   return true;
 }
 

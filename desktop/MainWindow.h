@@ -5,7 +5,11 @@
 //             Simulatie (Simuleren: F5, Ctrl+Enter)
 //             [Analyse, see analyseMenu()]  Help (about)
 //   QScrollArea ──> FormView (the window model's controls, 1400 x 850)
-//   status bar: the focused edit's input hint
+//   status bar: the focused edit's input hint, and a save's confirmation
+//
+// The title is the form's caption, then " — " and the scenario's file name,
+// and "*" while the inputs differ from it: closing or opening another file
+// then asks "Wijzigingen opslaan?" first.
 //
 // On a screen that holds the form the window is exactly the form and nothing
 // scrolls; on a smaller one it opens maximised and scrolls, and the focused
@@ -15,7 +19,10 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QString>
+#include <functional>
+#include <string>
 
 #include "desktop/ErrorBoxes.h"
 
@@ -48,6 +55,14 @@ class MainWindow : public QMainWindow {
   // a modal box unless a test replaces it.
   void setMessageBox(MessageBox box) { messageBox_ = std::move(box); }
 
+  // The question before changed inputs are closed or replaced ("Wijzigingen
+  // opslaan?"): Save, Discard or Cancel. A modal box unless a test replaces it.
+  using SaveQuestion = std::function<QMessageBox::StandardButton(QWidget* parent)>;
+  void setSaveQuestion(SaveQuestion question) { saveQuestion_ = std::move(question); }
+  // Whether the inputs differ from the scenario last opened or saved (from
+  // the window as it opens when there is none).
+  bool inputsChanged() const;
+
   // Opens a scenario file: the whole file is checked first; a fault shows one
   // box naming the file and the line and changes nothing. Returns success.
   bool openScenario(const QString& path);
@@ -73,6 +88,10 @@ class MainWindow : public QMainWindow {
   void showAbout();
   void scrollToFocus(QWidget* now);
   void showFocusedHint();
+  void showTitle();
+  // Asks about changed inputs; false when the user cancels (or a save fails).
+  bool mayDiscardInputs();
+  void closeEvent(QCloseEvent* event) override;
   QString scenarioDirectory() const;
 
   TForm1& form_;
@@ -85,6 +104,8 @@ class MainWindow : public QMainWindow {
   QMenu* analyseMenu_ = nullptr;
   QMenu* helpMenu_ = nullptr;
   QString lastScenario_;
+  std::string savedInputs_;  // the scenario text of the inputs last opened or saved
+  SaveQuestion saveQuestion_;
   MessageBox messageBox_ = showMessageBox;
 };
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -283,6 +284,64 @@ TEST_F(MainWindowTest, SavesWhatAFreshWindowOpensToTheSameWindow) {
   MainWindow other(fresh);
   ASSERT_TRUE(other.openScenario(path));
   EXPECT_EQ(dumpOf(fresh), dumpOf(form_));
+}
+
+// The title names the scenario and marks changed inputs; a save confirms
+// itself in the status bar.
+TEST_F(MainWindowTest, TheTitleNamesTheScenarioAndMarksChanges) {
+  const QString caption = QStringLiteral("Velmora Simulator+ by Trandel");
+  EXPECT_EQ(window_->windowTitle(), caption) << "a fresh window";
+  QTest::keyClick(window_->formView().widget("Button2"), Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(window_->windowTitle(), caption) << "a run changes results, not inputs";
+  typeInto("Att3", "7000");
+  EXPECT_EQ(window_->windowTitle(), caption + "*");
+  const QString path = dir_.filePath("leger.velmora");
+  ASSERT_TRUE(window_->saveScenario(path));
+  EXPECT_EQ(window_->windowTitle(), caption + QStringLiteral(" \u2014 leger.velmora"));
+  EXPECT_EQ(window_->statusBar()->currentMessage(), "Opgeslagen: " + path);
+  QTest::mouseClick(window_->formView().widget("CheckBox4"), Qt::LeftButton);
+  EXPECT_EQ(window_->windowTitle(), caption + QStringLiteral(" \u2014 leger.velmora*"));
+  QTest::mouseClick(window_->formView().widget("CheckBox4"), Qt::LeftButton);
+  typeInto("Att3", "7000");
+  EXPECT_EQ(window_->windowTitle(), caption + QStringLiteral(" \u2014 leger.velmora"))
+      << "back to what the file holds";
+
+  TForm1 other(1);
+  MainWindow opened(other);
+  ASSERT_TRUE(opened.openScenario(path));
+  EXPECT_EQ(opened.windowTitle(), caption + QStringLiteral(" \u2014 leger.velmora"));
+}
+
+// Closing with changed inputs asks first: Annuleren keeps the window, Niet
+// opslaan closes it, Opslaan writes the scenario it came from.
+TEST_F(MainWindowTest, ClosingWithChangesAsks) {
+  int asked = 0;
+  QMessageBox::StandardButton answer = QMessageBox::Cancel;
+  window_->setSaveQuestion([&](QWidget*) {
+    ++asked;
+    return answer;
+  });
+  EXPECT_TRUE(window_->close()) << "nothing changed: no question";
+  EXPECT_EQ(asked, 0);
+  window_->show();
+  typeInto("Att3", "7000");
+  EXPECT_FALSE(window_->close());
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(window_->isVisible()) << "Annuleren keeps the window";
+  answer = QMessageBox::Discard;
+  EXPECT_TRUE(window_->close());
+  EXPECT_EQ(asked, 2);
+
+  const QString path = writeFile("boog.velmora", "set Att3 100\n");
+  window_->show();
+  ASSERT_TRUE(window_->openScenario(path));
+  typeInto("Att3", "7000");
+  answer = QMessageBox::Save;
+  EXPECT_TRUE(window_->close());
+  QFile saved(path);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(saved.readAll().contains("set Att3 7000\n"));
 }
 
 TEST_F(MainWindowTest, CopiesTheResultsWithTheirCaptions) {
