@@ -16,7 +16,6 @@
 
 #include "desktop/ControlWidgets.h"
 #include "desktop/DesktopSetup.h"
-#include "desktop/DesktopSetup.h"
 #include "desktop/FormView.h"
 #include "form/AccessibleNames.h"
 
