@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "desktop/ControlWidgets.h"
+#include "desktop/DesktopSetup.h"
 #include "desktop/FormView.h"
 #include "form/AccessibleNames.h"
 
@@ -48,6 +49,14 @@ QColor blend(const QColor& from, const QColor& to, double share) {
 class FocusMarkStyle : public QProxyStyle {
  public:
   using QProxyStyle::QProxyStyle;
+
+  // The check boxes keep the form's box and spacing, so their captions keep
+  // the room the form gives them.
+  int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                  const QWidget* widget = nullptr) const override {
+    const int own = FormStyle::formMetric(metric);
+    return own >= 0 ? own : QProxyStyle::pixelMetric(metric, option, widget);
+  }
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {

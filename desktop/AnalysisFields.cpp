@@ -1,6 +1,8 @@
 #include "desktop/AnalysisFields.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <algorithm>
 #include <charconv>
@@ -26,6 +28,11 @@ QLineEdit* makeSeedEdit(QWidget* parent) {
   edit->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,20}")), edit));
   edit->setAccessibleName(QStringLiteral("Seed"));
+  // Wide enough for the largest seed, 20 digits: Qt sizes an edit for 17
+  // times 'x' plus its frame and margins.
+  const QFontMetrics metrics(edit->font());
+  const int frame = edit->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
+  edit->setMinimumWidth(metrics.horizontalAdvance(QString(20, QLatin1Char('8'))) + frame);
   return edit;
 }
 

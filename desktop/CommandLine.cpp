@@ -3,8 +3,10 @@
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 namespace velmora::qt {
 namespace {
@@ -29,7 +31,55 @@ void guard(QtMsgType type, const QMessageLogContext& context, const QString& mes
   }
 }
 
+// Qt's own options (QGuiApplication, QApplication and the X11 platform), with
+// one dash or two; those of the first list take the next argument unless
+// given as -name=value.
+// clang-format off
+constexpr std::string_view ToolkitOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
+    "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display", "geometry",
+    "style", "stylesheet", "name", "title", "visual", "font", "fn", "bg", "background",
+    "fg", "foreground", "btn", "button", "im", "inputstyle", "ncols", "cmap"};
+constexpr std::string_view ToolkitFlags[] = {
+    "reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
+// clang-format on
+
+template <std::size_t N>
+bool among(const std::string_view (&names)[N], std::string_view name) {
+  for (const std::string_view n : names) {
+    if (n == name) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+std::vector<std::string> withoutToolkitOptions(const std::vector<std::string>& arguments) {
+  std::vector<std::string> own;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& a = arguments[i];
+    if (a == "--") {
+      own.insert(own.end(), arguments.begin() + static_cast<std::ptrdiff_t>(i), arguments.end());
+      break;
+    }
+    std::string_view name = a;
+    if (name.starts_with("--")) {
+      name.remove_prefix(2);
+    } else if (name.starts_with("-")) {
+      name.remove_prefix(1);
+    } else {
+      own.push_back(a);
+      continue;
+    }
+    const std::size_t equals = name.find('=');
+    if (among(ToolkitOptionsWithValue, name.substr(0, equals))) {
+      if (equals == std::string_view::npos) ++i;  // its value
+    } else if (!among(ToolkitFlags, name)) {
+      own.push_back(a);
+    }
+  }
+  return own;
+}
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine line;

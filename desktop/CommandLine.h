@@ -19,6 +19,11 @@ struct CommandLine {
 // options (-platform, -style, ...) out.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
+// The arguments without the options Qt's application object takes for
+// itself (-platform NAME, --style=NAME, -reverse, ...), so that the program's
+// own arguments can be read before any window system is touched.
+std::vector<std::string> withoutToolkitOptions(const std::vector<std::string>& arguments);
+
 std::string helpText();
 std::string versionText();
 

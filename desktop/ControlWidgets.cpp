@@ -1,10 +1,14 @@
 #include "desktop/ControlWidgets.h"
 
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <cstdlib>
 #include <limits>
 
@@ -30,6 +34,14 @@ QWidget* createEdit(const Control& control, QWidget* parent) {
   // A pasted army list may be long; the model keeps every character.
   edit->setMaxLength(std::numeric_limits<int>::max());
   edit->setEnabled(control.enabled());
+  if (!control.enabled()) {
+    // A disabled edit shows an answer: the player cannot type in it, but must
+    // read it, so its text keeps the colour of typed text.
+    QPalette answer = edit->palette();
+    answer.setColor(QPalette::Disabled, QPalette::Text,
+                    answer.color(QPalette::Active, QPalette::Text));
+    edit->setPalette(answer);
+  }
   edit->setCursorPosition(0);
   return edit;
 }
@@ -83,6 +95,41 @@ bool hasCaption(ControlKind kind) {
   return kind == ControlKind::Label || kind == ControlKind::CheckBox || kind == ControlKind::Button;
 }
 
+// The width the widget's style leaves for its caption.
+int captionRoom(QWidget& widget, const QString& caption) {
+  QStyleOptionButton option;
+  option.initFrom(&widget);
+  option.text = caption;
+  if (qobject_cast<QCheckBox*>(&widget) != nullptr) {
+    return widget.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &widget).width();
+  }
+  if (qobject_cast<QPushButton*>(&widget) != nullptr) {
+    return widget.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &widget).width();
+  }
+  return widget.contentsRect().width();
+}
+
+// The form's font for the control, drawn a little tighter (up to 3 %), then
+// smaller, until the caption fits where the form puts the control: a cut
+// caption can read as another word. Spaces at the end take no room.
+void fitCaption(QWidget& widget, const Control& control, const QString& caption) {
+  const FormFonts fonts = formFonts();
+  const QFont base = control.kind() == ControlKind::Label ? fonts.labels : fonts.controls;
+  QString shown = caption;
+  while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
+  const int room = captionRoom(widget, caption);
+  const auto fits = [&](const QFont& font) {
+    return QFontMetricsF(font, &widget).horizontalAdvance(shown) <= room;
+  };
+  QFont font = base;
+  for (int spacing = 100; spacing >= 97 && !fits(font); --spacing) {
+    font.setLetterSpacing(QFont::PercentageSpacing, spacing);
+  }
+  if (!fits(font)) font = base;
+  while (!fits(font) && font.pixelSize() > 8) font.setPixelSize(font.pixelSize() - 1);
+  widget.setFont(font);
+}
+
 }  // namespace
 
 QWidget* createControlWidget(const Control& control, const FormFonts& fonts, QWidget* parent) {
@@ -91,7 +138,10 @@ QWidget* createControlWidget(const Control& control, const FormFonts& fonts, QWi
   widget->setFont(control.kind() == ControlKind::Label ? fonts.labels : fonts.controls);
   widget->setGeometry(control.left(), control.top(), control.width(), control.height());
   widget->setFocusPolicy(control.kind() == ControlKind::Label ? Qt::NoFocus : Qt::TabFocus);
-  if (hasCaption(control.kind())) widget->setAccessibleName(toQString(control.text()));
+  if (hasCaption(control.kind())) {
+    widget->setAccessibleName(toQString(control.text()));
+    fitCaption(*widget, control, toQString(control.text()));
+  }
   widget->setHidden(!control.visible());
   return widget;
 }
@@ -109,6 +159,7 @@ void drawText(QWidget* widget, const Control& control) {
     button->setText(text);
   }
   widget->setAccessibleName(text);
+  if (hasCaption(control.kind())) fitCaption(*widget, control, text);
 }
 
 void drawChecked(QWidget* widget, const Control& control) {

@@ -18,8 +18,7 @@ void loadIconResource() {
   (void)done;
 }
 
-int FormStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
-                           const QWidget* widget) const {
+int FormStyle::formMetric(PixelMetric metric) {
   switch (metric) {
     case PM_IndicatorWidth:
     case PM_IndicatorHeight:
@@ -27,8 +26,14 @@ int FormStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     case PM_CheckBoxLabelSpacing:
       return 3;
     default:
-      return QProxyStyle::pixelMetric(metric, option, widget);
+      return -1;
   }
+}
+
+int FormStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                           const QWidget* widget) const {
+  const int own = formMetric(metric);
+  return own >= 0 ? own : QProxyStyle::pixelMetric(metric, option, widget);
 }
 
 bool loadDutchQtTexts(QApplication& application) {

@@ -26,6 +26,9 @@ class FormStyle : public QProxyStyle {
   using QProxyStyle::QProxyStyle;
   int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                   const QWidget* widget = nullptr) const override;
+  // The form's own size for the metric, or -1 where the base style's holds;
+  // any style that draws the form's controls keeps these.
+  static int formMetric(PixelMetric metric);
 };
 
 }  // namespace velmora::qt

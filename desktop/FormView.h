@@ -44,6 +44,10 @@ class FormView : public QWidget {
   // Redraws every control that the model reports changed.
   void redraw();
 
+  // Fires a button as a key press on it would (a shortcut of the window):
+  // its click handler runs and the focus stays where it is.
+  void clickButton(std::string_view name);
+
  signals:
   // A user event has run its handlers; the widgets are not redrawn yet.
   void handlerFinished();

@@ -117,6 +117,10 @@ void FormView::clicked(std::size_t index) {
   finish(window_.click(window_.controlAt(index)));
 }
 
+void FormView::clickButton(std::string_view name) {
+  if (const Control* button = window_.findControl(name)) clicked(window_.indexOf(*button));
+}
+
 void FormView::focusHandedBack(std::size_t index) {
   // Qt gave the focus to a control the model did not move it to: Qt's focus
   // goes back to the model's, and no handler runs.

@@ -57,7 +57,7 @@ InputHints::InputHints(FormView& view) : QObject(&view), view_(view) {
   for (std::size_t i = 0; i < window.controlCount(); ++i) {
     auto* edit = qobject_cast<QLineEdit*>(view.widgetAt(i));
     if (edit == nullptr || !edit->isEnabled()) continue;
-    edits_.push_back({i, edit, new Marker(edit)});
+    edits_.push_back({i, edit, new Marker(edit), edit->accessibleDescription()});
   }
   refresh();
 }
@@ -70,7 +70,11 @@ void InputHints::refresh() {
     if (e.edit->property(HintProperty).toString() == text) continue;
     e.edit->setProperty(HintProperty, text);
     e.edit->setToolTip(text);
-    e.edit->setAccessibleDescription(text);
+    // The edit's own description stays; the hint follows it.
+    e.edit->setAccessibleDescription(
+        text.isEmpty()
+            ? e.description
+            : (e.description.isEmpty() ? text : e.description + QStringLiteral(". ") + text));
     static_cast<Marker*>(e.marker)->place();
     e.marker->setVisible(hint.has_value());
   }

@@ -1,7 +1,9 @@
 // Input hints: an edit whose text its reader does not take as typed gets a
 // marker in its corner and a tooltip that says what is read ("Gelezen als
-// 0"). The text, the events and the focus are untouched; the rule is the
-// readers' own (form/ReadHints.h).
+// 0"). The hint also follows the edit's accessible description, and the
+// main window shows the focused edit's hint in its status bar. The text, the
+// events and the focus are untouched; the rule is the readers' own
+// (form/ReadHints.h).
 #pragma once
 
 #include <QObject>
@@ -34,6 +36,7 @@ class InputHints : public QObject {
     std::size_t index;
     QLineEdit* edit;
     QWidget* marker;
+    QString description;  // what a screen reader says of the edit without a hint
   };
   FormView& view_;
   std::vector<Edit> edits_;

@@ -3,16 +3,23 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QStyle>
+#include <algorithm>
 
 #include "desktop/ControlWidgets.h"
 #include "desktop/DesktopSetup.h"
@@ -27,6 +34,9 @@ namespace {
 
 const QString ScenarioFilter = QStringLiteral("Velmora-scenario's (*.velmora);;Alle bestanden (*)");
 
+// The two "Simuleren" buttons: without and with archers; one is shown.
+constexpr const char* SimulerenKnoppen[] = {"Button2", "Button1"};
+
 // Room that a control keeps around it when it is scrolled into view.
 constexpr int ScrollMargin = 24;
 
@@ -40,6 +50,7 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   setWindowIcon(QIcon(QStringLiteral(":/velmora.svg")));
   // The form keeps its size and places; the scroll area shows what fits.
   view_->setFixedSize(view_->size());
+  scroll_->viewport()->installEventFilter(this);
   scroll_->setObjectName(QStringLiteral("formScrollArea"));
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidget(view_);
@@ -48,8 +59,30 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   setCentralWidget(scroll_);
   hints_ = new InputHints(*view_);
   connect(view_, &FormView::redrawn, hints_, &InputHints::refresh);
-  connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget*, QWidget* now) { scrollToFocus(now); });
+  connect(view_, &FormView::redrawn, this, &MainWindow::fitFormWidth);
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    scrollToFocus(now);
+    showFocusedHint();
+  });
+  const auto written = writeScenario(form_);
+  saveQuestion_ = [](QWidget* parent) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Wijzigingen opslaan?"),
+                    QStringLiteral("De invoer is gewijzigd. Wijzigingen opslaan?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.button(QMessageBox::Save)->setText(QStringLiteral("&Opslaan"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Niet opslaan"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Annuleren"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+  };
+  // The focused edit's hint where the eye goes: a line in the status bar.
+  hintLine_ = new QLabel(this);
+  hintLine_->setObjectName(QStringLiteral("hintLine"));
+  statusBar()->addWidget(hintLine_, 1);
+  connect(view_, &FormView::redrawn, this, &MainWindow::showFocusedHint);
+  connect(view_, &FormView::redrawn, this, &MainWindow::showTitle);
+  if (const auto* inputs = std::get_if<std::string>(&written)) savedInputs_ = *inputs;
   createMenus();
   fitToScreen();
 }
@@ -73,6 +106,18 @@ void MainWindow::createMenus() {
     action->setShortcutContext(Qt::ApplicationShortcut);
   }
 
+  // "Simuleren" without the mouse: the shown button of the two fires as a key
+  // press on it would, so the focus, Tab and Enter stay as they are.
+  simulationMenu_ = menuBar()->addMenu(QStringLiteral("&Simulatie"));
+  QAction* run =
+      simulationMenu_->addAction(QStringLiteral("&Simuleren"), this, &MainWindow::simulate);
+  run->setShortcuts({QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_Return),
+                     QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+  run->setShortcutContext(Qt::WindowShortcut);
+  for (const char* name : SimulerenKnoppen) {
+    view_->widget(name)->setToolTip(QStringLiteral("Simuleren (F5 of Ctrl+Enter)"));
+  }
+
   // The analysis menu, when there is one, goes between these two: analyseMenu().
   helpMenu_ = menuBar()->addMenu(QStringLiteral("&Help"));
   helpMenu_->addAction(QStringLiteral("&Over Velmora Simulator+"), this, &MainWindow::showAbout);
@@ -86,8 +131,28 @@ QMenu* MainWindow::analyseMenu() {
   return analyseMenu_;
 }
 
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == scroll_->viewport() && event->type() == QEvent::Resize) fitFormWidth();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::fitFormWidth() {
+  // Right of the rightmost shown control, with the form's own left margin.
+  int right = 0, margin = VensterBreedte;
+  for (std::size_t i = 0; i < form_.controlCount(); ++i) {
+    const Control& control = form_.controlAt(i);
+    if (!control.visible()) continue;
+    margin = std::min(margin, control.left());
+    right = std::max(right, control.left() + control.width());
+  }
+  const int width = std::clamp(scroll_->viewport()->width(),
+                               std::min(right + margin, VensterBreedte), VensterBreedte);
+  if (view_->width() != width) view_->setFixedWidth(width);
+}
+
 void MainWindow::fitToScreen() {
-  const QSize wanted(view_->width(), view_->height() + menuBar()->sizeHint().height());
+  const QSize wanted(VensterBreedte, view_->height() + menuBar()->sizeHint().height() +
+                                         statusBar()->sizeHint().height());
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) {
     resize(wanted);
@@ -101,6 +166,51 @@ void MainWindow::fitToScreen() {
   resize(wanted.boundedTo(available.size() - frame));
   move(available.topLeft());
   setWindowState(fits ? windowState() & ~Qt::WindowMaximized : windowState() | Qt::WindowMaximized);
+}
+
+bool MainWindow::inputsChanged() const {
+  const auto written = writeScenario(form_);
+  const auto* inputs = std::get_if<std::string>(&written);
+  return inputs == nullptr || *inputs != savedInputs_;
+}
+
+void MainWindow::showTitle() {
+  QString title = view_->windowTitle();
+  if (!lastScenario_.isEmpty())
+    title += QStringLiteral(" \u2014 ") + QFileInfo(lastScenario_).fileName();
+  if (inputsChanged()) title += QLatin1Char('*');
+  if (windowTitle() != title) setWindowTitle(title);
+}
+
+bool MainWindow::mayDiscardInputs() {
+  if (!inputsChanged()) return true;
+  switch (saveQuestion_(this)) {
+    case QMessageBox::Save:
+      if (!lastScenario_.isEmpty()) return saveScenario(lastScenario_);
+      chooseScenarioToSave();
+      return !inputsChanged();
+    case QMessageBox::Discard:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (mayDiscardInputs()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void MainWindow::showFocusedHint() {
+  if (hintLine_ == nullptr) return;  // focus moves while the window is being built
+  const auto* edit = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
+  const QString hint =
+      edit != nullptr && view_->isAncestorOf(edit) ? InputHints::hintOf(*edit) : QString();
+  hintLine_->setText(hint.isEmpty() ? QString()
+                                    : edit->accessibleName() + QStringLiteral(": ") + hint);
 }
 
 void MainWindow::scrollToFocus(QWidget* now) {
@@ -118,6 +228,7 @@ QString MainWindow::scenarioDirectory() const {
 }
 
 void MainWindow::chooseScenarioToOpen() {
+  if (!mayDiscardInputs()) return;
   const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Scenario openen"),
                                                     scenarioDirectory(), ScenarioFilter);
   if (!path.isEmpty()) openScenario(path);
@@ -146,11 +257,14 @@ bool MainWindow::openScenario(const QString& path) {
   }
   // Ticked and typed as the user would: the switch handlers run.
   const Errors errors = applyScenario(std::get<Scenario>(loaded), form_);
+  const auto written = writeScenario(form_);
+  lastScenario_ = path;
+  if (const auto* inputs = std::get_if<std::string>(&written)) savedInputs_ = *inputs;
   view_->redraw();
   for (const std::string& error : errors) {
     showCriticalBox(this, QCoreApplication::applicationName(), toQString(error));
   }
-  lastScenario_ = path;
+  showTitle();
   return true;
 }
 
@@ -176,11 +290,24 @@ bool MainWindow::saveScenario(const QString& path) {
     return false;
   }
   lastScenario_ = path;
+  savedInputs_ = std::get<std::string>(written);
+  showTitle();
+  statusBar()->showMessage(QStringLiteral("Opgeslagen: %1").arg(QDir::toNativeSeparators(path)),
+                           4000);
   return true;
 }
 
 QString MainWindow::resultsText() const {
   return toQString(ResultatenTekst(form_));
+}
+
+void MainWindow::simulate() {
+  for (const char* name : SimulerenKnoppen) {
+    if (form_.control(name).visible()) {
+      view_->clickButton(name);
+      return;
+    }
+  }
 }
 
 void MainWindow::copyResults() {

@@ -2,19 +2,31 @@
 // in a scroll area so that it fits every screen.
 //
 //   menu bar: Bestand (scenario open/save, copy results, quit)
+//             Simulatie (Simuleren: F5, Ctrl+Enter)
 //             [Analyse, see analyseMenu()]  Help (about)
 //   QScrollArea ──> FormView (the window model's controls, 1400 x 850)
+//   status bar: the focused edit's input hint, and a save's confirmation
+//
+// The title is the form's caption, then " — " and the scenario's file name,
+// and "*" while the inputs differ from it: closing or opening another file
+// then asks "Wijzigingen opslaan?" first.
 //
 // On a screen that holds the form the window is exactly the form and nothing
 // scrolls; on a smaller one it opens maximised and scrolls, and the focused
-// control is always scrolled into view.
+// control is always scrolled into view. Where the window is narrower than the
+// form, the form ends just right of its rightmost shown control, so nothing
+// scrolls over empty space.
 #pragma once
 
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QString>
+#include <functional>
+#include <string>
 
 #include "desktop/ErrorBoxes.h"
 
+class QLabel;
 class QMenu;
 class QScrollArea;
 
@@ -43,6 +55,14 @@ class MainWindow : public QMainWindow {
   // a modal box unless a test replaces it.
   void setMessageBox(MessageBox box) { messageBox_ = std::move(box); }
 
+  // The question before changed inputs are closed or replaced ("Wijzigingen
+  // opslaan?"): Save, Discard or Cancel. A modal box unless a test replaces it.
+  using SaveQuestion = std::function<QMessageBox::StandardButton(QWidget* parent)>;
+  void setSaveQuestion(SaveQuestion question) { saveQuestion_ = std::move(question); }
+  // Whether the inputs differ from the scenario last opened or saved (from
+  // the window as it opens when there is none).
+  bool inputsChanged() const;
+
   // Opens a scenario file: the whole file is checked first; a fault shows one
   // box naming the file and the line and changes nothing. Returns success.
   bool openScenario(const QString& path);
@@ -55,23 +75,37 @@ class MainWindow : public QMainWindow {
   // maximised there (the form does not fit).
   void fitToScreen();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void fitFormWidth();
   void createMenus();
   void chooseScenarioToOpen();
   void chooseScenarioToSave();
   void copyResults();
+  void simulate();
   void showAbout();
   void scrollToFocus(QWidget* now);
+  void showFocusedHint();
+  void showTitle();
+  // Asks about changed inputs; false when the user cancels (or a save fails).
+  bool mayDiscardInputs();
+  void closeEvent(QCloseEvent* event) override;
   QString scenarioDirectory() const;
 
   TForm1& form_;
   QScrollArea* scroll_;
   FormView* view_;
   InputHints* hints_;
+  QLabel* hintLine_ = nullptr;
   QMenu* fileMenu_ = nullptr;
+  QMenu* simulationMenu_ = nullptr;
   QMenu* analyseMenu_ = nullptr;
   QMenu* helpMenu_ = nullptr;
   QString lastScenario_;
+  std::string savedInputs_;  // the scenario text of the inputs last opened or saved
+  SaveQuestion saveQuestion_;
   MessageBox messageBox_ = showMessageBox;
 };
 

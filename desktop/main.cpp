@@ -21,10 +21,11 @@ namespace {
 
 using velmora::qt::CommandLine;
 
-// --help and --version answer before any window system is touched.
+// The arguments are read before any window system is touched: --help,
+// --version and a faulty command line answer without a screen.
 std::optional<int> answerWithoutScreen(int argc, char** argv) {
-  std::vector<std::string> arguments(argv + 1, argv + argc);
-  const CommandLine line = velmora::qt::parseCommandLine(arguments);
+  const CommandLine line = velmora::qt::parseCommandLine(
+      velmora::qt::withoutToolkitOptions(std::vector<std::string>(argv + 1, argv + argc)));
   if (line.action == CommandLine::Action::Help) {
     std::fputs(velmora::qt::helpText().c_str(), stdout);
     return 0;
@@ -32,6 +33,10 @@ std::optional<int> answerWithoutScreen(int argc, char** argv) {
   if (line.action == CommandLine::Action::Version) {
     std::fputs(velmora::qt::versionText().c_str(), stdout);
     return 0;
+  }
+  if (line.action == CommandLine::Action::Fault) {
+    std::fprintf(stderr, "velmora: %s\n%s", line.fault.c_str(), velmora::qt::helpText().c_str());
+    return 2;
   }
   return std::nullopt;
 }

@@ -75,6 +75,9 @@ std::variant<std::monostate, ScenarioStep, std::string> parseLine(std::string_vi
     return inQuotes(step.name) + " is " + std::string(kindName(control->kind())) + ", geen " +
            std::string(kindName(wanted)).substr(4);
   }
+  if (!isScenarioInput(*control)) {
+    return inQuotes(step.name) + " is een uitkomst, geen invoer";
+  }
   return step;
 }
 
@@ -105,6 +108,11 @@ std::optional<bool> knightHistory(int left) {
 }
 
 }  // namespace
+
+bool isScenarioInput(const Control& control) {
+  return control.kind() == ControlKind::CheckBox ||
+         (control.kind() == ControlKind::Edit && control.enabled());
+}
 
 std::variant<Scenario, ScenarioFault> parseScenario(std::string_view text, const Window& window) {
   Scenario scenario;
@@ -171,14 +179,14 @@ std::variant<std::string, ScenarioFault> writeScenario(const Window& window) {
   };
   for (std::size_t i = 0; i < window.controlCount(); ++i) {
     const Control& box = window.controlAt(i);
-    if (box.kind() == ControlKind::CheckBox && !isSwitch(box.name())) {
+    if (box.kind() == ControlKind::CheckBox && isScenarioInput(box) && !isSwitch(box.name())) {
       writeCheck(out, box, box.checked());
     }
   }
   out += "# Invoer\n";
   for (std::size_t i = 0; i < window.controlCount(); ++i) {
     const Control& edit = window.controlAt(i);
-    if (edit.kind() != ControlKind::Edit || !edit.enabled()) continue;
+    if (edit.kind() != ControlKind::Edit || !isScenarioInput(edit)) continue;
     if (edit.text().find('\n') != std::string::npos) {
       return ScenarioFault{0, inQuotes(edit.name()) + " bevat een regeleinde"};
     }

@@ -38,8 +38,13 @@ struct ScenarioFault {
   std::string message;
 };
 
-// Checks every line against the window's controls; the first faulty line is
-// the fault.
+// Whether a scenario keeps the control: a check box or an edit the player
+// types in. The disabled edits show results; a scenario that set one would
+// show an answer no run gave, so no scenario, wherever it comes from, may.
+bool isScenarioInput(const Control& control);
+
+// Checks every line against the window's controls: a known command on a
+// control of its kind that is an input. The first faulty line is the fault.
 std::variant<Scenario, ScenarioFault> parseScenario(std::string_view text, const Window& window);
 
 // Reads and checks a file; a file that cannot be read is a fault of line 0.

@@ -1,8 +1,9 @@
 // Fuzzes scenario files: the bytes are a file the player opens. Whatever they
 // hold, checking them returns a step list or one fault with a line inside the
-// file; a valid file applies without an error box; and what the opened
-// window saves opens in a fresh window to the same window, and saves again to
-// the same bytes.
+// file; a file that sets a result edit is a fault; a valid file applies
+// without an error box; and what the opened window saves opens in a fresh
+// window to the same window, results included, and saves again to the same
+// bytes.
 #include "form/Scenario.h"
 
 #include <cstdint>
@@ -34,24 +35,20 @@ std::string dumpOf(Window& window) {
   return out.str();
 }
 
-// The dump without the texts of the disabled edits: they are results, not
-// inputs, and a scenario keeps only what the player can type or tick. A file
-// may still set one (set works on any edit), so only the inputs must agree.
-std::string inputsOf(Window& window) {
-  std::istringstream dump(dumpOf(window));
-  std::string result, line;
-  while (std::getline(dump, line)) {
-    const std::string name = line.substr(0, line.find('\t'));
-    const Control* control = window.findControl(name);
-    if (control && control->kind() == ControlKind::Edit && !control->enabled()) {
-      // Name, visible, enabled, left, top, width and height come before the text.
-      std::size_t text = 0;
-      for (int field = 0; field < 7; ++field) text = line.find('\t', text) + 1;
-      line.erase(text);
-    }
-    result += line + '\n';
+// The name of the first line that sets a result edit, or nullptr: no
+// scenario may hold one, so the file must fault.
+const Control* firstResultSet(std::string_view text, const Window& window) {
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    if (!line.starts_with("set ")) continue;
+    line.remove_prefix(4);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const Control* control = window.findControl(line.substr(0, line.find(' ')));
+    if (control && control->kind() == ControlKind::Edit && !control->enabled()) return control;
   }
-  return result;
+  return nullptr;
 }
 
 std::string lineCount(std::string_view text) {
@@ -69,6 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   TForm1 window(1);
   auto parsed = parseScenario(text, window);
+  if (firstResultSet(text, window) != nullptr) {
+    require(std::holds_alternative<ScenarioFault>(parsed), "a file that sets a result faults");
+  }
   if (auto* fault = std::get_if<ScenarioFault>(&parsed)) {
     require(fault->line >= 1, "a fault names a line");
     require(fault->line <= std::stoul(lineCount(text)), "the line lies inside the file");
@@ -84,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto again = parseScenario(file, fresh);
   require(std::holds_alternative<Scenario>(again), "a saved scenario opens");
   applyScenario(std::get<Scenario>(again), fresh);
-  require(inputsOf(fresh) == inputsOf(window), "a saved scenario opens to the same inputs");
+  // Results included: a scenario sets none, so both windows show the same.
+  require(dumpOf(fresh) == dumpOf(window), "a saved scenario opens to the same window");
   auto resaved = writeScenario(fresh);
   require(std::get<std::string>(resaved) == file, "saving again gives the same file");
   return 0;

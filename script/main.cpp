@@ -1,20 +1,51 @@
-// velmora-script [FILE]: the calculator's window without a screen, driven by
-// a script of user actions from FILE or standard input.
+// velmora-script [--help | --version | FILE]: the calculator's window without
+// a screen, driven by a script of user actions from FILE or standard input.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <string_view>
 
 #include "form/Form1.h"
 #include "script/BinaryOutput.h"
 #include "script/ScriptRunner.h"
 
+namespace {
+
+constexpr std::string_view Help =
+    "usage: velmora-script [FILE]\n"
+    "       velmora-script --help | --version\n"
+    "\n"
+    "Builds the Velmora Simulator+ window without a screen, runs a script of\n"
+    "user actions against it, read from FILE or from standard input, and prints\n"
+    "what the window shows. The commands and the control names are in\n"
+    "velmora-script(1).\n"
+    "\n"
+    "A scenario saved by velmora (FILE.velmora) runs as it is and prints\n"
+    "nothing: it only types and ticks. Add \"click Button2\" (Button1 with\n"
+    "archers) and \"dump\" to a copy to see what the window shows.\n"
+    "\n"
+    "Exit status: 0 when every line ran (error boxes are printed as results);\n"
+    "2 for a script fault (one line on standard error) or a FILE that cannot\n"
+    "be read.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
   velmora::platform::useBinaryStandardStreams();
   std::ios::sync_with_stdio(false);
   if (argc > 2) {
-    std::cerr << "usage: velmora-script [FILE]\n";
+    std::cerr << "usage: velmora-script [--help | --version | FILE]\n";
     return 2;
+  }
+  // A file of either name is still read as ./--help.
+  if (argc == 2 && std::string_view(argv[1]) == "--help") {
+    std::cout << Help;
+    return 0;
+  }
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    std::cout << "velmora-script " VELMORA_VERSION "\n";
+    return 0;
   }
   std::ifstream file;
   if (argc == 2) {

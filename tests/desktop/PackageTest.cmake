@@ -1,6 +1,8 @@
 # Builds the Debian package from the build tree BUILD into WORK, unpacks it
-# with dpkg-deb and runs what it holds: velmora-script on the golden script
-# SCRIPT (its output must be SCRIPT's .expected) and velmora --version.
+# with dpkg-deb, checks its files as Debian asks (man pages gzip -9n, a valid
+# desktop entry and AppStream file, no made-up Homepage) and runs what it
+# holds: velmora-script on the golden script SCRIPT (its output must be
+# SCRIPT's .expected) and velmora --version.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(COMMAND cpack -G DEB -B ${WORK} --config ${BUILD}/CPackConfig.cmake
@@ -21,15 +23,46 @@ foreach(needed libqt6widgets6 libqt6svg6 libc6 libstdc\\+\\+6)
   endif()
 endforeach()
 
+execute_process(COMMAND dpkg-deb -f ${packages} OUTPUT_VARIABLE control)
+if(control MATCHES "Homepage|\\.invalid")
+  message(FATAL_ERROR "the package names a home page that does not exist:\n${control}")
+endif()
+
 execute_process(COMMAND dpkg-deb -x ${packages} ${WORK}/root RESULT_VARIABLE status)
 foreach(path bin/velmora bin/velmora-script share/applications/velmora.desktop
-             share/icons/hicolor/scalable/apps/velmora.svg share/metainfo/velmora.metainfo.xml
-             share/mime/packages/velmora.xml share/man/man1/velmora.1
-             share/man/man1/velmora-script.1 share/doc/velmora/copyright)
+             share/icons/hicolor/scalable/apps/velmora.svg share/metainfo/io.github.velmora.simulator.metainfo.xml
+             share/mime/packages/velmora.xml share/doc/velmora/copyright)
   if(NOT EXISTS ${WORK}/root/usr/${path})
     message(FATAL_ERROR "the package lacks /usr/${path}")
   endif()
 endforeach()
+# Man pages compressed with gzip -9n: no file name (flags 0), no time (0) and
+# the best compression (extra flags 2) in the header.
+foreach(page velmora.1 velmora-script.1)
+  set(path ${WORK}/root/usr/share/man/man1/${page})
+  if(EXISTS ${path} OR NOT EXISTS ${path}.gz)
+    message(FATAL_ERROR "the package lacks /usr/share/man/man1/${page}.gz or holds it uncompressed")
+  endif()
+  file(READ ${path}.gz header LIMIT 10 HEX)
+  if(NOT header MATCHES "^1f8b08000000000002")
+    message(FATAL_ERROR "${page}.gz is not packed with gzip -9n: header ${header}")
+  endif()
+endforeach()
+
+# The desktop entry and the AppStream file as the desktop's tools read them.
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
+find_program(APPSTREAMCLI appstreamcli REQUIRED)
+foreach(check "${DESKTOP_FILE_VALIDATE}|share/applications/velmora.desktop"
+              "${APPSTREAMCLI}|validate|--no-net|share/metainfo/io.github.velmora.simulator.metainfo.xml")
+  string(REPLACE "|" ";" command "${check}")
+  list(POP_BACK command file)
+  execute_process(COMMAND ${command} ${WORK}/root/usr/${file} RESULT_VARIABLE status
+                  OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT status EQUAL 0 OR out MATCHES "(^|\n)[EW]: |error|warning")
+    message(FATAL_ERROR "${command} finds faults in /usr/${file}:\n${out}")
+  endif()
+endforeach()
+
 file(READ ${WORK}/root/usr/share/applications/velmora.desktop entry)
 if(NOT entry MATCHES "MimeType=application/x-velmora-scenario;")
   message(FATAL_ERROR "the desktop entry does not open scenarios")

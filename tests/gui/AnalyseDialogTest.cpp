@@ -168,6 +168,29 @@ TEST_F(AnalyseDialog, AnnulerenStopsTheRunAndLeavesTheWindow) {
   EXPECT_TRUE(boxes_.empty());
 }
 
+// Both dialogs, as they open, show the largest seed whole: from its first
+// digit to its last the cursor moves the full width of the text, so the edit
+// does not scroll it.
+TEST_F(AnalyseDialog, TheSeedFieldShowsTwentyDigits) {
+  LegerDialog leger(form(), *view_, boxes());
+  KansDialog kans(form(), boxes());
+  for (QDialog* dialog : {static_cast<QDialog*>(&leger), static_cast<QDialog*>(&kans)}) {
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    QLineEdit* seed = child<QLineEdit>(*dialog, "seed");
+    const QString largest = QStringLiteral("18446744073709551615");
+    seed->setText(largest);
+    seed->setEnabled(true);
+    seed->setCursorPosition(0);
+    const int first = seed->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    seed->setCursorPosition(static_cast<int>(largest.size()));
+    const int last = seed->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    EXPECT_EQ(last - first, seed->fontMetrics().horizontalAdvance(largest))
+        << dialog->objectName().toStdString() << ": the seed scrolls in an edit " << seed->width()
+        << " wide";
+  }
+}
+
 TEST_F(AnalyseDialog, TheMenuOpensBothDialogs) {
   QMenuBar bar;
   addAnalyseMenu(bar.addMenu(QStringLiteral("&Analyse")), form(), *view_, view_.get());

@@ -5,11 +5,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <sstream>
 
 #include "desktop/DesktopSetup.h"
@@ -82,12 +85,12 @@ TEST_F(MainWindowTest, MenusWithTheirShortcuts) {
   QMenuBar* bar = window_->menuBar();
   QStringList titles;
   for (QAction* menu : bar->actions()) titles << menu->text();
-  EXPECT_EQ(titles, QStringList({"&Bestand", "&Help"}));
+  EXPECT_EQ(titles, QStringList({"&Bestand", "&Simulatie", "&Help"}));
   QMenu* analyse = window_->analyseMenu();
   EXPECT_EQ(window_->analyseMenu(), analyse) << "one analysis menu";
   titles.clear();
   for (QAction* menu : bar->actions()) titles << menu->text();
-  EXPECT_EQ(titles, QStringList({"&Bestand", "&Analyse", "&Help"}));
+  EXPECT_EQ(titles, QStringList({"&Bestand", "&Simulatie", "&Analyse", "&Help"}));
 
   QStringList shortcuts;
   for (QAction* action : bar->actions().front()->menu()->actions()) {
@@ -96,6 +99,79 @@ TEST_F(MainWindowTest, MenusWithTheirShortcuts) {
   EXPECT_EQ(shortcuts,
             QStringList({"Scenario &openen\u2026 Ctrl+O", "Scenario op&slaan als\u2026 Ctrl+S",
                          "Resultaten &kopi\u00EBren Ctrl+Shift+C", "&Afsluiten Ctrl+Q"}));
+}
+
+// F5 and Ctrl+Enter run the shown "Simuleren" as a key press on it would:
+// the same answers as a script's click, and the focus stays in the edit.
+TEST_F(MainWindowTest, SimulerenRunsFromTheKeyboard) {
+  struct Case {
+    const char* name;
+    QKeySequence keys;
+    bool archers;
+  };
+  const Case cases[] = {{"F5", QKeySequence(Qt::Key_F5), false},
+                        {"Ctrl+Return", QKeySequence(Qt::CTRL | Qt::Key_Return), false},
+                        {"Ctrl+Enter with archers", QKeySequence(Qt::CTRL | Qt::Key_Enter), true}};
+  for (const Case& c : cases) {
+    TForm1 form(1), twin(1);
+    MainWindow window(form);
+    window.formView().setErrorBox([](QWidget*, const QString&, const QString&) {});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const char* button = c.archers ? "Button1" : "Button2";
+    if (c.archers) {
+      QTest::mouseClick(window.formView().widget("CheckBox4"), Qt::LeftButton);
+      twin.check(twin.control("CheckBox4"), true);
+    }
+    auto* att3 = qobject_cast<QLineEdit*>(window.formView().widget("Att3"));
+    QTest::mouseClick(att3, Qt::LeftButton);
+    att3->selectAll();
+    QTest::keyClicks(att3, "6000");
+    twin.typeText(twin.control("Att3"), "6000");
+    twin.click(twin.control(button));
+
+    QTest::keySequence(att3, c.keys);
+    QApplication::processEvents();
+    EXPECT_EQ(dumpOf(form), dumpOf(twin)) << c.name;
+    EXPECT_EQ(QApplication::focusWidget(), att3) << c.name;
+    EXPECT_EQ(form.focus()->name(), "Att3") << c.name;
+    EXPECT_NE(form.control("Clear3").text(), "0") << c.name << ": a run gave an answer";
+  }
+  for (const char* name : {"Button1", "Button2"}) {
+    EXPECT_EQ(window_->formView().widget(name)->toolTip(),
+              QStringLiteral("Simuleren (F5 of Ctrl+Enter)"));
+  }
+}
+
+// The answers sit in disabled edits, drawn with the text of an input: the
+// darkest text pixel stands out from the edit's face at 4.5:1 or more.
+TEST_F(MainWindowTest, AnswersAreReadable) {
+  const auto luminance = [](QRgb pixel) {
+    const auto channel = [](int value) {
+      const double c = value / 255.0;
+      return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(pixel)) + 0.7152 * channel(qGreen(pixel)) +
+           0.0722 * channel(qBlue(pixel));
+  };
+  for (const char* name : {"Clear3", "Att13", "Stack1"}) {
+    QLineEdit* answer = edit(name);
+    ASSERT_FALSE(answer->isEnabled()) << name << " stays an answer";
+    answer->setText(QStringLiteral("888"));
+    const QImage image = answer->grab().toImage();
+    // Inside the frame: the face is a pixel right of the text, the text the
+    // pixel that differs from it most.
+    constexpr int Frame = 4;
+    const QRgb face = image.pixel(image.width() - 2 * Frame, image.height() / 2);
+    double best = 1;
+    for (int y = Frame; y < image.height() - Frame; ++y) {
+      for (int x = Frame; x < image.width() / 2; ++x) {
+        const double a = luminance(image.pixel(x, y)), b = luminance(face);
+        best = std::max(best, (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05));
+      }
+    }
+    EXPECT_GE(best, 4.5) << name;
+  }
 }
 
 TEST_F(MainWindowTest, HintsMarkWhatIsNotReadAsTyped) {
@@ -115,6 +191,34 @@ TEST_F(MainWindowTest, HintsMarkWhatIsNotReadAsTyped) {
   typeInto("Moraal", "1E400");
   EXPECT_EQ(InputHints::hintOf(*edit("Moraal")),
             QStringLiteral("Niet te lezen: geeft de fout \u201EFloating point overflow.\u201C"));
+}
+
+// The focused edit's hint stands in the status bar; the corner and the
+// tooltip stay, and the edit's own description stays beside the hint.
+TEST_F(MainWindowTest, TheFocusedEditsHintStandsInTheStatusBar) {
+  auto* line = window_->findChild<QLabel*>(QStringLiteral("hintLine"));
+  ASSERT_NE(line, nullptr);
+  ASSERT_TRUE(line->isVisible());
+  const QString muur = edit("Muur")->accessibleDescription();
+  ASSERT_FALSE(muur.isEmpty()) << "the wall has a description of its own";
+
+  typeInto("Att1", "9.000");
+  EXPECT_TRUE(line->text().endsWith(QStringLiteral("Gelezen als 0"))) << line->text().toStdString();
+  EXPECT_TRUE(line->text().startsWith(edit("Att1")->accessibleName()));
+  typeInto("Att2", "5");
+  EXPECT_EQ(line->text(), QString()) << "Att2 is read as typed";
+  QTest::mouseClick(edit("Att1"), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_TRUE(line->text().endsWith(QStringLiteral("Gelezen als 0")));
+  EXPECT_EQ(edit("Att1")->toolTip(), QStringLiteral("Gelezen als 0"));
+  EXPECT_NE(InputHints::markerOf(*edit("Att1")), nullptr);
+
+  typeInto("Muur", "25");
+  EXPECT_EQ(edit("Muur")->accessibleDescription(), muur + QStringLiteral(". Gelezen als 20"));
+  EXPECT_TRUE(line->text().endsWith(QStringLiteral("Gelezen als 20")));
+  typeInto("Muur", "20");
+  EXPECT_EQ(edit("Muur")->accessibleDescription(), muur) << "a cleared hint keeps the description";
+  EXPECT_EQ(line->text(), QString());
 }
 
 TEST_F(MainWindowTest, HintsFollowWhatHandlersWrite) {
@@ -146,6 +250,8 @@ TEST_F(MainWindowTest, AFaultyScenarioNamesFileAndLineAndChangesNothing) {
       {"set Att99 1\n", "onbekend veld \u201EAtt99\u201C.\n\nBestand: %1\nRegel 1"},
       {"check Att1\n",
        "\u201EAtt1\u201C is een invoerveld, geen vinkvakje.\n\nBestand: %1\nRegel 1"},
+      {"set Att3 7000\nset Clear3 5\n",
+       "\u201EClear3\u201C is een uitkomst, geen invoer.\n\nBestand: %1\nRegel 2"},
   };
   const std::string before = dumpOf(form_);
   for (const Case& c : cases) {
@@ -178,6 +284,64 @@ TEST_F(MainWindowTest, SavesWhatAFreshWindowOpensToTheSameWindow) {
   MainWindow other(fresh);
   ASSERT_TRUE(other.openScenario(path));
   EXPECT_EQ(dumpOf(fresh), dumpOf(form_));
+}
+
+// The title names the scenario and marks changed inputs; a save confirms
+// itself in the status bar.
+TEST_F(MainWindowTest, TheTitleNamesTheScenarioAndMarksChanges) {
+  const QString caption = QStringLiteral("Velmora Simulator+ by Trandel");
+  EXPECT_EQ(window_->windowTitle(), caption) << "a fresh window";
+  QTest::keyClick(window_->formView().widget("Button2"), Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(window_->windowTitle(), caption) << "a run changes results, not inputs";
+  typeInto("Att3", "7000");
+  EXPECT_EQ(window_->windowTitle(), caption + "*");
+  const QString path = dir_.filePath("leger.velmora");
+  ASSERT_TRUE(window_->saveScenario(path));
+  EXPECT_EQ(window_->windowTitle(), caption + QStringLiteral(" \u2014 leger.velmora"));
+  EXPECT_EQ(window_->statusBar()->currentMessage(), "Opgeslagen: " + path);
+  QTest::mouseClick(window_->formView().widget("CheckBox4"), Qt::LeftButton);
+  EXPECT_EQ(window_->windowTitle(), caption + QStringLiteral(" \u2014 leger.velmora*"));
+  QTest::mouseClick(window_->formView().widget("CheckBox4"), Qt::LeftButton);
+  typeInto("Att3", "7000");
+  EXPECT_EQ(window_->windowTitle(), caption + QStringLiteral(" \u2014 leger.velmora"))
+      << "back to what the file holds";
+
+  TForm1 other(1);
+  MainWindow opened(other);
+  ASSERT_TRUE(opened.openScenario(path));
+  EXPECT_EQ(opened.windowTitle(), caption + QStringLiteral(" \u2014 leger.velmora"));
+}
+
+// Closing with changed inputs asks first: Annuleren keeps the window, Niet
+// opslaan closes it, Opslaan writes the scenario it came from.
+TEST_F(MainWindowTest, ClosingWithChangesAsks) {
+  int asked = 0;
+  QMessageBox::StandardButton answer = QMessageBox::Cancel;
+  window_->setSaveQuestion([&](QWidget*) {
+    ++asked;
+    return answer;
+  });
+  EXPECT_TRUE(window_->close()) << "nothing changed: no question";
+  EXPECT_EQ(asked, 0);
+  window_->show();
+  typeInto("Att3", "7000");
+  EXPECT_FALSE(window_->close());
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(window_->isVisible()) << "Annuleren keeps the window";
+  answer = QMessageBox::Discard;
+  EXPECT_TRUE(window_->close());
+  EXPECT_EQ(asked, 2);
+
+  const QString path = writeFile("boog.velmora", "set Att3 100\n");
+  window_->show();
+  ASSERT_TRUE(window_->openScenario(path));
+  typeInto("Att3", "7000");
+  answer = QMessageBox::Save;
+  EXPECT_TRUE(window_->close());
+  QFile saved(path);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(saved.readAll().contains("set Att3 7000\n"));
 }
 
 TEST_F(MainWindowTest, CopiesTheResultsWithTheirCaptions) {

@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "desktop/DesktopSetup.h"
+
 namespace velmora::qt::testing {
 
 // Set while a test opens a modal box on purpose and closes it itself.
@@ -36,6 +38,8 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
+  // The style the program draws the form with (its check box metrics).
+  QApplication::setStyle(new velmora::qt::FormStyle);
   QTimer watchdog;
   QObject::connect(&watchdog, &QTimer::timeout, &closeUnexpectedBoxes);
   watchdog.start(100);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "form/Form1.h"
 #include "form/Scenario.h"
@@ -162,11 +163,51 @@ const FaultCase FaultCases[] = {
     {"SetALabel", "set Bijl Bijlen\n", 1, "\u201EBijl\u201C is een label, geen invoerveld"},
     {"SetTheGrid", "set StringGrid1 x\n", 1, "\u201EStringGrid1\u201C is een tabel, geen invoerveld"},
     {"SetTheMemo", "set Memo1 x\n", 1, "\u201EMemo1\u201C is een tekstvak, geen invoerveld"},
+    {"SetAnAnswer", Good + "set Clear3 5\n", 5, "\u201EClear3\u201C is een uitkomst, geen invoer"},
+    {"SetALossAfterInputs", "set Att1 9000\nset Att13 12\nset Att2 1\n", 2,
+     "\u201EAtt13\u201C is een uitkomst, geen invoer"},
 };
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Open, Faults, testing::ValuesIn(FaultCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A scenario sets exactly what saving writes: every edit the player types in
+// opens, every result edit (hidden ones too) is refused with its name.
+TEST(Scenario, SetsTheInputsSavingWritesAndNoResult) {
+  TForm1 form(1);
+  const std::string saved = written(form);
+  std::vector<std::string> results;
+  for (std::size_t i = 0; i < form.controlCount(); ++i) {
+    const Control& edit = form.controlAt(i);
+    if (edit.kind() != ControlKind::Edit) continue;
+    const std::string line = "set " + edit.name() + " 5";
+    const bool writtenBySaving =
+        saved.find("\n" + line.substr(0, line.size() - 1)) != std::string::npos;
+    auto parsed = parseScenario(line, form);
+    if (writtenBySaving) {
+      EXPECT_TRUE(std::holds_alternative<Scenario>(parsed)) << edit.name();
+    } else {
+      results.push_back(edit.name());
+      ASSERT_TRUE(std::holds_alternative<ScenarioFault>(parsed)) << edit.name();
+      EXPECT_EQ(std::get<ScenarioFault>(parsed).message,
+                "\u201E" + edit.name() + "\u201C is een uitkomst, geen invoer");
+    }
+  }
+  // The attacker's losses (hidden columns too), the farm results and the clears.
+  EXPECT_EQ(results, (std::vector<std::string>{"Att13", "Att14", "Att15", "Att16", "Att17", "Att18",
+                                               "Att19", "Att20", "Att21", "Att22", "Att23", "Att24",
+                                               "Clear1", "Clear2", "Stack1", "Clear3"}));
+}
+
+// velmora-script's own set still writes any edit: only scenarios are checked.
+TEST(Scenario, TheScriptStillSetsAResult) {
+  TForm1 form(1);
+  std::istringstream script("set Clear3 5\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(ScriptRunner(form, out, err).run(script), 0) << err.str();
+  EXPECT_EQ(form.control("Clear3").text(), "5");
+}
 
 TEST(Scenario, AFileThatCannotBeReadIsAFaultOfTheWholeFile) {
   TForm1 form(1);

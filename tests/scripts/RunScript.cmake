@@ -2,7 +2,9 @@
 # with the files beside the script; see CMakeLists.txt for the convention.
 # With ARGUMENTS ("|"-separated) instead of SCRIPT, checks only that the
 # program refuses its command line: status 2, one line on standard error and
-# nothing on standard output.
+# nothing on standard output; with OUT as well (a regular expression), that it
+# answers it: status 0, standard output matching OUT, nothing on standard
+# error.
 # EMULATOR ("|"-separated, may be empty) runs the program of a cross build.
 file(MAKE_DIRECTORY ${WORK})
 string(REPLACE "|" ";" emulator "${EMULATOR}")
@@ -11,6 +13,13 @@ if(DEFINED ARGUMENTS)
   string(REPLACE "|" ";" arguments "${ARGUMENTS}")
   execute_process(COMMAND ${emulator} ${PROGRAM} ${arguments} RESULT_VARIABLE status
                   OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(DEFINED OUT)
+    if(NOT status EQUAL 0 OR NOT out MATCHES "${OUT}" OR NOT err STREQUAL "")
+      message(FATAL_ERROR "expected status 0 and standard output matching ${OUT}, got status "
+                          "${status}\nstdout: ${out}\nstderr: ${err}")
+    endif()
+    return()
+  endif()
   string(REGEX MATCHALL "\n" lines "${err}")
   list(LENGTH lines count)
   if(NOT status EQUAL 2 OR NOT out STREQUAL "" OR NOT count EQUAL 1)

@@ -48,7 +48,31 @@ TEST_F(ScreenFit, TheWindowTakesWhatTheScreenHas) {
     EXPECT_LE(window_->width(), available.width());
     EXPECT_GT(scroll.verticalScrollBar()->maximum(), 0) << "the form scrolls";
   }
-  EXPECT_EQ(window_->formView().size(), QSize(VensterBreedte, VensterHoogte));
+  EXPECT_EQ(window_->formView().height(), VensterHoogte);
+}
+
+// Where the window is narrower than the form, it scrolls sideways only as far
+// as the rightmost shown control and the form's margin: with the help text
+// hidden (the form as it opens) not at all on these screens, with it shown
+// until its right edge is in view.
+TEST_F(ScreenFit, NeverScrollsSidewaysOverEmptySpace) {
+  QScrollArea& scroll = window_->scrollArea();
+  QScrollBar& sideways = *scroll.horizontalScrollBar();
+  EXPECT_EQ(sideways.maximum(), 0) << "nothing right of the grid to scroll to";
+  QTest::mouseClick(window_->formView().widget("CheckBox8"), Qt::LeftButton);
+  QApplication::processEvents();
+  QWidget& help = *window_->formView().widget("Memo1");
+  ASSERT_TRUE(help.isVisible());
+  sideways.setValue(sideways.maximum());
+  QApplication::processEvents();
+  const int helpRight = help.mapTo(scroll.viewport(), QPoint(help.width(), 0)).x();
+  EXPECT_LE(helpRight, scroll.viewport()->width()) << "the help text's edge comes into view";
+  if (formFits()) {
+    EXPECT_EQ(sideways.maximum(), 0);
+  } else {
+    const int margin = window_->formView().widget("CheckBox2")->x();
+    EXPECT_GE(helpRight + margin, scroll.viewport()->width()) << "and no more than its margin";
+  }
 }
 
 TEST_F(ScreenFit, TabReachesEveryControlInView) {
