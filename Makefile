@@ -33,7 +33,7 @@ run: build
 	@exec $(APP) $(ARGS)
 
 # Everything that runs natively; the emulated platforms are test-platforms.
-test: deps-test format-check test-dev test-asan test-fuzz differential-soft
+test: deps-test format-check test-dev test-asan test-fuzz differential-soft test-web
 
 # The same bytes on ARM and Windows, and the desktop sources for MinGW.
 test-platforms: deps-platforms test-cross-soft test-cross-aarch64 test-cross-armhf test-cross-mingw64 desktop-mingw
