@@ -222,11 +222,13 @@ class SoftExtended {
     std::uint64_t kept = mantissa_ >> 11;
     const std::uint64_t dropped = mantissa_ & 0x7FF;
     int exponent = exponent_;
-    if (dropped > 0x400 || (dropped == 0x400 && (kept & 1) != 0)) {
-      if (++kept >> 53) {
-        kept >>= 1;
-        ++exponent;
-      }
+    // Halves to even without a branch: the rounding of one value tells
+    // nothing of the next.
+    kept += static_cast<std::uint64_t>(dropped > 0x400) |
+            (static_cast<std::uint64_t>(dropped == 0x400) & kept & 1);
+    if (kept >> 53) [[unlikely]] {
+      kept >>= 1;
+      ++exponent;
     }
     if (exponent > 1023) {
       return negative_ ? -std::numeric_limits<double>::infinity()
@@ -324,14 +326,22 @@ class SoftExtended {
   // rounded to nearest with halves to even, then checked against the range.
   static constexpr SoftExtended rounded(bool negative, int exponent, std::uint64_t mantissa,
                                         std::uint64_t below) {
-    if (below > TopBit || (below == TopBit && (mantissa & 1) != 0)) {
-      if (++mantissa == 0) {
-        mantissa = TopBit;
-        ++exponent;
-      }
+    const std::uint64_t up = static_cast<std::uint64_t>(below > TopBit) |
+                             (static_cast<std::uint64_t>(below == TopBit) & mantissa & 1);
+    return roundedUp(negative, exponent, mantissa, up);
+  }
+
+  // mantissa + up (0 or 1), checked against the range. Branches only where
+  // the figures of the game never go: the rounding itself is arithmetic.
+  static constexpr SoftExtended roundedUp(bool negative, int exponent, std::uint64_t mantissa,
+                                          std::uint64_t up) {
+    mantissa += up;
+    if (mantissa == 0) [[unlikely]] {
+      mantissa = TopBit;
+      ++exponent;
     }
-    if (exponent > MaxExponent) return infinity(negative);
-    if (exponent < MinExponent) return zero(negative);
+    if (exponent > MaxExponent || exponent < MinExponent) [[unlikely]]
+      return exponent > MaxExponent ? infinity(negative) : zero(negative);
     return {negative, exponent, mantissa};
   }
 
@@ -378,11 +388,11 @@ constexpr SoftExtended SoftExtended::sum(SoftExtended a, SoftExtended b) {
   int exponent = a.exponent_;
   if (a.negative_ == b.negative_) {
     std::uint64_t top = a.mantissa_ + high;
-    if (top < high) {  // a carry into bit 64: one place to the right
-      low = (low >> 1) | (top << 63) | (low & 1);
-      top = (top >> 1) | TopBit;
-      ++exponent;
-    }
+    // A carry into bit 64 moves everything one place to the right.
+    const bool carry = top < high;
+    low = carry ? (low >> 1) | (top << 63) | (low & 1) : low;
+    top = carry ? (top >> 1) | TopBit : top;
+    exponent += carry ? 1 : 0;
     return rounded(a.negative_, exponent, top, low);
   }
   const std::uint64_t borrow = low != 0 ? 1 : 0;
@@ -397,11 +407,9 @@ constexpr SoftExtended SoftExtended::sum(SoftExtended a, SoftExtended b) {
     exponent -= 64;
   }
   const int shift = std::countl_zero(top);
-  if (shift != 0) {
-    top = top << shift | low >> (64 - shift);
-    low <<= shift;
-    exponent -= shift;
-  }
+  top = top << shift | (low >> 1) >> (63 - shift);
+  low <<= shift;
+  exponent -= shift;
   return rounded(a.negative_, exponent, top, low);
 }
 
@@ -415,14 +423,10 @@ constexpr SoftExtended SoftExtended::product(SoftExtended a, SoftExtended b) {
   if (a.isZero() || b.isZero()) return zero(negative);
   // Both mantissas lie in [2^63, 2^64): the product in [2^126, 2^128).
   wide::U128 p = Wide::multiply(a.mantissa_, b.mantissa_);
-  int exponent = a.exponent_ + b.exponent_;
-  if ((p.high & TopBit) == 0) {
-    p.high = p.high << 1 | p.low >> 63;
-    p.low <<= 1;
-  } else {
-    ++exponent;
-  }
-  return rounded(negative, exponent, p.high, p.low);
+  const int shift = p.high >> 63 == 0 ? 1 : 0;
+  p.high = p.high << shift | (p.low >> 63 & static_cast<std::uint64_t>(shift));
+  p.low <<= shift;
+  return rounded(negative, a.exponent_ + b.exponent_ + 1 - shift, p.high, p.low);
 }
 
 template <class Wide>
@@ -435,24 +439,18 @@ constexpr SoftExtended SoftExtended::quotient(SoftExtended a, SoftExtended b) {
   if (a.isZero()) return zero(negative);
   // A 64-bit quotient with its top bit set: a's mantissa shifted by 63
   // places where it is the larger, by 64 where it is the smaller.
-  int exponent = a.exponent_ - b.exponent_;
-  std::uint64_t high = a.mantissa_, low = 0;
-  if (a.mantissa_ >= b.mantissa_) {
-    high = a.mantissa_ >> 1;
-    low = a.mantissa_ << 63;
-  } else {
-    --exponent;
-  }
+  const int larger = a.mantissa_ >= b.mantissa_ ? 1 : 0;
+  const std::uint64_t high = a.mantissa_ >> larger;
+  const std::uint64_t low = (a.mantissa_ << 63) & (0 - static_cast<std::uint64_t>(larger));
   std::uint64_t remainder = 0;
   const std::uint64_t q = Wide::divide(high, low, b.mantissa_, remainder);
-  // The remainder against half the divisor decides: above, at or below half
-  // a unit, or exact.
+  // The remainder against half the divisor decides: above half a unit, or
+  // at it with an odd quotient (a quotient of two mantissas never lies
+  // exactly halfway, but the rule costs nothing).
   const std::uint64_t rest = b.mantissa_ - remainder;
-  const std::uint64_t below = remainder > rest    ? TopBit | 1
-                              : remainder == rest ? TopBit
-                              : remainder != 0    ? 1
-                                                  : 0;
-  return rounded(negative, exponent, q, below);
+  const std::uint64_t up = static_cast<std::uint64_t>(remainder > rest) |
+                           (static_cast<std::uint64_t>(remainder == rest) & q & 1);
+  return roundedUp(negative, a.exponent_ - b.exponent_ - 1 + larger, q, up);
 }
 
 template <class Wide>
@@ -488,7 +486,7 @@ SoftExtended SoftExtended::root(SoftExtended a) {
   const std::uint64_t restLow = low - s.low;
   const std::uint64_t restHigh = high - s.high - (low < s.low ? 1 : 0);
   const bool up = restHigh != 0 || restLow > r;
-  return rounded(false, a.exponent_ >> 1, r, up ? TopBit | 1 : (restLow != 0 ? 1 : 0));
+  return roundedUp(false, a.exponent_ >> 1, r, up ? 1 : 0);
 }
 
 }  // namespace velmora
