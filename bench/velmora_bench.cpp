@@ -2,13 +2,18 @@
 // the two planning tools, and the number texts every cell goes through.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdint>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "analysis/Analysis.h"
 #include "analysis/Generator.h"
 #include "form/AnalysisInput.h"
 #include "form/Form1.h"
 #include "numbers/NumberText.h"
+#include "numbers/SoftExtended.h"
 
 namespace velmora {
 namespace {
@@ -141,6 +146,53 @@ void BM_RealHeenEnTerug(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RealHeenEnTerug);
+
+// One operation of a real type at a time, on operands near the game's
+// figures (strengths, factors, ratios): the software extended real beside
+// long double, which is the x87 type on x86 and x86-64.
+template <class Real>
+std::vector<Real> operanden() {
+  std::mt19937_64 random(5);
+  std::vector<Real> waarden;
+  for (int i = 0; i < 1024; ++i) {
+    const auto geheel = static_cast<std::int64_t>(random() >> 40) + 1;
+    waarden.push_back(Real(geheel) / Real(static_cast<std::int64_t>(random() % 1000) + 3));
+  }
+  return waarden;
+}
+
+template <class Real, class Op>
+void realOperation(benchmark::State& state, Op op) {
+  const std::vector<Real> waarden = operanden<Real>();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(op(waarden[i & 1023], waarden[(i + 1) & 1023]));
+    ++i;
+  }
+}
+
+template <class Real>
+void registerRealOperations(const char* type) {
+  using std::sqrt;
+  const auto add = [&](const char* name, auto op) {
+    benchmark::RegisterBenchmark((std::string("BM_") + type + "/" + name).c_str(),
+                                 [op](benchmark::State& state) { realOperation<Real>(state, op); });
+  };
+  add("som", [](Real a, Real b) { return a + b; });
+  add("verschil", [](Real a, Real b) { return a - b; });
+  add("product", [](Real a, Real b) { return a * b; });
+  add("quotient", [](Real a, Real b) { return a / b; });
+  add("wortel", [](Real a, Real) { return sqrt(a); });
+  add("uitDouble", [](Real a, Real) { return Real(static_cast<double>(a)) + a; });
+  add("naarDouble", [](Real a, Real) { return static_cast<double>(a); });
+  add("maalInt", [](Real a, Real) { return a * 1000; });
+}
+
+[[maybe_unused]] const bool operatiesGeregistreerd = [] {
+  registerRealOperations<SoftExtended>("SoftExtended");
+  registerRealOperations<long double>("LongDouble");
+  return true;
+}();
 
 }  // namespace
 }  // namespace velmora

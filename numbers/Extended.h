@@ -11,32 +11,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "numbers/SoftExtended.h"
+
 #if defined(VELMORA_SOFT_EXTENDED) || \
     !(defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__)))
 #define VELMORA_EXTENDED_SOFT 1
-#include <boost/multiprecision/cpp_bin_float.hpp>
-
-namespace boost::multiprecision::backends {
-
-using VelmoraExtendedBackend = cpp_bin_float<64, digit_base_2, void, std::int16_t, -16382, 16383>;
-
-// Sum and difference of two extended values. Boost 1.74 rounds a difference
-// wrongly when the smaller operand lies exactly 65 binary places below the
-// larger one: it turns "larger less a little under half a unit" into an
-// exact half and then rounds that tie to even. These overloads, chosen over
-// Boost's templates for this one type, give the correctly rounded result.
-void eval_add(VelmoraExtendedBackend& result, const VelmoraExtendedBackend& a,
-              const VelmoraExtendedBackend& b);
-void eval_subtract(VelmoraExtendedBackend& result, const VelmoraExtendedBackend& a,
-                   const VelmoraExtendedBackend& b);
-inline void eval_add(VelmoraExtendedBackend& result, const VelmoraExtendedBackend& a) {
-  eval_add(result, result, a);
-}
-inline void eval_subtract(VelmoraExtendedBackend& result, const VelmoraExtendedBackend& a) {
-  eval_subtract(result, result, a);
-}
-
-}  // namespace boost::multiprecision::backends
 #else
 #define VELMORA_EXTENDED_SOFT 0
 #endif
@@ -44,29 +23,35 @@ inline void eval_subtract(VelmoraExtendedBackend& result, const VelmoraExtendedB
 namespace velmora {
 
 #if VELMORA_EXTENDED_SOFT
-// Normal values only: below 2^-16382 the x87 type still has subnormals, this
-// type none. No figure of the game comes near; a typed text that small stores
-// into a double as 0 either way.
-using Extended =
-    boost::multiprecision::number<boost::multiprecision::backends::VelmoraExtendedBackend,
-                                  boost::multiprecision::et_off>;
+using Extended = SoftExtended;
 #else
 using Extended = long double;
 #endif
 
-namespace ext {
+// The software type's power as ext::pow describes it, built on every
+// platform: the tests hold it against the x87 power where both exist.
+namespace soft {
+SoftExtended pow(SoftExtended x, SoftExtended y);
+}  // namespace soft
 
-// mantissa x 2^exponent, exact wherever the value is a normal extended value.
-Extended fromParts(std::uint64_t mantissa, int exponent);
+namespace ext {
 
 // A finite, non-zero value as mantissa x 2^exponent with the mantissa's top
 // bit set.
-struct Parts {
-  bool negative = false;
-  std::uint64_t mantissa = 0;
-  int exponent = 0;
-};
+using Parts = ExtendedParts;
+
+#if VELMORA_EXTENDED_SOFT
+// mantissa x 2^exponent, exact wherever the value is a normal extended value.
+inline Extended fromParts(std::uint64_t mantissa, int exponent) {
+  return SoftExtended::fromParts(mantissa, exponent);
+}
+inline Parts toParts(Extended x) {
+  return x.toParts();
+}
+#else
+Extended fromParts(std::uint64_t mantissa, int exponent);
 Parts toParts(Extended x);
+#endif
 
 // x raised to y as the x87 power of x86-64 Linux gives it wherever that is
 // reproducible: a whole exponent below 4 in size by the same steps of
@@ -74,31 +59,43 @@ Parts toParts(Extended x);
 // misses by one unit in about one result in ten (see the wall tables in
 // battle/Formulas.cpp for the values that matter most). No error checks:
 // real::power does those.
+#if VELMORA_EXTENDED_SOFT
+inline Extended pow(Extended x, Extended y) {
+  return soft::pow(x, y);
+}
+#else
 Extended pow(Extended x, Extended y);
+#endif
 
 #if VELMORA_EXTENDED_SOFT
 inline Extended infinity() {
-  return std::numeric_limits<Extended>::infinity();
+  return SoftExtended::infinity();
 }
-inline bool isNan(const Extended& x) {
-  return boost::multiprecision::isnan(x);
+inline bool isNan(Extended x) {
+  return x.isNan();
 }
-inline bool isInf(const Extended& x) {
-  return boost::multiprecision::isinf(x);
+inline bool isInf(Extended x) {
+  return x.isInf();
 }
-inline bool isFinite(const Extended& x) {
-  return boost::multiprecision::isfinite(x);
+inline bool isFinite(Extended x) {
+  return x.isFinite();
 }
-inline Extended fabs(const Extended& x) {
-  return boost::multiprecision::abs(x);
+inline Extended fabs(Extended x) {
+  return x.absolute();
 }
 // The nearest whole number, halves to even.
-Extended rint(const Extended& x);
+inline Extended rint(Extended x) {
+  return x.rint();
+}
 // A whole value within the signed 64-bit range as an integer.
-std::int64_t wholeToInt64(const Extended& x);
+inline std::int64_t wholeToInt64(Extended x) {
+  return x.wholeToInt64();
+}
 // Rounded to the nearest double, halves to even; beyond the double range the
 // infinity of its sign.
-double toDouble(const Extended& x);
+inline double toDouble(Extended x) {
+  return x.toDouble();
+}
 #else
 inline Extended infinity() {
   return __builtin_huge_vall();

@@ -111,7 +111,7 @@ TEST(Real, RoundingWordsAgreeWithTheLibrary) {
   // The whole number, or nothing where it lies beyond the 64-bit range.
   const auto library = [](const Extended& whole) -> std::optional<std::int64_t> {
     if (!(whole >= -TwoTo63 && whole < TwoTo63)) return std::nullopt;
-    return static_cast<std::int64_t>(whole);
+    return reference::toInt64(whole);
   };
   const auto ours = [](std::int64_t (*word)(Extended), const Extended& x) {
     try {

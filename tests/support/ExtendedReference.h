@@ -1,7 +1,7 @@
 // Extended values and reference results for the tests of the numbers, taken
 // from outside our own code: the C library's long double functions where
-// Extended is the x87 type, Boost.Multiprecision's own conversions and
-// functions where it is the software type. A test written with them means
+// Extended is the x87 type, Boost.Multiprecision's conversions and functions
+// where it is the software type. A test written with them means
 // the same on every platform, whatever long double is there.
 #pragma once
 
@@ -13,6 +13,9 @@
 #include <string_view>
 
 #include "numbers/Extended.h"
+#if VELMORA_EXTENDED_SOFT
+#include "tests/support/BoostExtended.h"
+#endif
 
 namespace velmora::reference {
 
@@ -56,28 +59,32 @@ inline Extended readHex(std::string_view text) {
 inline Extended read(std::string_view text) {
   const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
   if (digits.starts_with("0x") || digits.starts_with("0X")) return readHex(text);
-  return Extended(std::string(text));
+  return fromBoost(BoostExtended(std::string(text)));
 }
 
 // printf's "%.*Le": `decimals` digits after the point, exponent "e+NN".
 inline std::string scientific(const Extended& value, int decimals) {
-  return value.str(decimals, std::ios::scientific);
+  return toBoost(value).str(decimals, std::ios::scientific);
 }
 
 inline Extended nearbyInt(const Extended& x) {
   return ext::rint(x);
 }
 inline Extended trunc(const Extended& x) {
-  return boost::multiprecision::trunc(x);
+  return fromBoost(boost::multiprecision::trunc(toBoost(x)));
 }
 inline Extended ceil(const Extended& x) {
-  return boost::multiprecision::ceil(x);
+  return fromBoost(boost::multiprecision::ceil(toBoost(x)));
 }
 inline Extended nextUp(const Extended& x) {
-  return boost::math::float_next(x);
+  return fromBoost(boost::math::float_next(toBoost(x)));
 }
 inline bool signBit(const Extended& x) {
-  return boost::multiprecision::signbit(x) != 0;
+  return x.signBit();
+}
+// A whole value within the 64-bit range as an integer.
+inline std::int64_t toInt64(const Extended& x) {
+  return toBoost(x).convert_to<std::int64_t>();
 }
 
 #else
@@ -106,6 +113,9 @@ inline long double nextUp(long double x) {
 }
 inline bool signBit(long double x) {
   return std::signbit(x);
+}
+inline std::int64_t toInt64(long double x) {
+  return static_cast<std::int64_t>(x);
 }
 
 #endif

@@ -1,0 +1,521 @@
+// The software extended real: the x87 80-bit format's values (sign, a 64-bit
+// mantissa with its top bit set, the exponent range 2^-16382 up to below
+// 2^16384, signed zeros, infinities and NaN) and its roundings to nearest with
+// halves to even, in plain integer arithmetic. It stands in for long double
+// where the hardware has no such type (ARM, MSVC, the web), so every platform
+// shows the same figures. Below 2^-16382 the x87 type still has subnormals,
+// this type a zero of the same sign: no figure of the game comes near, and a
+// typed text that small stores into a double as 0 either way.
+//
+// The 128-bit steps (the product of two mantissas, a 128-bit value divided by
+// a mantissa) use unsigned __int128 where the compiler has it and four 32-bit
+// products where it has not (MSVC). Both are always built: the operators take
+// the platform's, the tests run every operation with each.
+#pragma once
+
+#include <bit>
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <iosfwd>
+#include <limits>
+#include <type_traits>
+
+#if defined(__SIZEOF_INT128__) && !defined(VELMORA_PORTABLE_WIDE)
+#define VELMORA_HAS_INT128 1
+#else
+#define VELMORA_HAS_INT128 0
+#endif
+
+namespace velmora {
+
+// A finite, non-zero value as mantissa x 2^exponent with the mantissa's top
+// bit set.
+struct ExtendedParts {
+  bool negative = false;
+  std::uint64_t mantissa = 0;
+  int exponent = 0;
+};
+
+namespace wide {
+
+// high x 2^64 + low.
+struct U128 {
+  std::uint64_t high = 0;
+  std::uint64_t low = 0;
+};
+
+// 64-bit halves and 32-bit products only.
+struct Portable {
+  static constexpr U128 multiply(std::uint64_t a, std::uint64_t b) {
+    constexpr std::uint64_t Half = 0xFFFFFFFF;
+    const std::uint64_t a0 = a & Half, a1 = a >> 32, b0 = b & Half, b1 = b >> 32;
+    const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+    const std::uint64_t middle = (p00 >> 32) + (p01 & Half) + (p10 & Half);
+    return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & Half)};
+  }
+
+  // (high x 2^64 + low) / d for a divisor with its top bit set and
+  // high < d, so the quotient fits 64 bits: two steps of 32-bit digits, each
+  // digit estimated from the divisor's top half and corrected at most twice.
+  static constexpr std::uint64_t divide(std::uint64_t high, std::uint64_t low, std::uint64_t d,
+                                        std::uint64_t& remainder) {
+    constexpr std::uint64_t Base = std::uint64_t{1} << 32;
+    const std::uint64_t d1 = d >> 32, d0 = d & (Base - 1);
+    const std::uint64_t n1 = low >> 32, n0 = low & (Base - 1);
+    std::uint64_t q1 = high / d1;
+    std::uint64_t rest = high - q1 * d1;
+    while (q1 >= Base || q1 * d0 > (rest << 32 | n1)) {
+      --q1;
+      rest += d1;
+      if (rest >= Base) break;
+    }
+    const std::uint64_t middle = (high << 32 | n1) - q1 * d;  // modulo 2^64: the true value fits
+    std::uint64_t q0 = middle / d1;
+    rest = middle - q0 * d1;
+    while (q0 >= Base || q0 * d0 > (rest << 32 | n0)) {
+      --q0;
+      rest += d1;
+      if (rest >= Base) break;
+    }
+    remainder = (middle << 32 | n0) - q0 * d;
+    return q1 << 32 | q0;
+  }
+};
+
+#if VELMORA_HAS_INT128
+__extension__ typedef unsigned __int128 UInt128;
+
+// The compiler's 128-bit integer: one multiplication, one division
+// instruction on x86-64.
+struct Native {
+  static constexpr U128 multiply(std::uint64_t a, std::uint64_t b) {
+    const UInt128 p = static_cast<UInt128>(a) * b;
+    return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
+  }
+
+  static constexpr std::uint64_t divide(std::uint64_t high, std::uint64_t low, std::uint64_t d,
+                                        std::uint64_t& remainder) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (!std::is_constant_evaluated()) {
+      // high < d: the quotient fits, so divq cannot fault. The library's
+      // 128-bit division would reach the same instruction through a call
+      // and a few tests.
+      std::uint64_t q = 0;
+      __asm__("divq %[d]" : "=a"(q), "=d"(remainder) : [d] "rm"(d), "a"(low), "d"(high));
+      return q;
+    }
+#endif
+    const UInt128 n = static_cast<UInt128>(high) << 64 | low;
+    const auto q = static_cast<std::uint64_t>(n / d);
+    remainder = static_cast<std::uint64_t>(n - static_cast<UInt128>(q) * d);
+    return q;
+  }
+};
+using Platform = Native;
+#else
+using Platform = Portable;
+#endif
+
+}  // namespace wide
+
+class SoftExtended {
+ public:
+  static constexpr int MinExponent = -16382;  // of the top mantissa bit
+  static constexpr int MaxExponent = 16383;
+
+  constexpr SoftExtended() = default;  // +0
+
+  // Exact: every double is an extended value.
+  constexpr SoftExtended(double d) {  // NOLINT: converts implicitly as long double does
+    const auto bits = std::bit_cast<std::uint64_t>(d);
+    negative_ = (bits >> 63) != 0;
+    const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    if (biased == 0x7FF) {
+      exponent_ = SpecialExponent;
+      mantissa_ = fraction == 0 ? 0 : QuietNaN;
+    } else if (biased != 0) {
+      exponent_ = biased - 1023;
+      mantissa_ = (fraction | std::uint64_t{1} << 52) << 11;
+    } else if (fraction != 0) {  // a subnormal double: fraction x 2^-1074
+      const int shift = std::countl_zero(fraction);
+      exponent_ = 63 - shift - 1074;
+      mantissa_ = fraction << shift;
+    }
+  }
+
+  // Exact for every integer up to 64 bits.
+  template <std::integral T>
+  constexpr SoftExtended(T n) {  // NOLINT: converts implicitly as long double does
+    std::uint64_t magnitude = static_cast<std::uint64_t>(n);
+    if constexpr (std::is_signed_v<T>) {
+      negative_ = n < 0;
+      if (negative_) magnitude = 0 - magnitude;
+    }
+    if (magnitude != 0) {
+      const int shift = std::countl_zero(magnitude);
+      exponent_ = 63 - shift;
+      mantissa_ = magnitude << shift;
+    }
+  }
+
+  explicit operator double() const { return toDouble(); }
+
+  static constexpr SoftExtended infinity(bool negative = false) {
+    return {negative, SpecialExponent, 0};
+  }
+  static constexpr SoftExtended quietNaN() { return {false, SpecialExponent, QuietNaN}; }
+
+  // mantissa x 2^exponent for any mantissa: exact within the range, beyond it
+  // infinity, below it +0.
+  static constexpr SoftExtended fromParts(std::uint64_t mantissa, int exponent) {
+    if (mantissa == 0) return {};
+    const int shift = std::countl_zero(mantissa);
+    const long long top = static_cast<long long>(exponent) + 63 - shift;
+    if (top > MaxExponent) return infinity();
+    if (top < MinExponent) return {};
+    return {false, static_cast<int>(top), mantissa << shift};
+  }
+  // A finite, non-zero value's parts (a zero's mantissa is 0).
+  constexpr ExtendedParts toParts() const { return {negative_, mantissa_, exponent_ - 63}; }
+
+  constexpr bool isNan() const { return exponent_ == SpecialExponent && mantissa_ != 0; }
+  constexpr bool isInf() const { return exponent_ == SpecialExponent && mantissa_ == 0; }
+  constexpr bool isFinite() const { return exponent_ != SpecialExponent; }
+  constexpr bool isZero() const { return exponent_ == ZeroExponent; }
+  constexpr bool signBit() const { return negative_; }
+  constexpr SoftExtended absolute() const { return {false, exponent_, mantissa_}; }
+
+  // The nearest whole number, halves to even; the sign of a zero stays.
+  constexpr SoftExtended rint() const {
+    if (!isFinite() || isZero() || exponent_ >= 63) return *this;
+    if (exponent_ < -1) return zero(negative_);
+    if (exponent_ == -1)
+      return mantissa_ == TopBit ? zero(negative_) : SoftExtended(negative_, 0, TopBit);
+    const int fraction = 63 - exponent_;  // 1 to 63 bits below the point
+    std::uint64_t whole = mantissa_ >> fraction;
+    const std::uint64_t rest = mantissa_ << (64 - fraction);
+    if (rest > TopBit || (rest == TopBit && (whole & 1) != 0)) ++whole;  // at most 2^63
+    SoftExtended r(whole);
+    r.negative_ = negative_;
+    return r;
+  }
+
+  // A whole value below 2^63 in size (or -2^63) as an integer.
+  constexpr std::int64_t wholeToInt64() const {
+    if (isZero() || exponent_ < 0) return 0;
+    const std::uint64_t magnitude = mantissa_ >> (63 - exponent_);
+    return static_cast<std::int64_t>(negative_ ? 0 - magnitude : magnitude);
+  }
+
+  // Rounded to the nearest double, halves to even; beyond the double range
+  // the infinity of its sign.
+  constexpr double toDouble() const {
+    if (!isFinite()) {
+      if (isNan()) return std::numeric_limits<double>::quiet_NaN();
+      return negative_ ? -std::numeric_limits<double>::infinity()
+                       : std::numeric_limits<double>::infinity();
+    }
+    if (isZero()) return negative_ ? -0.0 : 0.0;
+    if (exponent_ < -1022) return subnormalDouble();
+    std::uint64_t kept = mantissa_ >> 11;
+    const std::uint64_t dropped = mantissa_ & 0x7FF;
+    int exponent = exponent_;
+    // Halves to even without a branch: the rounding of one value tells
+    // nothing of the next.
+    kept += static_cast<std::uint64_t>(dropped > 0x400) |
+            (static_cast<std::uint64_t>(dropped == 0x400) & kept & 1);
+    if (kept >> 53) [[unlikely]] {
+      kept >>= 1;
+      ++exponent;
+    }
+    if (exponent > 1023) {
+      return negative_ ? -std::numeric_limits<double>::infinity()
+                       : std::numeric_limits<double>::infinity();
+    }
+    const std::uint64_t bits = (negative_ ? std::uint64_t{1} << 63 : 0) |
+                               static_cast<std::uint64_t>(exponent + 1023) << 52 |
+                               (kept & ((std::uint64_t{1} << 52) - 1));
+    return std::bit_cast<double>(bits);
+  }
+
+  // The four operations and the square root, each correctly rounded, with
+  // the 128-bit steps of Wide. The operators use the platform's.
+  template <class Wide>
+  static constexpr SoftExtended sum(SoftExtended a, SoftExtended b);
+  template <class Wide>
+  static constexpr SoftExtended product(SoftExtended a, SoftExtended b);
+  template <class Wide>
+  static constexpr SoftExtended quotient(SoftExtended a, SoftExtended b);
+  template <class Wide>
+  static SoftExtended root(SoftExtended a);
+
+  friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) {
+    return sum<wide::Platform>(a, b);
+  }
+  friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) {
+    return sum<wide::Platform>(a, -b);
+  }
+  friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) {
+    return product<wide::Platform>(a, b);
+  }
+  friend constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) {
+    return quotient<wide::Platform>(a, b);
+  }
+  friend constexpr SoftExtended operator-(SoftExtended a) {
+    a.negative_ = !a.negative_;
+    return a;
+  }
+  friend constexpr SoftExtended operator+(SoftExtended a) { return a; }
+  constexpr SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
+  constexpr SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
+  constexpr SoftExtended& operator*=(SoftExtended b) { return *this = *this * b; }
+  constexpr SoftExtended& operator/=(SoftExtended b) { return *this = *this / b; }
+
+  // NaN is unordered and unequal to everything, itself included; the two
+  // zeros are equal.
+  friend constexpr bool operator==(SoftExtended a, SoftExtended b) {
+    if (a.isNan() || b.isNan()) return false;
+    if (a.isZero() && b.isZero()) return true;
+    return a.negative_ == b.negative_ && a.exponent_ == b.exponent_ && a.mantissa_ == b.mantissa_;
+  }
+  friend constexpr bool operator<(SoftExtended a, SoftExtended b) {
+    if (a.isNan() || b.isNan() || (a.isZero() && b.isZero())) return false;
+    if (a.negative_ != b.negative_) return a.negative_;
+    return a.negative_ ? smallerMagnitude(b, a) : smallerMagnitude(a, b);
+  }
+  friend constexpr bool operator>(SoftExtended a, SoftExtended b) { return b < a; }
+  friend constexpr bool operator<=(SoftExtended a, SoftExtended b) { return a < b || a == b; }
+  friend constexpr bool operator>=(SoftExtended a, SoftExtended b) { return b < a || a == b; }
+
+  friend SoftExtended sqrt(SoftExtended a) { return root<wide::Platform>(a); }
+  friend constexpr SoftExtended fabs(SoftExtended a) { return a.absolute(); }
+  friend constexpr SoftExtended abs(SoftExtended a) { return fabs(a); }
+  // a x 2^n, exact within the range; beyond it the infinity, below it the
+  // zero of a's sign.
+  friend constexpr SoftExtended ldexp(SoftExtended a, int n) {
+    if (!a.isFinite() || a.isZero()) return a;
+    const long long e = static_cast<long long>(a.exponent_) + n;
+    if (e > MaxExponent) return infinity(a.negative_);
+    if (e < MinExponent) return zero(a.negative_);
+    return {a.negative_, static_cast<int>(e), a.mantissa_};
+  }
+
+  // The sign, the mantissa in hexadecimal and the exponent of its top bit,
+  // for test messages: "-0x8000000000000000p0".
+  friend std::ostream& operator<<(std::ostream& out, const SoftExtended& x);
+
+ private:
+  static constexpr int ZeroExponent = MinExponent - 1;
+  static constexpr int SpecialExponent = MaxExponent + 1;
+  static constexpr std::uint64_t TopBit = std::uint64_t{1} << 63;
+  static constexpr std::uint64_t QuietNaN = TopBit | TopBit >> 1;
+
+  constexpr SoftExtended(bool negative, int exponent, std::uint64_t mantissa)
+      : mantissa_(mantissa), exponent_(exponent), negative_(negative) {}
+
+  static constexpr SoftExtended zero(bool negative) { return {negative, ZeroExponent, 0}; }
+
+  static constexpr bool smallerMagnitude(SoftExtended a, SoftExtended b) {
+    return a.exponent_ != b.exponent_ ? a.exponent_ < b.exponent_ : a.mantissa_ < b.mantissa_;
+  }
+
+  // mantissa (top bit set) x 2^(exponent - 63), with `below` the next 64
+  // bits, their last one set where anything non-zero lay further down:
+  // rounded to nearest with halves to even, then checked against the range.
+  static constexpr SoftExtended rounded(bool negative, int exponent, std::uint64_t mantissa,
+                                        std::uint64_t below) {
+    const std::uint64_t up = static_cast<std::uint64_t>(below > TopBit) |
+                             (static_cast<std::uint64_t>(below == TopBit) & mantissa & 1);
+    return roundedUp(negative, exponent, mantissa, up);
+  }
+
+  // mantissa + up (0 or 1), checked against the range. Branches only where
+  // the figures of the game never go: the rounding itself is arithmetic.
+  static constexpr SoftExtended roundedUp(bool negative, int exponent, std::uint64_t mantissa,
+                                          std::uint64_t up) {
+    mantissa += up;
+    if (mantissa == 0) [[unlikely]] {
+      mantissa = TopBit;
+      ++exponent;
+    }
+    if (exponent > MaxExponent || exponent < MinExponent) [[unlikely]]
+      return exponent > MaxExponent ? infinity(negative) : zero(negative);
+    return {negative, exponent, mantissa};
+  }
+
+  // The rare end of toDouble: a double below 2^-1022 keeps fewer bits, the
+  // last one weighing 2^-1074.
+  double subnormalDouble() const;
+
+  std::uint64_t mantissa_ = 0;
+  std::int32_t exponent_ = ZeroExponent;
+  bool negative_ = false;
+};
+
+template <class Wide>
+constexpr SoftExtended SoftExtended::sum(SoftExtended a, SoftExtended b) {
+  if (!a.isFinite() || !b.isFinite()) {
+    if (a.isNan() || b.isNan()) return quietNaN();
+    if (a.isInf() && b.isInf() && a.negative_ != b.negative_) return quietNaN();
+    return a.isInf() ? a : b;
+  }
+  if (b.isZero()) return a.isZero() ? zero(a.negative_ && b.negative_) : a;
+  if (a.isZero()) return b;
+  if (smallerMagnitude(a, b)) {
+    const SoftExtended larger = b;
+    b = a;
+    a = larger;
+  }
+  // b's mantissa in the 128 bits from a's top bit down; what falls below
+  // them leaves the last bit set.
+  const auto apart = static_cast<unsigned>(a.exponent_ - b.exponent_);
+  std::uint64_t high = 0, low = 0;
+  if (apart == 0) {
+    high = b.mantissa_;
+  } else if (apart < 64) {
+    high = b.mantissa_ >> apart;
+    low = b.mantissa_ << (64 - apart);
+  } else if (apart == 64) {
+    low = b.mantissa_;
+  } else if (apart < 128) {
+    low = b.mantissa_ >> (apart - 64);
+    if ((b.mantissa_ << (128 - apart)) != 0) low |= 1;
+  } else {
+    low = 1;
+  }
+  int exponent = a.exponent_;
+  if (a.negative_ == b.negative_) {
+    std::uint64_t top = a.mantissa_ + high;
+    // A carry into bit 64 moves everything one place to the right.
+    const bool carry = top < high;
+    low = carry ? (low >> 1) | (top << 63) | (low & 1) : low;
+    top = carry ? (top >> 1) | TopBit : top;
+    exponent += carry ? 1 : 0;
+    return rounded(a.negative_, exponent, top, low);
+  }
+  const std::uint64_t borrow = low != 0 ? 1 : 0;
+  low = 0 - low;
+  std::uint64_t top = a.mantissa_ - high - borrow;
+  if (top == 0) {
+    // Only operands at most one place apart come here, and their difference
+    // is exact.
+    if (low == 0) return {};  // x - x is +0
+    top = low;
+    low = 0;
+    exponent -= 64;
+  }
+  const int shift = std::countl_zero(top);
+  top = top << shift | (low >> 1) >> (63 - shift);
+  low <<= shift;
+  exponent -= shift;
+  return rounded(a.negative_, exponent, top, low);
+}
+
+template <class Wide>
+constexpr SoftExtended SoftExtended::product(SoftExtended a, SoftExtended b) {
+  const bool negative = a.negative_ != b.negative_;
+  if (!a.isFinite() || !b.isFinite()) {
+    if (a.isNan() || b.isNan() || a.isZero() || b.isZero()) return quietNaN();
+    return infinity(negative);
+  }
+  if (a.isZero() || b.isZero()) return zero(negative);
+  // Both mantissas lie in [2^63, 2^64): the product in [2^126, 2^128).
+  wide::U128 p = Wide::multiply(a.mantissa_, b.mantissa_);
+  const int shift = p.high >> 63 == 0 ? 1 : 0;
+  p.high = p.high << shift | (p.low >> 63 & static_cast<std::uint64_t>(shift));
+  p.low <<= shift;
+  return rounded(negative, a.exponent_ + b.exponent_ + 1 - shift, p.high, p.low);
+}
+
+template <class Wide>
+constexpr SoftExtended SoftExtended::quotient(SoftExtended a, SoftExtended b) {
+  const bool negative = a.negative_ != b.negative_;
+  if (a.isNan() || b.isNan()) return quietNaN();
+  if (a.isInf()) return b.isInf() ? quietNaN() : infinity(negative);
+  if (b.isInf()) return zero(negative);
+  if (b.isZero()) return a.isZero() ? quietNaN() : infinity(negative);
+  if (a.isZero()) return zero(negative);
+  // A 64-bit quotient with its top bit set: a's mantissa shifted by 63
+  // places where it is the larger, by 64 where it is the smaller.
+  const int larger = a.mantissa_ >= b.mantissa_ ? 1 : 0;
+  const std::uint64_t high = a.mantissa_ >> larger;
+  const std::uint64_t low = (a.mantissa_ << 63) & (0 - static_cast<std::uint64_t>(larger));
+  std::uint64_t remainder = 0;
+  const std::uint64_t q = Wide::divide(high, low, b.mantissa_, remainder);
+  // The remainder against half the divisor decides: above half a unit, or
+  // at it with an odd quotient (a quotient of two mantissas never lies
+  // exactly halfway, but the rule costs nothing).
+  const std::uint64_t rest = b.mantissa_ - remainder;
+  const std::uint64_t up = static_cast<std::uint64_t>(remainder > rest) |
+                           (static_cast<std::uint64_t>(remainder == rest) & q & 1);
+  return roundedUp(negative, a.exponent_ - b.exponent_ - 1 + larger, q, up);
+}
+
+template <class Wide>
+SoftExtended SoftExtended::root(SoftExtended a) {
+  if (a.isNan()) return quietNaN();
+  if (a.isZero()) return a;
+  if (a.negative_) return quietNaN();
+  if (a.isInf()) return a;
+  // a = n x 2^(2 r - 126) with n = mantissa x 2^63 or x 2^64 as the exponent
+  // is even or odd: the root is sqrt(n) x 2^(r - 63), sqrt(n) in [2^63, 2^64).
+  const int odd = a.exponent_ & 1;
+  const std::uint64_t high = a.mantissa_ >> (1 - odd);
+  const std::uint64_t low = odd ? 0 : a.mantissa_ << 63;
+  // A double's root to 52 bits, then one Newton step to within a unit.
+  const double estimate = std::sqrt(static_cast<double>(high) * 0x1p64 + static_cast<double>(low));
+  std::uint64_t r = estimate >= 0x1p64 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(estimate);
+  // Only a root within 2^12 of 2^64 lies below high: start from above.
+  if (high >= r) r = ~std::uint64_t{0};
+  if (high < r) {
+    std::uint64_t unused = 0;
+    const std::uint64_t q = Wide::divide(high, low, r, unused);
+    r = (r >> 1) + (q >> 1) + (r & q & 1);
+  }
+  // floor(sqrt(n)) exactly: step down while r^2 > n, up while (r+1)^2 <= n.
+  const auto square = [](std::uint64_t x) { return Wide::multiply(x, x); };
+  const auto above = [](wide::U128 x, std::uint64_t h, std::uint64_t l) {
+    return x.high != h ? x.high > h : x.low > l;
+  };
+  while (above(square(r), high, low)) --r;
+  while (r != ~std::uint64_t{0} && !above(square(r + 1), high, low)) ++r;
+  // The root of a whole number is never a half: n - r^2 > r rounds up.
+  const wide::U128 s = square(r);
+  const std::uint64_t restLow = low - s.low;
+  const std::uint64_t restHigh = high - s.high - (low < s.low ? 1 : 0);
+  const bool up = restHigh != 0 || restLow > r;
+  return roundedUp(false, a.exponent_ >> 1, r, up ? 1 : 0);
+}
+
+}  // namespace velmora
+
+template <>
+struct std::numeric_limits<velmora::SoftExtended> {
+  using T = velmora::SoftExtended;
+  static constexpr bool is_specialized = true;
+  static constexpr bool is_signed = true;
+  static constexpr bool is_integer = false;
+  static constexpr bool is_exact = false;
+  static constexpr bool has_infinity = true;
+  static constexpr bool has_quiet_NaN = true;
+  static constexpr bool has_signaling_NaN = false;
+  static constexpr bool is_iec559 = false;
+  static constexpr bool is_bounded = true;
+  static constexpr int radix = 2;
+  static constexpr int digits = 64;
+  static constexpr int digits10 = 18;
+  static constexpr int max_digits10 = 21;
+  static constexpr int min_exponent = T::MinExponent + 1;
+  static constexpr int max_exponent = T::MaxExponent + 1;
+  static constexpr std::float_round_style round_style = std::round_to_nearest;
+  static constexpr T min() { return T::fromParts(1, T::MinExponent); }
+  static constexpr T max() { return T::fromParts(~std::uint64_t{0}, T::MaxExponent - 63); }
+  static constexpr T lowest() { return -max(); }
+  static constexpr T epsilon() { return T::fromParts(1, -63); }
+  static constexpr T round_error() { return 0.5; }
+  static constexpr T infinity() { return T::infinity(); }
+  static constexpr T quiet_NaN() { return T::quietNaN(); }
+  static constexpr T denorm_min() { return min(); }
+};
