@@ -6,17 +6,35 @@
 #include <limits>
 
 #include "analysis/Generator.h"
+#include "battle/Luck.h"
 
 namespace velmora {
 namespace {
 
+// With seed 1, run 0 starts at 0x910A2DEC89025CC1 and its first draw gives
+// x = 0x5E41AB087439611E, r = 0.36818951565166946..., a luck of -6.6.
 TEST(Generator, RunZeroOfSeedOneStartsWhereTheWorkedFiguresSay) {
   std::uint64_t state = runStart(1, 0);
   EXPECT_EQ(state, 0x910A2DEC89025CC1ull);
   const std::uint64_t x = splitMixNext(state);
   EXPECT_EQ(x, 0x5E41AB087439611Eull);
-  EXPECT_DOUBLE_EQ(static_cast<double>(x >> 11) * 0x1.0p-53, 0.36818951565166946);
+  EXPECT_EQ(state, 0x910A2DEC89025CC1ull + SplitMixStap);
+  // r is the top 53 bits of x as a fraction; its luck is -6.6 both from x and
+  // from r.
+  EXPECT_EQ(x >> 11, static_cast<std::uint64_t>(0.36818951565166946 * 0x1.0p53));
+  EXPECT_EQ(GelukBegrensd(GelukUitTrekking(0.36818951565166946)), -6.6);
   EXPECT_EQ(luckOfDraw(x), -6.6);
+}
+
+// The lucks a run draws, clear after clear: the worked first draw, then the
+// next values of the same stream (x = 0xF18D6CE93D6CF1EE, 0x0B95F66D327E8D78,
+// 0xC7061B1B93322BA9).
+TEST(Generator, RunLuckOfRunZeroOfSeedOneDrawsTheWorkedLucks) {
+  RunLuck luck(runStart(1, 0));
+  EXPECT_EQ(luck.draw(), -6.6);
+  EXPECT_EQ(luck.draw(), 22.2);
+  EXPECT_EQ(luck.draw(), -22.7);
+  EXPECT_EQ(luck.draw(), 13.9);
 }
 
 // Run i starts at the (i+1)-th value of the master stream: the jump must
@@ -28,13 +46,6 @@ TEST(Generator, RunStartsAreTheMasterStreamInOrder) {
       EXPECT_EQ(runStart(seed, run), splitMixNext(master)) << "seed " << seed << " run " << run;
     }
   }
-}
-
-TEST(Generator, RunLuckDrawsItsOwnStream) {
-  const std::uint64_t start = runStart(7, 3);
-  std::uint64_t state = start;
-  RunLuck luck(start);
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(luck.draw(), luckOfDraw(splitMixNext(state)));
 }
 
 struct LuckCase {

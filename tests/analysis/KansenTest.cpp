@@ -121,6 +121,16 @@ TEST_F(Kansen, PercentilesCountRunsThatEndedWithinKClears) {
   }
 }
 
+// On the window as it opens the two runs of seed 5 end after 1 and after 2
+// clears: one run of two is 50 percent exactly, which reaches p50.
+TEST_F(Kansen, APercentileReachedExactlyIsReached) {
+  const auto uit = kansen(invoer(), {2, 5, 100});
+  ASSERT_TRUE(uit);
+  ASSERT_EQ(uit->perClears, (std::vector<std::uint64_t>{1, 1}));
+  EXPECT_EQ(uit->percentielen[0], 1);
+  for (std::size_t q = 1; q < KansenPercentielen.size(); ++q) EXPECT_EQ(uit->percentielen[q], 2);
+}
+
 TEST_F(Kansen, ChangesNothingInTheWindow) {
   vink("CheckBox7");  // random luck: "Simuleren" would write Geluk1
   const std::string voor = dump();

@@ -71,6 +71,15 @@ const Geval grensGevallen[] = {
 INSTANTIATE_TEST_SUITE_P(Gevallen, NodigGrens, ::testing::ValuesIn(grensGevallen),
                          [](const auto& info) { return std::string(info.param.naam); });
 
+// On the window as it opens, of the two runs of seed 5 one ends after one
+// clear and one after two: one clear does it for exactly half of them.
+TEST_F(Nodig, APercentReachedExactlyIsReached) {
+  const BattleInput input = invoer();
+  EXPECT_TRUE(*nodigOk(input, zeker(Bijl, 1, 50, 2, 5)));
+  EXPECT_FALSE(*nodigOk(input, zeker(Bijl, 1, 51, 2, 5)));
+  EXPECT_TRUE(*nodigOk(input, zeker(Bijl, 2, 100, 2, 5)));
+}
+
 TEST_F(Nodig, AnErrorInReadingTheLuckFallsAtTheFirstClear) {
   NodigVraag vraag = vast(Bijl, 1);
   vraag.geluk.fout = "Ongeldige waarde";

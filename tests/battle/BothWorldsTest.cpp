@@ -3,6 +3,8 @@
 // stack met anew between stacks.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/support/WindowTest.h"
 
 namespace velmora::test {
@@ -17,6 +19,14 @@ class BothWorlds : public WindowTest, public ::testing::WithParamInterface<World
 
 TEST_P(BothWorlds, SameInputsGiveTheSameGrid) {
   ASSERT_TRUE(run().empty());
+  // The run filled the grid: a numbered row for every clear, no cell empty.
+  ASSERT_GE(results().rowCount(), 3);
+  for (int r = 1; r <= results().rowCount() - 2; ++r) {
+    EXPECT_EQ(results().cell(0, r), std::to_string(r));
+    for (int c = 1; c < results().colCount(); ++c) {
+      EXPECT_NE(results().cell(c, r), "") << "column " << c << " row " << r;
+    }
+  }
   const Texts first = cells(results());
   ASSERT_TRUE(run().empty());
   EXPECT_EQ(cells(results()), first);

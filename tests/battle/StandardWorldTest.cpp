@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "tests/support/WindowTest.h"
@@ -118,6 +119,23 @@ TEST_F(StandardWorld, PinnedSeedRepeatsARandomRun) {
   test::tick(second, "CheckBox7");
   second.click(second.control("Button2"));
   EXPECT_EQ(cells(gridOf(second, "StringGrid1")), first);
+}
+
+// The lucks of a random run of four to six clears: the pinned seed gives the
+// pinned lucks, another seed others.
+TEST_F(StandardWorld, TheSeedDecidesTheRandomLuck) {
+  const auto lucks = [](std::uint64_t seed) {
+    TForm1 window{seed};
+    test::type(window, {{"Att3", "5000"}, {"Att6", "0"}});
+    test::tick(window, "CheckBox7");
+    EXPECT_TRUE(window.click(window.control("Button2")).empty());
+    const StringGrid& grid = gridOf(window, "StringGrid1");
+    Texts column;
+    for (int r = 1; r <= grid.rowCount() - 2; ++r) column.emplace_back(grid.cell(14, r));
+    return column;
+  };
+  EXPECT_EQ(lucks(TestSeed), (Texts{"22,3", "14,1", "-8,3", "-14,9", "-14,5"}));
+  EXPECT_NE(lucks(TestSeed + 1), lucks(TestSeed));
 }
 
 }  // namespace
