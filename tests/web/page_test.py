@@ -6,9 +6,11 @@
 Serves SITE_DIR with python3 -m http.server on a free local port, drives the
 page through chromedriver and checks what it shows against the same actions
 run by VELMORA_SCRIPT (a command line: the native program, or node with
-velmora-script.js).
+velmora-script.js). axe-core, installed by `npm ci` in tests/web, checks the
+page's accessibility.
 """
 import os
+import random
 import shlex
 import socket
 import subprocess
@@ -21,6 +23,7 @@ import urllib.request
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select, WebDriverWait
@@ -28,6 +31,50 @@ from selenium.webdriver.support.ui import Select, WebDriverWait
 SITE = None
 SCRIPT = None
 TIMEOUT = 20
+AXE = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                   'node_modules', 'axe-core', 'axe.min.js')
+
+# What a scenario holds, as "Scenario opslaan" writes it: the world switches,
+# the other check boxes, the edits the player types in.
+SWITCHES = ['CheckBox2', 'CheckBox4', 'CheckBox5', 'CheckBox6', 'CheckBox8', 'CheckBox11']
+# CheckBox7, "Random geluk", stays unticked: its luck is drawn anew each run.
+OTHER_BOXES = ['CheckBox1', 'CheckBox3', 'CheckBox9', 'CheckBox10', 'CheckBox12']
+EDITS = (['Att%d' % i for i in range(1, 13)] + ['Def%d' % i for i in range(1, 13)]
+         + ['TechAtt%d' % i for i in range(1, 11)] + ['TechDef%d' % i for i in range(1, 11)]
+         + ['DefOp%d' % i for i in range(1, 5)]
+         + ['Muur', 'Moraal', 'Geluk1', 'Boer', 'Limiet', 'Snelheid', 'AantalDorp', 'BoerPerc'])
+# Texts the readers take apart: separators, signs, exponents, no number at all.
+ODD = ['', ' ', 'abc', '0', '-0', '1,5', '2.5', ' 12 ', '+7', '1e3', ',5', '5,', '0,1', '-3',
+       '1E-400', '3,14159']
+
+
+def scenario_text(rng):
+    """A seeded scenario as "Scenario opslaan" writes one (random luck off)."""
+    lines = ['# Velmora Simulator+ scenario', '# Wereld']
+    for box in SWITCHES:
+        lines.append(('check ' if rng.random() < 0.4 else 'uncheck ') + box)
+    lines += [('check ' if rng.random() < 0.4 else 'uncheck ') + box for box in OTHER_BOXES]
+    lines.append('uncheck CheckBox7')
+    lines.append('# Invoer')
+    for name in EDITS:
+        if rng.random() < 0.5:
+            continue
+        if name.startswith('Tech'):
+            text = rng.choice(['0', '1', '2', '3', '4', 'x'])
+        elif rng.random() < 0.1:
+            text = rng.choice(ODD)
+        elif name.startswith(('Att', 'Def')):
+            # Counts the simulation gets through in a few hundred clears at most.
+            text = str(int((8000 if name.startswith('Att') else 2000) ** rng.random()))
+        else:
+            text = rng.choice({'Muur': ['0', '5', '20', '21', '-3'], 'Moraal': ['100', '75', '30'],
+                               'Geluk1': ['0', '-25', '25', '13,7'], 'Boer': ['30', '0', '15'],
+                               'Limiet': ['240', '400', '0', '12'],
+                               'Snelheid': ['1', '1,5', '0,5', '2'],
+                               'AantalDorp': ['1', '0,95', '2'],
+                               'BoerPerc': ['100', '50', '33,3']}[name])
+        lines.append('set %s %s' % (name, text))
+    return '\n'.join(lines) + '\n'
 
 
 def run_script(text):
@@ -98,8 +145,11 @@ class Page(unittest.TestCase):
     def open(self, fragment=''):
         # A fresh page each time: about:blank first, so a new fragment reloads.
         self.driver.get('about:blank')
-        self.driver.get(self.url + fragment)
-        WebDriverWait(self.driver, TIMEOUT).until(
+        self.load(self.url + fragment)
+
+    def load(self, address):
+        self.driver.get(address)
+        WebDriverWait(self.driver, TIMEOUT, poll_frequency=0.05).until(
             lambda d: d.execute_script('return document.body.dataset.ready === "true"'))
 
     def element(self, name):
@@ -121,6 +171,32 @@ class Page(unittest.TestCase):
         return self.driver.execute_script(
             'return [...document.getElementById(arguments[0]).rows]'
             '.map(r => [...r.cells].map(c => c.textContent))', name)
+
+    def whole_grid(self, name):
+        """Every row of a grid: scrolled down until the page has drawn them all."""
+        return self.driver.execute_script(
+            'const t = document.getElementById(arguments[0]);'
+            'const box = t.closest("#form > *");'
+            'for (let i = 0; i < 1000 && t.rows.length < Number(t.dataset.rows); ++i) {'
+            '  box.scrollTop = box.scrollHeight;'
+            '  box.dispatchEvent(new Event("scroll"));'
+            '}'
+            'box.scrollTop = 0;'
+            'return [...t.rows].map(r => [...r.cells].map(c => c.textContent))', name)
+
+    def shown_boxes(self):
+        """The boxes a finished action shows, closed one after the other."""
+        shown = []
+        for _ in range(10):
+            box = self.driver.execute_script(
+                'const d = document.getElementById("message");'
+                'return d.open ? [d.dataset.kind, document.getElementById("message-text")'
+                '.textContent] : null')
+            if box is None:
+                break
+            shown.append(tuple(box))
+            self.element('message-ok').click()
+        return shown
 
     def messages(self):
         """Every box shown, closed one after the other: (kind, title, text)."""
@@ -360,6 +436,73 @@ class Page(unittest.TestCase):
         at = lines.index('Verliezen per clear')
         self.assertEqual(lines[at + 1:at + 1 + len(rows)], rows)
 
+
+    def test_generated_scenarios_opened_typed_and_run(self):
+        rng = random.Random(29)
+        for n in range(30):
+            scenario = scenario_text(rng)
+            with self.subTest(scenario=n):
+                # A query of its own: a fresh page without going by about:blank.
+                self.load('%s?scenario=%d#%s' % (self.url, n, urllib.parse.quote(scenario, safe='')))
+                self.assertEqual(self.shown_boxes(), [])
+                # One or two edits the mouse reaches (the help text may cover
+                # some), and the shown "Simuleren" button.
+                reachable, button = self.driver.execute_script(
+                    'return [arguments[0].filter(name => {'
+                    '  const e = document.getElementById(name);'
+                    '  const r = e.getBoundingClientRect();'
+                    '  return r.width > 0 && document.elementFromPoint('
+                    '      r.left + r.width / 2, r.top + r.height / 2) === e;'
+                    '}), document.getElementById("Button1").hidden ? "Button2" : "Button1"]',
+                    EDITS)
+                typed = ''
+                actions = ActionChains(self.driver)
+                for name in rng.sample(reachable, rng.randint(1, 2)):
+                    text = str(rng.randint(0, 3000)) if rng.random() < 0.8 else rng.choice(ODD)
+                    actions.click(self.element(name)).key_down(Keys.CONTROL).send_keys('a')
+                    actions.key_up(Keys.CONTROL).send_keys(text if text else Keys.DELETE)
+                    typed += 'set %s %s\n' % (name, text)
+                actions.click(self.element(button)).perform()
+                lines = run_script(scenario + typed + 'press %s\n' % button +
+                                   'grid StringGrid1\ngrid StringGrid2\ndump\n').splitlines()
+                errors = [l[len('error: '):] for l in lines if l.startswith('error: ')]
+                self.assertEqual([text for _, text in self.shown_boxes()], errors)
+                lines = [l for l in lines if not l.startswith('error: ')]
+                first, lines = parse_grid(lines)
+                second, lines = parse_grid(lines)
+                self.assertEqual(self.whole_grid('StringGrid1'), first)
+                self.assertEqual(self.whole_grid('StringGrid2'), second)
+                inputs = self.inputs()
+                expected = {}
+                for line in lines:
+                    fields = line.split('\t')
+                    if fields[0] in inputs:
+                        expected[fields[0]] = fields[7]
+                self.assertEqual(inputs, expected)
+
+    def test_no_serious_accessibility_faults(self):
+        if not os.path.exists(AXE):
+            self.skipTest('axe-core is not installed: npm ci in tests/web')
+        with open(AXE, encoding='utf-8') as f:
+            axe = f.read()
+        # The default window, and one with every switch's controls and the help shown.
+        every = ''.join('check %s\n' % box for box in SWITCHES)
+        for fragment in ('', '#' + urllib.parse.quote(every, safe='')):
+            with self.subTest(fragment=fragment):
+                self.open(fragment)
+                button = 'Button1' if fragment else 'Button2'
+                self.element(button).click()  # a results grid with rows
+                self.assertEqual(self.shown_boxes(), [])
+                self.driver.execute_script(axe)
+                found = self.driver.execute_async_script(
+                    'const done = arguments[0];'
+                    'axe.run(document, {resultTypes: ["violations"]}).then('
+                    '  r => done(r.violations'
+                    '    .filter(v => ["serious", "critical"].includes(v.impact))'
+                    '    .map(v => v.id + ": " + v.help + " " +'
+                    '         v.nodes.slice(0, 5).map(n => n.target.join(" ")).join(", "))),'
+                    '  e => done(["axe failed: " + e]));')
+                self.assertEqual(found, [])
 
     # --- analysis -------------------------------------------------------------------
 
