@@ -49,6 +49,8 @@ struct BattleInput {
   double attGeloof = 1;
   double defGeloof = 1;
   double verliesExponent = 1.5;
+
+  bool operator==(const BattleInput&) const = default;
 };
 
 // The luck of each clear in percent, clamped to -25..25 as GelukFactor gives

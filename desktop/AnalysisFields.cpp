@@ -96,6 +96,18 @@ bool runGaveResult(const QString& error, bool result, QLabel& status, QWidget* d
   return true;
 }
 
+QLabel* makeStaleNote(QWidget* dialog) {
+  auto* note = new QLabel(
+      QStringLiteral("Berekend voor een eerder venster. Start rekent het opnieuw."), dialog);
+  note->setObjectName(QStringLiteral("verouderd"));
+  note->setWordWrap(true);
+  QFont bold = note->font();
+  bold.setBold(true);
+  note->setFont(bold);
+  note->hide();
+  return note;
+}
+
 RunButtons::RunButtons(QWidget* dialog)
     : start(new QPushButton(QStringLiteral("&Start"), dialog)),
       annuleren(new QPushButton(QStringLiteral("&Annuleren"), dialog)),

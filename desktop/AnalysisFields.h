@@ -40,6 +40,10 @@ std::optional<BattleInput> inputOrSay(TForm1& form, QWidget* dialog, const Error
 bool runGaveResult(const QString& error, bool result, QLabel& status, QWidget* dialog,
                    const ErrorBox& box);
 
+// The note that a shown result was worked out for the window as it was, not
+// as it is now; hidden until the window changes after a run.
+QLabel* makeStaleNote(QWidget* dialog);
+
 // The row under both dialogs: Start (the default button), Annuleren (only
 // while a run goes), Sluiten at the far end, and the progress bar (0 to 1000).
 struct RunButtons {

@@ -26,10 +26,11 @@ void addAnalyseMenu(QMenu* menu, TForm1& form, FormView& view, QWidget* parent) 
     view.errorBox()(owner, title, text);
   };
   auto kans = std::make_shared<QPointer<KansDialog>>();
-  QAction* kansverdeling = menu->addAction(QStringLiteral("&Kansverdeling…"), parent, [=, &form] {
-    if (!*kans) *kans = new KansDialog(form, box, parent);
-    open(*kans);
-  });
+  QAction* kansverdeling =
+      menu->addAction(QStringLiteral("&Kansverdeling…"), parent, [=, &form, &view] {
+        if (!*kans) *kans = new KansDialog(form, view, box, parent);
+        open(*kans);
+      });
   kansverdeling->setObjectName(QStringLiteral("actionKansverdeling"));
   auto leger = std::make_shared<QPointer<LegerDialog>>();
   QAction* benodigd =

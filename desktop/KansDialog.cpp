@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -19,6 +20,7 @@
 
 #include "desktop/AnalysisFields.h"
 #include "desktop/BackgroundRun.h"
+#include "desktop/FormView.h"
 #include "desktop/ShareChart.h"
 #include "form/AnalysisInput.h"
 #include "window/Window.h"
@@ -26,7 +28,7 @@
 namespace velmora::qt {
 
 // The rows of the table: one per number of clears after which runs ended,
-// then the runs that did not end.
+// from the first that occurred, then the runs that did not end.
 class KansModel : public QAbstractTableModel {
  public:
   using QAbstractTableModel::QAbstractTableModel;
@@ -37,15 +39,32 @@ class KansModel : public QAbstractTableModel {
     beginResetModel();
     uit_ = uit;
     binnen_.clear();
+    eerste_ = 0;
     std::uint64_t som = 0;
     if (uit_) {
-      for (std::uint64_t c : uit_->perClears) binnen_.push_back(som += c);
+      const auto& per = uit_->perClears;
+      while (eerste_ < per.size() && per[eerste_] == 0) ++eerste_;
+      for (std::uint64_t c : per) binnen_.push_back(som += c);
     }
     endResetModel();
   }
 
+  // The index into perClears of the first row: the runs that ended after
+  // first() + 1 clears.
+  std::size_t first() const { return eerste_; }
+
+  // A stale table keeps its numbers, greyed.
+  void setStale(bool stale) {
+    if (stale_ == stale || rowCount() == 0) {
+      stale_ = stale;
+      return;
+    }
+    stale_ = stale;
+    emit dataChanged(index(0, 0), index(rowCount() - 1, Columns - 1), {Qt::ForegroundRole});
+  }
+
   int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() || !uit_ ? 0 : static_cast<int>(uit_->perClears.size()) + 1;
+    return parent.isValid() || !uit_ ? 0 : static_cast<int>(uit_->perClears.size() - eerste_) + 1;
   }
   int columnCount(const QModelIndex& parent = {}) const override {
     return parent.isValid() ? 0 : Columns;
@@ -60,21 +79,29 @@ class KansModel : public QAbstractTableModel {
   }
 
   QVariant data(const QModelIndex& index, int role) const override {
-    if (!uit_ || (role != Qt::DisplayRole && role != Qt::TextAlignmentRole)) return {};
-    if (role == Qt::TextAlignmentRole) {
-      return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    if (!uit_) return {};
+    switch (role) {
+      case Qt::DisplayRole:
+        return text(index.row(), index.column());
+      case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+      case Qt::ForegroundRole:
+        if (stale_) return QPalette().brush(QPalette::Disabled, QPalette::Text);
+        return {};
+      default:
+        return {};
     }
-    return text(index.row(), index.column());
   }
 
   QString text(int row, int column) const {
     const auto runs = uit_->vraag.runs;
-    const bool meer = row == static_cast<int>(uit_->perClears.size());
-    const std::uint64_t count = meer ? uit_->meer : uit_->perClears[static_cast<std::size_t>(row)];
-    const std::uint64_t binnen = meer ? 0 : binnen_[static_cast<std::size_t>(row)];
+    const std::size_t k = eerste_ + static_cast<std::size_t>(row);  // k + 1 clears
+    const bool meer = k == uit_->perClears.size();
+    const std::uint64_t count = meer ? uit_->meer : uit_->perClears[k];
+    const std::uint64_t binnen = meer ? 0 : binnen_[k];
     switch (column) {
       case Clears:
-        return meer ? QStringLiteral("> %1").arg(uit_->vraag.max) : QString::number(row + 1);
+        return meer ? QStringLiteral("> %1").arg(uit_->vraag.max) : QString::number(k + 1);
       case Runs:
         return QString::number(count);
       case Aandeel:
@@ -94,6 +121,8 @@ class KansModel : public QAbstractTableModel {
  private:
   std::optional<KansenUitkomst> uit_;
   std::vector<std::uint64_t> binnen_;  // [k - 1]: the runs that ended within k clears
+  std::size_t eerste_ = 0;             // the leading counts of 0 that get no row
+  bool stale_ = false;
 };
 
 namespace {
@@ -108,7 +137,7 @@ QSpinBox* spin(QWidget* parent, int low, int high, int value, const QString& nam
 
 }  // namespace
 
-KansDialog::KansDialog(TForm1& form, ErrorBox errorBox, QWidget* parent)
+KansDialog::KansDialog(TForm1& form, FormView& view, ErrorBox errorBox, QWidget* parent)
     : QDialog(parent), form_(form), errorBox_(std::move(errorBox)) {
   setWindowTitle(QStringLiteral("Kansverdeling"));
   setObjectName(QStringLiteral("Kansverdeling"));
@@ -144,6 +173,13 @@ KansDialog::KansDialog(TForm1& form, ErrorBox errorBox, QWidget* parent)
   table_->setModel(model_);
   table_->setAccessibleName(QStringLiteral("Tabel van de clears"));
   table_->verticalHeader()->hide();
+  // Rows as high as their text, and room for at least 15 of them.
+  const int rij = fontMetrics().height() + 4;
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table_->verticalHeader()->setMinimumSectionSize(rij);
+  table_->verticalHeader()->setDefaultSectionSize(rij);
+  table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() + 15 * rij +
+                           2 * table_->frameWidth() + 2);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   auto* tabelLabel = new QLabel(QStringLiteral("&Tabel (Ctrl+C kopieert):"), this);
@@ -156,22 +192,25 @@ KansDialog::KansDialog(TForm1& form, ErrorBox errorBox, QWidget* parent)
   exact_->setObjectName(QStringLiteral("exact"));
   exact_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   exact_->setWordWrap(true);
+  verouderd_ = makeStaleNote(this);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form1);
   layout->addLayout(knoppen_->row);
   layout->addWidget(knoppen_->progress);
   layout->addWidget(status_);
+  layout->addWidget(verouderd_);
   layout->addWidget(chart_, 2);
   layout->addWidget(tabelLabel);
   layout->addWidget(table_, 3);
   layout->addWidget(percentielen_);
   layout->addWidget(exact_);
-  resize(620, 640);
+  resize(620, 760);
 
   run_ = new BackgroundRun(this);
   connect(run_, &BackgroundRun::progressed, knoppen_->progress, &QProgressBar::setValue);
   connect(run_, &BackgroundRun::finished, this, &KansDialog::finished);
+  connect(&view, &FormView::redrawn, this, &KansDialog::checkWindow);
   connect(knoppen_->start, &QPushButton::clicked, this, &KansDialog::start);
   connect(knoppen_->annuleren, &QPushButton::clicked, this, &KansDialog::cancel);
   connect(knoppen_->sluiten, &QPushButton::clicked, this, &KansDialog::reject);
@@ -195,7 +234,9 @@ void KansDialog::start() {
   const std::optional<BattleInput> input = inputOrSay(form_, this, errorBox_);
   if (!input) return;
   const KansenVraag vraag{static_cast<std::uint32_t>(runs_->value()), *seed, max_->value()};
+  gelezen_ = *input;
   nieuw_.reset();
+  clearResult();
   setRunning(true);
   status_->setText(QStringLiteral("Bezig…"));
   run_->start([this, input = *input, vraag](const RunControl& control) {
@@ -228,7 +269,38 @@ void KansDialog::finished(bool, const QString& error) {
   knoppen_->progress->setValue(1000);
   uitkomst_ = std::move(nieuw_);
   nieuw_.reset();
+  gerekend_ = gelezen_;
   showResult(*uitkomst_);
+  checkWindow();  // the window may have changed while the run went
+}
+
+// The old result goes as a run starts: under "Bezig…" or "Geannuleerd." a
+// table of another army would pass for the new one.
+void KansDialog::clearResult() {
+  uitkomst_.reset();
+  setStale(false);
+  chart_->clear();
+  model_->set(std::nullopt);
+  percentielen_->clear();
+  exact_->clear();
+}
+
+void KansDialog::checkWindow() {
+  if (!uitkomst_) return;
+  std::optional<BattleInput> nu;
+  try {
+    nu = analyseInput(form_);
+  } catch (const HandlerError&) {
+    // a window that cannot be read gives no result at all
+  }
+  setStale(nu != gerekend_);
+}
+
+void KansDialog::setStale(bool stale) {
+  stale_ = stale;
+  verouderd_->setVisible(stale);
+  chart_->setMuted(stale);
+  model_->setStale(stale);
 }
 
 void KansDialog::showResult(const KansenUitkomst& uit) {
@@ -240,8 +312,10 @@ void KansDialog::showResult(const KansenUitkomst& uit) {
   std::vector<double> shares;
   shares.reserve(uit.perClears.size());
   for (std::uint64_t c : uit.perClears) shares.push_back(static_cast<double>(c) / runs);
-  chart_->setShares(std::move(shares));
   model_->set(uit);
+  const auto eerste = static_cast<std::ptrdiff_t>(model_->first());
+  chart_->setShares(std::vector<double>(shares.begin() + eerste, shares.end()),
+                    static_cast<int>(eerste) + 1);
 
   QStringList delen;
   for (std::size_t q = 0; q < KansenPercentielen.size(); ++q) {

@@ -1,6 +1,7 @@
 // "Kansverdeling": the chance that 1, 2, 3, ... clears do it when every clear
 // draws its own luck, over many runs; with the exact chances of 1 and of at
-// most 2 clears over all lucks. The numbers are those of `kansen`.
+// most 2 clears over all lucks. The numbers are those of `kansen`. A result
+// says so when the window no longer holds the input it was worked out for.
 #pragma once
 
 #include <QDialog>
@@ -24,6 +25,7 @@ class TForm1;
 namespace velmora::qt {
 
 class BackgroundRun;
+class FormView;
 class KansModel;
 class ShareChart;
 
@@ -31,13 +33,16 @@ class KansDialog : public QDialog {
   Q_OBJECT
 
  public:
-  KansDialog(TForm1& form, ErrorBox errorBox, QWidget* parent = nullptr);
+  // `view` tells when the window has changed.
+  KansDialog(TForm1& form, FormView& view, ErrorBox errorBox, QWidget* parent = nullptr);
   ~KansDialog() override;
 
   void start();
   void cancel();
   bool running() const;
   const std::optional<KansenUitkomst>& uitkomst() const { return uitkomst_; }
+  // True when a result is shown that the window's input no longer gives.
+  bool stale() const { return stale_; }
   // The table as TAB-separated lines, with its header: what Ctrl+C copies.
   QString tableText() const;
 
@@ -47,6 +52,9 @@ class KansDialog : public QDialog {
  private:
   void finished(bool cancelled, const QString& error);
   void showResult(const KansenUitkomst& uit);
+  void clearResult();
+  void checkWindow();
+  void setStale(bool stale);
   void setRunning(bool running);
 
   TForm1& form_;
@@ -60,10 +68,14 @@ class KansDialog : public QDialog {
   QTableView* table_;
   QLabel* percentielen_;
   QLabel* exact_;
+  QLabel* verouderd_;
   std::optional<RunButtons> knoppen_;  // made after the fields: the Tab order follows
   BackgroundRun* run_;
   std::optional<KansenUitkomst> uitkomst_;
   std::optional<KansenUitkomst> nieuw_;  // written by the run's thread
+  BattleInput gelezen_;                  // the window's input for the run that goes
+  BattleInput gerekend_;                 // the window's input for the result shown
+  bool stale_ = false;
 };
 
 }  // namespace velmora::qt

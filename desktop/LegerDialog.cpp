@@ -87,12 +87,14 @@ LegerDialog::LegerDialog(TForm1& form, FormView& view, ErrorBox errorBox, QWidge
   overnemen_ = new QPushButton(QStringLiteral("&Overnemen in het venster"), this);
   overnemen_->setObjectName(QStringLiteral("overnemen"));
   overnemen_->setEnabled(false);
+  verouderd_ = makeStaleNote(this);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(velden);
   layout->addLayout(knoppen_->row);
   layout->addWidget(knoppen_->progress);
   layout->addWidget(answer_);
+  layout->addWidget(verouderd_);
   layout->addWidget(overnemen_, 0, Qt::AlignLeft);
   layout->addStretch(1);
 
@@ -107,6 +109,7 @@ LegerDialog::LegerDialog(TForm1& form, FormView& view, ErrorBox errorBox, QWidge
   run_ = new BackgroundRun(this);
   connect(run_, &BackgroundRun::progressed, knoppen_->progress, &QProgressBar::setValue);
   connect(run_, &BackgroundRun::finished, this, &LegerDialog::finished);
+  connect(&view_, &FormView::redrawn, this, &LegerDialog::checkWindow);
   connect(knoppen_->start, &QPushButton::clicked, this, &LegerDialog::start);
   connect(knoppen_->annuleren, &QPushButton::clicked, this, &LegerDialog::cancel);
   connect(knoppen_->sluiten, &QPushButton::clicked, this, &LegerDialog::reject);
@@ -155,10 +158,14 @@ void LegerDialog::start() {
   if (!vraag.zekerheid) vraag.geluk = vasteGeluk(form_);
   vraag_ = vraag;
   lucktext_ = toQString(formatReal(vraag.geluk.percent));
+  gerekend_ = Gelezen{*input, vraag.geluk};
+  gerekend_->input.att[vraag.eenheid] = 0;
   nieuw_.reset();
+  // The old answer goes as a run starts: it was for other settings or
+  // another window.
   uitkomst_.reset();
-  answer_->clear();
-  overnemen_->setEnabled(false);
+  setStale(false);
+  answer_->setText(QStringLiteral("Bezig…"));
   setRunning(true);
   run_->start([this, input = *input, vraag](const RunControl& control) {
     nieuw_ = velmora::nodig(input, vraag, control);
@@ -188,7 +195,40 @@ void LegerDialog::finished(bool, const QString& error) {
   uitkomst_ = std::move(nieuw_);
   nieuw_.reset();
   answer_->setText(answer());
-  overnemen_->setEnabled(uitkomst_->aantal.has_value());
+  setStale(false);
+  checkWindow();  // the window may have changed while the run went
+}
+
+bool LegerDialog::Gelezen::operator==(const Gelezen& other) const {
+  return input == other.input && geluk.percent == other.geluk.percent &&
+         geluk.fout == other.geluk.fout;
+}
+
+// The count of the varied unit is left out: the answer does not depend on
+// it, and taking the answer over writes it.
+std::optional<LegerDialog::Gelezen> LegerDialog::readWindow(const NodigVraag& vraag) const {
+  Gelezen gelezen;
+  try {
+    gelezen.input = analyseInput(form_);
+  } catch (const HandlerError&) {
+    return std::nullopt;
+  }
+  gelezen.input.att[vraag.eenheid] = 0;
+  if (!vraag.zekerheid) gelezen.geluk = vasteGeluk(form_);
+  return gelezen;
+}
+
+void LegerDialog::checkWindow() {
+  if (!uitkomst_) return;
+  setStale(readWindow(vraag_) != gerekend_);
+}
+
+// A stale answer stays, greyed, and cannot be taken over.
+void LegerDialog::setStale(bool stale) {
+  stale_ = stale;
+  verouderd_->setVisible(stale);
+  answer_->setEnabled(!stale);
+  overnemen_->setEnabled(!stale && uitkomst_ && uitkomst_->aantal);
 }
 
 QString LegerDialog::answer() const {
@@ -211,7 +251,7 @@ QString LegerDialog::answer() const {
 }
 
 void LegerDialog::takeOver() {
-  if (!uitkomst_ || !uitkomst_->aantal) return;
+  if (!uitkomst_ || !uitkomst_->aantal || stale_) return;
   Control& edit = form_.control("Att", vraag_.eenheid);
   form_.typeText(edit, std::to_string(*uitkomst_->aantal));
   view_.redraw();

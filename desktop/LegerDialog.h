@@ -1,6 +1,7 @@
 // "Benodigd leger": the smallest count of one attacking unit that clears the
 // stack within a number of clears, at the typed luck or in a share of
-// random-luck runs. The answer is that of `nodig`.
+// random-luck runs. The answer is that of `nodig`. An answer says so when
+// the window no longer holds the input it was worked out for.
 #pragma once
 
 #include <QDialog>
@@ -41,6 +42,8 @@ class LegerDialog : public QDialog {
   void takeOver();
   const std::optional<NodigUitkomst>& uitkomst() const { return uitkomst_; }
   QString answer() const;
+  // True when an answer is shown that the window's input no longer gives.
+  bool stale() const { return stale_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -50,6 +53,16 @@ class LegerDialog : public QDialog {
   void refreshUnits();
   void finished(bool cancelled, const QString& error);
   void setRunning(bool running);
+  // What the answer depends on, as the window holds it now; nothing when the
+  // window cannot be read.
+  struct Gelezen {
+    BattleInput input;  // without the count of the varied unit
+    VasteGeluk geluk;   // fixed-luck runs only
+    bool operator==(const Gelezen& other) const;
+  };
+  std::optional<Gelezen> readWindow(const NodigVraag& vraag) const;
+  void checkWindow();
+  void setStale(bool stale);
 
   TForm1& form_;
   FormView& view_;
@@ -63,12 +76,15 @@ class LegerDialog : public QDialog {
   QLineEdit* seed_;
   QPushButton* overnemen_;
   QLabel* answer_;
+  QLabel* verouderd_;
   std::optional<RunButtons> knoppen_;  // made after the fields: the Tab order follows
   BackgroundRun* run_;
   NodigVraag vraag_;
   QString lucktext_;  // Geluk1 as it was read for the run
   std::optional<NodigUitkomst> uitkomst_;
   std::optional<NodigUitkomst> nieuw_;  // written by the run's thread
+  std::optional<Gelezen> gerekend_;     // what the answer shown was worked out for
+  bool stale_ = false;
 };
 
 }  // namespace velmora::qt

@@ -8,12 +8,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTest>
 #include <sstream>
 
 #include "desktop/AnalysisMenu.h"
 #include "desktop/KansDialog.h"
 #include "desktop/LegerDialog.h"
+#include "desktop/ShareChart.h"
 #include "script/ScriptRunner.h"
 #include "tests/gui/FormFixture.h"
 
@@ -48,10 +50,11 @@ class AnalyseDialog : public FormFixture {
 };
 
 // The table's runs column, the percentiles and the exact chances are what
-// kansen prints for the same window and seed.
+// kansen prints for the same window and seed; the table starts at the first
+// number of clears after which a run ended.
 TEST_F(AnalyseDialog, KansverdelingShowsWhatKansenPrints) {
   form().setText(form().control("Att3"), "5000");
-  KansDialog dialog(form(), boxes());
+  KansDialog dialog(form(), *view_, boxes());
   dialog.show();
   child<QSpinBox>(dialog, "runs")->setValue(3000);
   child<QLineEdit>(dialog, "seed")->setText(QStringLiteral("42"));
@@ -70,10 +73,15 @@ TEST_F(AnalyseDialog, KansverdelingShowsWhatKansenPrints) {
   QStringList percentielen;
   QString exact;
   int rij = 0;
+  bool eenGeeindigd = false;
   while (std::getline(regels, regel)) {
     const QString r = QString::fromStdString(regel);
     const QString woord = r.section(QLatin1Char('\t'), 0, 0);
     const QString waarde = r.section(QLatin1Char('\t'), 1, 1);
+    bool getal = false;
+    woord.toInt(&getal);
+    eenGeeindigd = eenGeeindigd || (getal && waarde != QStringLiteral("0"));
+    if (getal && !eenGeeindigd) continue;
     if (woord.startsWith(QLatin1Char('p'))) {
       percentielen << woord + QStringLiteral(": ") + waarde;
     } else if (woord.startsWith(QStringLiteral("exact"))) {
@@ -134,7 +142,7 @@ TEST_F(AnalyseDialog, AnInputErrorShowsTheBoxOfSimuleren) {
   const std::string simuleren = script("click Button2\n");
   ASSERT_EQ(simuleren.rfind("error: ", 0), 0u);
   const QString tekst = QString::fromStdString(simuleren.substr(7, simuleren.size() - 8));
-  KansDialog kans(form(), boxes());
+  KansDialog kans(form(), *view_, boxes());
   kans.show();
   QTest::mouseClick(child<QPushButton>(kans, "start"), Qt::LeftButton);
   EXPECT_FALSE(kans.running());
@@ -151,7 +159,7 @@ TEST_F(AnalyseDialog, AnInputErrorShowsTheBoxOfSimuleren) {
 TEST_F(AnalyseDialog, AnnulerenStopsTheRunAndLeavesTheWindow) {
   form().setText(form().control("Att3"), "100");  // no run ever ends
   const std::string voor = script("dump\n");
-  KansDialog dialog(form(), boxes());
+  KansDialog dialog(form(), *view_, boxes());
   dialog.show();
   child<QSpinBox>(dialog, "runs")->setValue(1000000);
   child<QSpinBox>(dialog, "maxClears")->setValue(100000);
@@ -168,12 +176,165 @@ TEST_F(AnalyseDialog, AnnulerenStopsTheRunAndLeavesTheWindow) {
   EXPECT_TRUE(boxes_.empty());
 }
 
+// A stack that takes some thirty clears: the table and the chart start at the
+// first number of clears that occurred, and the table shows 15 rows at once.
+TEST_F(AnalyseDialog, KansverdelingStartsAtTheFirstCountThatOccurred) {
+  form().setText(form().control("Def1"), "200000");
+  KansDialog dialog(form(), *view_, boxes());
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  child<QSpinBox>(dialog, "runs")->setValue(1000);
+  child<QLineEdit>(dialog, "seed")->setText(QStringLiteral("1"));
+  child<QSpinBox>(dialog, "maxClears")->setValue(100);
+  QTest::mouseClick(child<QPushButton>(dialog, "start"), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(dialog.uitkomst().has_value(), Wachten);
+
+  // The first line of kansen with a count other than 0.
+  std::istringstream regels(script("kansen 1000 1 100\n"));
+  std::string regel;
+  std::getline(regels, regel);
+  int eerste = 0;
+  while (std::getline(regels, regel) && eerste == 0) {
+    const auto tab = regel.find('\t');
+    if (regel.substr(tab + 1) != "0") eerste = std::stoi(regel.substr(0, tab));
+  }
+  ASSERT_GT(eerste, 15) << "the stack should take many clears";
+
+  auto* table = child<QTableView>(dialog, "table");
+  const QAbstractItemModel* model = table->model();
+  EXPECT_EQ(model->index(0, 0).data().toString(), QString::number(eerste));
+  EXPECT_NE(model->index(0, 1).data().toString(), QStringLiteral("0"));
+  EXPECT_EQ(dialog.tableText().section(QLatin1Char('\n'), 1, 1).section(QLatin1Char('\t'), 0, 0),
+            QString::number(eerste));
+  EXPECT_EQ(model->index(model->rowCount() - 1, 0).data().toString(), QStringLiteral("> 100"));
+  EXPECT_TRUE(dialog.findChild<ShareChart*>()->axisTitle().contains(
+      QStringLiteral("vanaf %1").arg(eerste)));
+
+  ASSERT_GT(table->rowHeight(0), 0);
+  EXPECT_GE(table->viewport()->height() / table->rowHeight(0), 15)
+      << "viewport " << table->viewport()->height() << ", rows " << table->rowHeight(0);
+}
+
+// A result says so once the window no longer holds the input it was worked
+// out for, and no longer once the window holds it again; Start stays there.
+TEST_F(AnalyseDialog, KansverdelingMarksAResultOfAnEarlierWindow) {
+  form().setText(form().control("Att3"), "5000");
+  KansDialog dialog(form(), *view_, boxes());
+  dialog.show();
+  child<QSpinBox>(dialog, "runs")->setValue(200);
+  QTest::mouseClick(child<QPushButton>(dialog, "start"), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(dialog.uitkomst().has_value(), Wachten);
+  auto* note = child<QLabel>(dialog, "verouderd");
+  EXPECT_FALSE(dialog.stale());
+  EXPECT_FALSE(note->isVisibleTo(&dialog));
+
+  typeInto("Att3", QStringLiteral("5001"));
+  EXPECT_TRUE(dialog.stale());
+  EXPECT_TRUE(note->isVisibleTo(&dialog));
+  EXPECT_TRUE(note->text().startsWith(QStringLiteral("Berekend voor een eerder venster")));
+  EXPECT_TRUE(child<QPushButton>(dialog, "start")->isEnabled());
+  EXPECT_GT(child<QTableView>(dialog, "table")->model()->rowCount(), 0);  // kept, greyed
+
+  typeInto("Att3", QStringLiteral("5000"));
+  EXPECT_FALSE(dialog.stale());
+  EXPECT_FALSE(note->isVisibleTo(&dialog));
+
+  typeInto("Muur", QStringLiteral("19"));
+  EXPECT_TRUE(dialog.stale());
+  QTest::mouseClick(child<QPushButton>(dialog, "start"), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(dialog.uitkomst().has_value(), Wachten);
+  EXPECT_FALSE(dialog.stale());
+  EXPECT_FALSE(note->isVisibleTo(&dialog));
+}
+
+// An answer for another defence or another luck is marked and cannot be
+// taken over; taking an answer over does not make it stale.
+TEST_F(AnalyseDialog, BenodigdLegerMarksAnAnswerOfAnEarlierWindow) {
+  LegerDialog dialog(form(), *view_, boxes());
+  dialog.show();
+  auto* eenheid = child<QComboBox>(dialog, "eenheid");
+  eenheid->setCurrentIndex(eenheid->findText(QStringLiteral("Bijl")));
+  QTest::mouseClick(child<QPushButton>(dialog, "start"), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(dialog.uitkomst().has_value(), Wachten);
+  auto* note = child<QLabel>(dialog, "verouderd");
+  auto* overnemen = child<QPushButton>(dialog, "overnemen");
+  QTest::mouseClick(overnemen, Qt::LeftButton);
+  EXPECT_EQ(form().control("Att3").text(), "8757");
+  EXPECT_FALSE(dialog.stale());
+  EXPECT_TRUE(overnemen->isEnabled());
+
+  for (const char* naam : {"Geluk1", "Def1"}) {
+    const QString was = widget<QLineEdit>(naam)->text();
+    typeInto(naam, QStringLiteral("12"));
+    EXPECT_TRUE(dialog.stale()) << naam;
+    EXPECT_TRUE(note->isVisibleTo(&dialog)) << naam;
+    EXPECT_FALSE(overnemen->isEnabled()) << naam;
+    EXPECT_FALSE(child<QLabel>(dialog, "answer")->isEnabled()) << naam;  // greyed
+    EXPECT_TRUE(child<QPushButton>(dialog, "start")->isEnabled()) << naam;
+    typeInto(naam, was);
+    EXPECT_FALSE(dialog.stale()) << naam;
+    EXPECT_TRUE(overnemen->isEnabled()) << naam;
+  }
+}
+
+// A run that starts takes the old result away, so neither "Bezig…" nor
+// "Geannuleerd." stands over the numbers of another army.
+TEST_F(AnalyseDialog, AStartedRunClearsTheOldResult) {
+  form().setText(form().control("Att3"), "5000");
+  KansDialog kans(form(), *view_, boxes());
+  kans.show();
+  child<QSpinBox>(kans, "runs")->setValue(200);
+  QTest::mouseClick(child<QPushButton>(kans, "start"), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(kans.uitkomst().has_value(), Wachten);
+  const QAbstractItemModel* tabel = child<QTableView>(kans, "table")->model();
+  ASSERT_GT(tabel->rowCount(), 0);
+
+  form().setText(form().control("Att3"), "100");  // no run ever ends
+  child<QSpinBox>(kans, "runs")->setValue(1000000);
+  child<QSpinBox>(kans, "maxClears")->setValue(100000);
+  QTest::mouseClick(child<QPushButton>(kans, "start"), Qt::LeftButton);
+  ASSERT_TRUE(kans.running());
+  EXPECT_EQ(child<QLabel>(kans, "status")->text(), QStringLiteral("Bezig…"));
+  EXPECT_EQ(tabel->rowCount(), 0);
+  EXPECT_FALSE(kans.uitkomst());
+  EXPECT_TRUE(child<QLabel>(kans, "percentielen")->text().isEmpty());
+  EXPECT_TRUE(child<QLabel>(kans, "exact")->text().isEmpty());
+  EXPECT_TRUE(kans.findChild<ShareChart*>()->axisTitle() == QStringLiteral("Aantal clears"));
+  QTest::mouseClick(child<QPushButton>(kans, "annuleren"), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(!kans.running(), Wachten);
+  EXPECT_EQ(child<QLabel>(kans, "status")->text(), QStringLiteral("Geannuleerd."));
+  EXPECT_EQ(tabel->rowCount(), 0);
+  EXPECT_TRUE(kans.tableText().count(QLatin1Char('\n')) == 1);  // the column heads only
+
+  LegerDialog leger(form(), *view_, boxes());
+  leger.show();
+  auto* eenheid = child<QComboBox>(leger, "eenheid");
+  eenheid->setCurrentIndex(eenheid->findText(QStringLiteral("Bijl")));
+  QTest::mouseClick(child<QPushButton>(leger, "start"), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(leger.uitkomst().has_value(), Wachten);
+  auto* answer = child<QLabel>(leger, "answer");
+  auto* overnemen = child<QPushButton>(leger, "overnemen");
+  ASSERT_TRUE(answer->text().startsWith(QStringLiteral("Minstens")));
+  child<QRadioButton>(leger, "zekerheid")->setChecked(true);
+  child<QSpinBox>(leger, "runs")->setValue(1000000);
+  QTest::mouseClick(child<QPushButton>(leger, "start"), Qt::LeftButton);
+  ASSERT_TRUE(leger.running());
+  EXPECT_EQ(answer->text(), QStringLiteral("Bezig…"));
+  EXPECT_FALSE(overnemen->isEnabled());
+  QTest::mouseClick(child<QPushButton>(leger, "annuleren"), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(!leger.running(), Wachten);
+  EXPECT_EQ(answer->text(), QStringLiteral("Geannuleerd."));
+  EXPECT_FALSE(leger.uitkomst());
+  EXPECT_FALSE(overnemen->isEnabled());
+  EXPECT_TRUE(boxes_.empty());
+}
+
 // Both dialogs, as they open, show the largest seed whole: from its first
 // digit to its last the cursor moves the full width of the text, so the edit
 // does not scroll it.
 TEST_F(AnalyseDialog, TheSeedFieldShowsTwentyDigits) {
   LegerDialog leger(form(), *view_, boxes());
-  KansDialog kans(form(), boxes());
+  KansDialog kans(form(), *view_, boxes());
   for (QDialog* dialog : {static_cast<QDialog*>(&leger), static_cast<QDialog*>(&kans)}) {
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
