@@ -29,6 +29,17 @@
 
 namespace velmora {
 
+// The bits of a double and back. The web toolchain's library predates
+// std::bit_cast; its compiler has the builtin the standard one is made of.
+template <class To, class From>
+constexpr To bitCast(const From& from) {
+#if defined(__cpp_lib_bit_cast)
+  return std::bit_cast<To>(from);
+#else
+  return __builtin_bit_cast(To, from);
+#endif
+}
+
 // A finite, non-zero value as mantissa x 2^exponent with the mantissa's top
 // bit set.
 struct ExtendedParts {
@@ -128,7 +139,7 @@ class SoftExtended {
 
   // Exact: every double is an extended value.
   constexpr SoftExtended(double d) {  // NOLINT: converts implicitly as long double does
-    const auto bits = std::bit_cast<std::uint64_t>(d);
+    const auto bits = bitCast<std::uint64_t>(d);
     negative_ = (bits >> 63) != 0;
     const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -237,7 +248,7 @@ class SoftExtended {
     const std::uint64_t bits = (negative_ ? std::uint64_t{1} << 63 : 0) |
                                static_cast<std::uint64_t>(exponent + 1023) << 52 |
                                (kept & ((std::uint64_t{1} << 52) - 1));
-    return std::bit_cast<double>(bits);
+    return bitCast<double>(bits);
   }
 
   // The four operations and the square root, each correctly rounded, with

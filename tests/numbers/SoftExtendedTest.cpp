@@ -35,7 +35,7 @@ namespace mp = boost::multiprecision;
 
 int rounds() {
   if (const char* text = std::getenv("VELMORA_SOFT_ROUNDS")) return std::atoi(text);
-#if defined(VELMORA_EMULATED_TESTS) || defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+#if defined(VELMORA_FEW_ROUNDS)
   return 20000;
 #else
   return 1000000;
@@ -110,6 +110,12 @@ long double x87(Operation op, long double a, long double b) {
     case Operation::Product:
       return a * b;
     case Operation::Quotient:
+      // Division by zero spelt out as the x87 unit answers it: the sanitizer
+      // build stops at a real one.
+      if (b == 0) {
+        if (a == 0 || std::isnan(a)) return __builtin_nanl("");
+        return std::signbit(a) != std::signbit(b) ? -__builtin_huge_vall() : __builtin_huge_vall();
+      }
       return a / b;
     case Operation::Root:
       return std::sqrt(a);
