@@ -3,6 +3,8 @@
 #include <boost/multiprecision/cpp_bin_float.hpp>
 #include <cmath>
 
+#include "numbers/ThreeHalvesPower.h"
+
 namespace velmora {
 
 namespace {
@@ -105,8 +107,8 @@ Real smallWholePower(Real x, long long n) {
 
 // The last few powers a thread computed. A 256-bit power costs a few hundred
 // microseconds, and the clears of a simulation ask for the same few powers
-// again and again (the loss ratios of a stack that no longer changes, the
-// wall's power beyond the tables).
+// again and again (the loss ratios of a stack that no longer changes where
+// the loss exponent is not 1.5, the wall's power beyond the tables).
 template <class Real>
 struct RecentPowers {
   struct Entry {
@@ -124,24 +126,20 @@ Real correctlyRoundedPow(Real x, Real y) {
     // Exact results (0, 1, infinity, NaN): any precision gives them.
     return fromWide<Real>(mp::pow(toWide<128>(x), toWide<128>(y)));
   }
+  if (y == 1.5 && x > 0) {
+    // The loss exponent of most worlds, in integers: cheaper than a look
+    // among the recent powers, and kept out of them.
+    const ext::Parts p = partsOf(x);
+    const ext::Parts r = threeHalvesPower<wide::Platform>(p.mantissa, p.exponent);
+    return withParts(Real(0), r.mantissa, r.exponent);
+  }
   thread_local RecentPowers<Real> recent;
   // Non-zero finite operands, so equal values are equal operands.
   for (int i = 0; i < recent.count; ++i)
     if (recent.entries[i].x == x && recent.entries[i].y == y) return recent.entries[i].result;
-  Real result;
-  if (y == 1.5 && x > 0) {
-    // The loss exponent of most worlds: the root of x cubed (exact in 192
-    // bits), correctly rounded to 256 bits. A root that is not exact lies
-    // at least 2^-193 of itself away from every 65-bit number, far more than
-    // the 256-bit rounding moves it, so rounding that to 64 bits rounds the
-    // true root.
-    const Wide<256> wide = toWide<256>(x);
-    result = fromWide<Real>(mp::sqrt(wide * wide * wide));
-  } else {
-    // 128 bits leave the correctly rounded result beyond doubt for all but
-    // contrived operands.
-    result = fromWide<Real>(mp::pow(toWide<128>(x), toWide<128>(y)));
-  }
+  // 128 bits leave the correctly rounded result beyond doubt for all but
+  // contrived operands.
+  const Real result = fromWide<Real>(mp::pow(toWide<128>(x), toWide<128>(y)));
   recent.entries[recent.next] = {x, y, result};
   recent.next = (recent.next + 1) % RecentPowers<Real>::Size;
   if (recent.count < RecentPowers<Real>::Size) ++recent.count;

@@ -128,6 +128,36 @@ using Platform = Native;
 using Platform = Portable;
 #endif
 
+// floor(sqrt(n)) of n = high x 2^64 + low, at least 2^126, and the rest
+// n - root^2 (at most 2 root, so below 2^65).
+struct WholeRoot {
+  std::uint64_t root = 0;
+  U128 rest;
+};
+
+template <class Wide>
+WholeRoot wholeRoot(std::uint64_t high, std::uint64_t low) {
+  // A double's root to 52 bits, then one Newton step to within a unit.
+  const double estimate = std::sqrt(static_cast<double>(high) * 0x1p64 + static_cast<double>(low));
+  std::uint64_t r = estimate >= 0x1p64 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(estimate);
+  // Only a root within 2^12 of 2^64 lies below high: start from above.
+  if (high >= r) r = ~std::uint64_t{0};
+  if (high < r) {
+    std::uint64_t unused = 0;
+    const std::uint64_t q = Wide::divide(high, low, r, unused);
+    r = (r >> 1) + (q >> 1) + (r & q & 1);
+  }
+  // floor(sqrt(n)) exactly: step down while r^2 > n, up while (r+1)^2 <= n.
+  const auto square = [](std::uint64_t x) { return Wide::multiply(x, x); };
+  const auto above = [](U128 x, std::uint64_t h, std::uint64_t l) {
+    return x.high != h ? x.high > h : x.low > l;
+  };
+  while (above(square(r), high, low)) --r;
+  while (r != ~std::uint64_t{0} && !above(square(r + 1), high, low)) ++r;
+  const U128 s = square(r);
+  return {r, {high - s.high - (low < s.low ? 1 : 0), low - s.low}};
+}
+
 }  // namespace wide
 
 class SoftExtended {
@@ -475,29 +505,10 @@ SoftExtended SoftExtended::root(SoftExtended a) {
   const int odd = a.exponent_ & 1;
   const std::uint64_t high = a.mantissa_ >> (1 - odd);
   const std::uint64_t low = odd ? 0 : a.mantissa_ << 63;
-  // A double's root to 52 bits, then one Newton step to within a unit.
-  const double estimate = std::sqrt(static_cast<double>(high) * 0x1p64 + static_cast<double>(low));
-  std::uint64_t r = estimate >= 0x1p64 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(estimate);
-  // Only a root within 2^12 of 2^64 lies below high: start from above.
-  if (high >= r) r = ~std::uint64_t{0};
-  if (high < r) {
-    std::uint64_t unused = 0;
-    const std::uint64_t q = Wide::divide(high, low, r, unused);
-    r = (r >> 1) + (q >> 1) + (r & q & 1);
-  }
-  // floor(sqrt(n)) exactly: step down while r^2 > n, up while (r+1)^2 <= n.
-  const auto square = [](std::uint64_t x) { return Wide::multiply(x, x); };
-  const auto above = [](wide::U128 x, std::uint64_t h, std::uint64_t l) {
-    return x.high != h ? x.high > h : x.low > l;
-  };
-  while (above(square(r), high, low)) --r;
-  while (r != ~std::uint64_t{0} && !above(square(r + 1), high, low)) ++r;
+  const wide::WholeRoot whole = wide::wholeRoot<Wide>(high, low);
   // The root of a whole number is never a half: n - r^2 > r rounds up.
-  const wide::U128 s = square(r);
-  const std::uint64_t restLow = low - s.low;
-  const std::uint64_t restHigh = high - s.high - (low < s.low ? 1 : 0);
-  const bool up = restHigh != 0 || restLow > r;
-  return roundedUp(false, a.exponent_ >> 1, r, up ? 1 : 0);
+  const bool up = whole.rest.high != 0 || whole.rest.low > whole.root;
+  return roundedUp(false, a.exponent_ >> 1, whole.root, up ? 1 : 0);
 }
 
 }  // namespace velmora

@@ -134,7 +134,12 @@ TEST(RealRead, AgreesWithTheReferenceOnShortAndLongTexts) {
       if (k == comma && k > 0) text += ',';
       text += static_cast<char>('0' + random() % 10);
     }
-    if (random() % 2) text += "E" + std::to_string(static_cast<int>(random() % 70) - 35);
+    if (random() % 2) {
+      // Appended in two steps: GCC 12's release build misreads "E" + string
+      // as an oversized copy and stops on its warning.
+      text += 'E';
+      text += std::to_string(static_cast<int>(random() % 70) - 35);
+    }
     std::string dotted = text;
     std::replace(dotted.begin(), dotted.end(), ',', '.');
     ASSERT_EQ(parseReal(text), reference::read(dotted)) << text;

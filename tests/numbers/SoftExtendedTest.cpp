@@ -17,6 +17,7 @@
 
 #include "numbers/Extended.h"
 #include "numbers/SoftExtended.h"
+#include "numbers/ThreeHalvesPower.h"
 #include "tests/support/BoostExtended.h"
 
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
@@ -464,6 +465,123 @@ TEST(SoftConversions, AsBoostAndTheX87) {
     }
 #endif
   }
+}
+
+// The power of exponent 1.5 as Boost gave it before the integer road: the
+// root of x cubed (exact in 192 bits) in a 256-bit float, rounded to 64 bits.
+SoftExtended boostThreeHalves(SoftExtended x) {
+  using Wide = mp::number<mp::backends::cpp_bin_float<256, mp::backends::digit_base_2>, mp::et_off>;
+  using Rounded =
+      mp::number<mp::backends::cpp_bin_float<64, mp::backends::digit_base_2>, mp::et_off>;
+  const ExtendedParts p = x.toParts();
+  const Wide w = mp::ldexp(Wide(p.mantissa), p.exponent);
+  const Rounded r(mp::sqrt(w * w * w));
+  int e = 0;
+  const Rounded f = mp::frexp(r, &e);
+  return SoftExtended::fromParts(mp::ldexp(f, 64).convert_to<std::uint64_t>(), e - 64);
+}
+
+template <class Wide>
+SoftExtended threeHalves(SoftExtended x) {
+  const ExtendedParts p = x.toParts();
+  const ExtendedParts r = threeHalvesPower<Wide>(p.mantissa, p.exponent);
+  return SoftExtended::fromParts(r.mantissa, r.exponent);
+}
+
+// ext::pow(x, 1.5) and both 128-bit variants of the integer road against
+// Boost, for a positive finite x.
+::testing::AssertionResult threeHalvesAsBoost(SoftExtended x) {
+  const SoftExtended expected = boostThreeHalves(x);
+  const SoftExtended power = soft::pow(x, 1.5);
+  if (!identical(power, expected))
+    return ::testing::AssertionFailure() << x << "^1.5: " << power << ", Boost " << expected;
+  const SoftExtended portable = threeHalves<wide::Portable>(x);
+  if (!identical(portable, expected))
+    return ::testing::AssertionFailure() << x << "^1.5: portable " << portable;
+#if VELMORA_HAS_INT128
+  const SoftExtended native = threeHalves<wide::Native>(x);
+  if (!identical(native, expected))
+    return ::testing::AssertionFailure() << x << "^1.5: native " << native;
+#endif
+  return ::testing::AssertionSuccess();
+}
+
+TEST(SoftPower, ThreeHalvesAsBoostOnRandomBases) {
+  Operands ops(41);
+  const int count = rounds();
+  for (int i = 0; i < count; ++i) {
+    const SoftExtended a = fabs(ops.next());
+    if (!a.isFinite() || a.isZero()) continue;
+    ASSERT_TRUE(threeHalvesAsBoost(a));
+  }
+}
+
+// Exact powers (x = k^2, x^1.5 = k^3), among them exact ties (an odd cube of
+// 65 bits), and their neighbours; bases next to 1; bases at either end of
+// the range, where the power overflows to infinity or falls below the
+// smallest normal value to +0.
+std::vector<SoftExtended> hardThreeHalvesBases() {
+  std::vector<SoftExtended> bases;
+  std::mt19937_64 rng(43);
+  const auto neighbours = [&](std::uint64_t mantissa, int exponent) {
+    const SoftExtended x = SoftExtended::fromParts(mantissa, exponent);
+    const ExtendedParts p = x.toParts();
+    for (int step = -2; step <= 2; ++step) {
+      // A mantissa of all ones wraps round to 0 and 1 above it.
+      const SoftExtended near =
+          SoftExtended::fromParts(p.mantissa + static_cast<std::uint64_t>(step), p.exponent);
+      if (!near.isZero()) bases.push_back(near);
+    }
+  };
+  // Odd cubes from 2^64 to below 2^65 lie exactly halfway between two
+  // 64-bit values.
+  constexpr std::uint64_t TieLow = 2642247, TieHigh = 3329021;
+  for (int i = 0; i < 4000; ++i) {
+    const int even = 2 * (static_cast<int>(rng() % 400) - 200);
+    const std::uint64_t k = rng() >> (32 + rng() % 31) | 1;
+    neighbours(k * k, even);
+    const std::uint64_t tie = (TieLow + rng() % (TieHigh - TieLow)) | 1;
+    neighbours(tie * tie, even);
+  }
+  for (std::uint64_t step = 0; step < 64; ++step) {
+    neighbours((std::uint64_t{1} << 63) + step, -63);  // 1 and just above
+    neighbours(~std::uint64_t{0} - step, -64);         // just below 1
+  }
+  // 2^10922.67 is the largest base whose power stays finite, 2^-10921.33 the
+  // smallest whose power stays normal.
+  for (const int top : {10921, 10922, 10923, -10920, -10921, -10922, -10923}) {
+    for (int i = 0; i < 64; ++i) {
+      const std::uint64_t mantissa = i == 0   ? std::uint64_t{1} << 63
+                                     : i == 1 ? ~std::uint64_t{0}
+                                              : rng() | std::uint64_t{1} << 63;
+      neighbours(mantissa, top - 63);
+    }
+  }
+  // The largest base and the least, each side of their range.
+  bases.push_back(std::numeric_limits<SoftExtended>::max());
+  bases.push_back(std::numeric_limits<SoftExtended>::min());
+  return bases;
+}
+
+TEST(SoftPower, ThreeHalvesAsBoostOnHardBases) {
+  for (const SoftExtended a : hardThreeHalvesBases()) ASSERT_TRUE(threeHalvesAsBoost(a));
+}
+
+// The ends and the special bases: exact powers, overflow, underflow, and the
+// bases outside the integer road (zeros, infinity, NaN, negative bases).
+TEST(SoftPower, ThreeHalvesOfSpecialBases) {
+  EXPECT_TRUE(identical(soft::pow(4, 1.5), 8));
+  EXPECT_TRUE(identical(soft::pow(1, 1.5), 1));
+  EXPECT_TRUE(identical(soft::pow(0.25, 1.5), 0.125));
+  EXPECT_TRUE(identical(soft::pow(SoftExtended::fromParts(1, 10922), 1.5),
+                        SoftExtended::fromParts(1, 16383)));
+  EXPECT_TRUE(soft::pow(SoftExtended::fromParts(1, 10924), 1.5).isInf());
+  EXPECT_TRUE(soft::pow(std::numeric_limits<SoftExtended>::max(), 1.5).isInf());
+  EXPECT_TRUE(identical(soft::pow(std::numeric_limits<SoftExtended>::min(), 1.5), 0));
+  EXPECT_TRUE(identical(soft::pow(0, 1.5), 0));
+  EXPECT_TRUE(identical(soft::pow(SoftExtended::infinity(), 1.5), SoftExtended::infinity()));
+  EXPECT_TRUE(soft::pow(-4, 1.5).isNan());
+  EXPECT_TRUE(soft::pow(SoftExtended::quietNaN(), 1.5).isNan());
 }
 
 #if VELMORA_TEST_X87

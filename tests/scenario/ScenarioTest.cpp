@@ -182,8 +182,11 @@ TEST(Scenario, SetsTheInputsSavingWritesAndNoResult) {
     const Control& edit = form.controlAt(i);
     if (edit.kind() != ControlKind::Edit) continue;
     const std::string line = "set " + edit.name() + " 5";
-    const bool writtenBySaving =
-        saved.find("\n" + line.substr(0, line.size() - 1)) != std::string::npos;
+    // The prefix built in two steps: GCC 12's release build misreads
+    // "\n" + string as an oversized copy and stops on its warning.
+    std::string start = "\n";
+    start += line.substr(0, line.size() - 1);
+    const bool writtenBySaving = saved.find(start) != std::string::npos;
     auto parsed = parseScenario(line, form);
     if (writtenBySaving) {
       EXPECT_TRUE(std::holds_alternative<Scenario>(parsed)) << edit.name();
