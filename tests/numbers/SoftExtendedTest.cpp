@@ -586,7 +586,7 @@ TEST(SoftPower, ThreeHalvesOfSpecialBases) {
 
 #if VELMORA_TEST_X87
 
-SoftExtended software(long double x) {
+[[maybe_unused]] SoftExtended software(long double x) {
   if (std::isnan(x)) return SoftExtended::quietNaN();
   if (std::isinf(x)) return SoftExtended::infinity(x < 0);
   if (x == 0) return std::signbit(x) ? -SoftExtended() : SoftExtended();
@@ -604,8 +604,10 @@ TEST(SoftPower, WholePowersTakeTheX87Steps) {
   }
 }
 
-// The x87 power is not correctly rounded, the software one is: they may
-// differ by one unit in the last place, never more.
+#if !defined(__MINGW32__)
+// The x87 power of the GNU C library is not correctly rounded, the software
+// one is: they may differ by one unit in the last place, never more. (MinGW's
+// power is another one, further off.)
 TEST(SoftPower, LossPowersWithinOneUnitOfTheX87) {
   std::mt19937_64 rng(19);
   int differ = 0;
@@ -625,6 +627,7 @@ TEST(SoftPower, LossPowersWithinOneUnitOfTheX87) {
   }
   EXPECT_LT(differ, 2 * Count / 4);
 }
+#endif
 
 #endif
 
