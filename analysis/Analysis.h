@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "battle/Engine.h"
+#include "numbers/CheckedArithmetic.h"
 
 namespace velmora {
 
@@ -85,7 +86,7 @@ std::optional<KansenUitkomst> kansen(const BattleInput& input, const KansenVraag
 // Geluk1 as the fixed luck of `nodig`, or the error that reading it raised.
 struct VasteGeluk {
   double percent = 0;
-  std::optional<std::string> fout;
+  std::optional<HandlerError> fout;
 };
 
 struct NodigVraag {

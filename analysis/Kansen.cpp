@@ -53,7 +53,7 @@ void exactVoorGeluk(const BattleInput& input, const BattleState& begun, std::uin
     try {
       if (fightClear(input, state, geluk2, niemand) == 0) tweede += gelukGewicht(v2);
     } catch (const HandlerError& e) {
-      throw TaskError{static_cast<std::uint64_t>(k) + 1, e.what()};
+      throw TaskError{static_cast<std::uint64_t>(k) + 1, e};
     }
   }
   som.exact2 += w1 * tweede;
@@ -79,13 +79,13 @@ std::optional<KansenUitkomst> kansen(const BattleInput& input, const KansenVraag
                      clearsUntilEnd(input, begun, luck, max, control))];
                });
   if (cancelled) return std::nullopt;
-  if (fout.raised()) throw HandlerError(fout.message);
+  if (fout.raised()) throw *fout.error;
 
   const std::vector<ExactSom> sommen = runTasks(
       control, AantalGelukken, 1, ExactWork, meter, fout, cancelled, ExactSom{},
       [&](ExactSom& som, std::uint64_t index) { exactVoorGeluk(input, begun, index, som); });
   if (cancelled) return std::nullopt;
-  if (fout.raised()) throw HandlerError(fout.message);
+  if (fout.raised()) throw *fout.error;
 
   KansenUitkomst uit;
   uit.vraag = vraag;

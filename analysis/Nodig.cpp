@@ -20,7 +20,7 @@ class FixedOrFailing final : public LuckSource {
   // Geluk1 is read where the first clear reads its luck, so an error before
   // that point in the clear comes first.
   double draw() override {
-    if (geluk_.fout) throw HandlerError(*geluk_.fout);
+    if (geluk_.fout) throw *geluk_.fout;
     return geluk_.percent;
   }
 
@@ -65,7 +65,7 @@ std::optional<bool> ok(const BattleInput& input, const NodigVraag& vraag, const 
                  if (clearsUntilEnd(input, begun, luck, max, control) > 0) ++telling;
                });
   if (cancelled) return std::nullopt;
-  if (fout.raised()) throw HandlerError(fout.message);
+  if (fout.raised()) throw *fout.error;
   std::uint64_t totaal = 0;
   for (std::uint64_t t : geeindigd) totaal += t;
   meter.add(1);

@@ -10,6 +10,7 @@
 #include <exception>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,13 @@ namespace velmora {
 // that fights several runs in order says which one failed.
 struct TaskError {
   std::uint64_t step = 0;
-  std::string message;
+  HandlerError error;
 };
 
 struct FirstError {
   std::uint64_t task = std::numeric_limits<std::uint64_t>::max();
   std::uint64_t step = 0;
-  std::string message;
+  std::optional<HandlerError> error;
 
   bool raised() const { return task != std::numeric_limits<std::uint64_t>::max(); }
   bool before(const FirstError& other) const {
@@ -103,9 +104,9 @@ std::vector<Local> runTasks(const RunControl& control, std::uint64_t count, std:
           try {
             task(local, i);
           } catch (const HandlerError& e) {
-            raised = {i, 0, e.what()};
+            raised = {i, 0, e};
           } catch (const TaskError& e) {
-            raised = {i, e.step, e.message};
+            raised = {i, e.step, e.error};
           }
           if (raised.raised()) {
             const std::lock_guard lock(mutex);

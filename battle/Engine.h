@@ -8,8 +8,8 @@
 //        v              v                                                 v
 //   ClearObserver: the army and stack sizes, each clear's row, the closing figures
 //
-// Everything a run computes lives in a BattleState; the form keeps one as its
-// working fields, the analysis one per run. Every value a clear computes is
+// Everything a run computes lives in a BattleState, its working fields: a
+// press of "Simuleren" makes one, the analysis one per run. Every value a clear computes is
 // computed whether anyone observes it or not, so a run raises the same errors
 // with or without a window.
 #pragma once

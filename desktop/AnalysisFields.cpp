@@ -66,7 +66,7 @@ std::optional<std::uint64_t> seedOrSay(QLineEdit& edit, QWidget* dialog, const E
   const std::optional<std::uint64_t> seed = seedOf(edit);
   if (!seed) {
     box(dialog, dialog->windowTitle(),
-        QStringLiteral("De seed is een getal van 0 tot 18446744073709551615."));
+        {ErrorKind::Conversion, "De seed is een getal van 0 tot 18446744073709551615."});
     edit.setFocus();
   }
   return seed;
@@ -76,17 +76,16 @@ std::optional<BattleInput> inputOrSay(TForm1& form, QWidget* dialog, const Error
   try {
     return analyseInput(form);
   } catch (const HandlerError& e) {
-    box(dialog, QCoreApplication::applicationName(),
-        QString::fromStdString(errorBoxText(e.what())));
+    box(dialog, QCoreApplication::applicationName(), {e.kind(), errorBoxText(e.what())});
     return std::nullopt;
   }
 }
 
-bool runGaveResult(const QString& error, bool result, QLabel& status, QWidget* dialog,
-                   const ErrorBox& box) {
-  if (!error.isEmpty()) {
+bool runGaveResult(const std::optional<ErrorMessage>& error, bool result, QLabel& status,
+                   QWidget* dialog, const ErrorBox& box) {
+  if (error) {
     status.setText(QStringLiteral("Gestopt met een fout."));
-    box(dialog, QCoreApplication::applicationName(), error);
+    box(dialog, QCoreApplication::applicationName(), *error);
     return false;
   }
   if (!result) {

@@ -37,8 +37,8 @@ std::optional<BattleInput> inputOrSay(TForm1& form, QWidget* dialog, const Error
 
 // The end of a background run: an error goes to its box and `status` says the
 // run stopped, a run without a result was cancelled. True when a result came.
-bool runGaveResult(const QString& error, bool result, QLabel& status, QWidget* dialog,
-                   const ErrorBox& box);
+bool runGaveResult(const std::optional<ErrorMessage>& error, bool result, QLabel& status,
+                   QWidget* dialog, const ErrorBox& box);
 
 // The note that a shown result was worked out for the window as it was, not
 // as it is now; hidden until the window changes after a run.

@@ -22,8 +22,8 @@ void open(QDialog* dialog) {
 void addAnalyseMenu(QMenu* menu, TForm1& form, FormView& view, QWidget* parent) {
   menu->setObjectName(QStringLiteral("menuAnalyse"));
   // The dialogs' error boxes are the window's own.
-  const auto box = [&view](QWidget* owner, const QString& title, const QString& text) {
-    view.errorBox()(owner, title, text);
+  const auto box = [&view](QWidget* owner, const QString& title, const ErrorMessage& error) {
+    view.errorBox()(owner, title, error);
   };
   auto kans = std::make_shared<QPointer<KansDialog>>();
   QAction* kansverdeling =

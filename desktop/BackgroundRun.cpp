@@ -25,11 +25,11 @@ void BackgroundRun::start(std::function<void(const RunControl&)> work) {
       QMetaObject::invokeMethod(
           this, [this, promille] { emit progressed(promille); }, Qt::QueuedConnection);
     };
-    QString error;
+    std::optional<ErrorMessage> error;
     try {
       work(control);
     } catch (const HandlerError& e) {
-      error = QString::fromStdString(errorBoxText(e.what()));
+      error = ErrorMessage{e.kind(), errorBoxText(e.what())};
     }
     const bool cancelled = cancel_.load();
     QMetaObject::invokeMethod(
@@ -41,7 +41,7 @@ void BackgroundRun::cancel() {
   cancel_.store(true);
 }
 
-void BackgroundRun::done(bool cancelled, const QString& error) {
+void BackgroundRun::done(bool cancelled, const std::optional<ErrorMessage>& error) {
   if (thread_.joinable()) thread_.join();
   emit finished(cancelled, error);
 }

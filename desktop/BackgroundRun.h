@@ -7,9 +7,11 @@
 #include <QString>
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "analysis/Analysis.h"
+#include "window/Window.h"
 
 namespace velmora::qt {
 
@@ -21,19 +23,19 @@ class BackgroundRun : public QObject {
   ~BackgroundRun() override;  // cancels and waits
 
   // Runs `work` on a new thread. Whatever it writes is the caller's to read
-  // once finished() has come. A HandlerError it raises becomes the text of
-  // the error box.
+  // once finished() has come. A HandlerError it raises becomes the error
+  // box.
   void start(std::function<void(const RunControl&)> work);
   void cancel();
   bool running() const { return thread_.joinable(); }
 
  signals:
   void progressed(int promille);
-  // cancelled: the work stopped early; error: the box text, empty when none.
-  void finished(bool cancelled, const QString& error);
+  // cancelled: the work stopped early; error: the box, if the work raised one.
+  void finished(bool cancelled, const std::optional<velmora::ErrorMessage>& error);
 
  private:
-  void done(bool cancelled, const QString& error);
+  void done(bool cancelled, const std::optional<ErrorMessage>& error);
 
   std::thread thread_;
   std::atomic<bool> cancel_{false};

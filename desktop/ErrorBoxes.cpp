@@ -3,8 +3,6 @@
 #include <QLabel>
 #include <QMessageBox>
 
-#include "form/StopMessages.h"
-
 namespace velmora::qt {
 namespace {
 
@@ -29,8 +27,8 @@ QString breakable(const QString& text) {
 
 }  // namespace
 
-bool isStopMessage(const QString& text) {
-  return velmora::isStopMessage(text.toStdString());
+QMessageBox::Icon iconOf(ErrorKind kind) {
+  return kind == ErrorKind::RunStopped ? QMessageBox::Information : QMessageBox::Critical;
 }
 
 void showMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
@@ -44,9 +42,8 @@ void showMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& titl
   box.exec();
 }
 
-void showCriticalBox(QWidget* parent, const QString& title, const QString& text) {
-  showMessageBox(parent, isStopMessage(text) ? QMessageBox::Information : QMessageBox::Critical,
-                 title, text);
+void showErrorBox(QWidget* parent, const QString& title, const ErrorMessage& error) {
+  showMessageBox(parent, iconOf(error.kind), title, QString::fromStdString(error.text));
 }
 
 }  // namespace velmora::qt

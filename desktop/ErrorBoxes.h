@@ -6,19 +6,24 @@
 #include <QString>
 #include <functional>
 
+#include "window/Window.h"
+
 class QWidget;
 
 namespace velmora::qt {
 
-using ErrorBox = std::function<void(QWidget* parent, const QString& title, const QString& text)>;
+// Every error box of the window and its dialogs goes through one of these:
+// the window's own unless a test puts another in its place.
+using ErrorBox =
+    std::function<void(QWidget* parent, const QString& title, const ErrorMessage& error)>;
 
-// A modal message box with one OK button: the information icon for a run
-// that had to stop (its message is a result), the error icon for any other
-// error. Long texts wrap.
-void showCriticalBox(QWidget* parent, const QString& title, const QString& text);
+// The icon of an error's box: information for a run that had to stop (its
+// message is a result), the error icon for any fault.
+QMessageBox::Icon iconOf(ErrorKind kind);
 
-// Whether an error box text tells why a run stopped rather than a fault.
-bool isStopMessage(const QString& text);
+// A modal message box with one OK button and the icon of the error's kind.
+// Long texts wrap.
+void showErrorBox(QWidget* parent, const QString& title, const ErrorMessage& error);
 
 using MessageBox = std::function<void(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                       const QString& text)>;

@@ -37,9 +37,13 @@ class FormView : public QWidget {
   QWidget* widget(std::string_view name) const;  // nullptr for an unknown name
   GridView* grid(std::string_view name) const;
 
-  // Where error boxes go; a modal critical message box unless replaced.
+  // Where the error boxes of the window and its dialogs go; a modal message
+  // box unless replaced.
   void setErrorBox(ErrorBox box) { errorBox_ = std::move(box); }
   const ErrorBox& errorBox() const { return errorBox_; }
+  // Shows the boxes of errors raised outside an event of this view (opening a
+  // scenario), one after another, with the application's title.
+  void showErrorBoxes(const Errors& errors);
 
   // Redraws every control that the model reports changed.
   void redraw();
@@ -84,7 +88,7 @@ class FormView : public QWidget {
   QHash<const QObject*, std::size_t> controlOf_;  // widgets and their viewports
   Errors pending_;
   bool boxesScheduled_ = false;
-  ErrorBox errorBox_ = showCriticalBox;
+  ErrorBox errorBox_ = showErrorBox;
 };
 
 }  // namespace velmora::qt

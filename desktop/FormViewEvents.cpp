@@ -141,8 +141,12 @@ void FormView::showBoxes() {
   if (QGuiApplication::mouseButtons() != Qt::NoButton) return;  // the release calls again
   Errors boxes;
   boxes.swap(pending_);
+  showErrorBoxes(boxes);
+}
+
+void FormView::showErrorBoxes(const Errors& errors) {
   const QString title = QCoreApplication::applicationName();
-  for (const std::string& text : boxes) errorBox_(this, title, toQString(text));
+  for (const ErrorMessage& error : errors) errorBox_(this, title, error);
 }
 
 }  // namespace velmora::qt

@@ -263,7 +263,7 @@ void KansDialog::setRunning(bool running) {
   knoppen_->setRunning(running);
 }
 
-void KansDialog::finished(bool, const QString& error) {
+void KansDialog::finished(bool, const std::optional<ErrorMessage>& error) {
   setRunning(false);
   if (!runGaveResult(error, nieuw_.has_value(), *status_, this, errorBox_)) return;
   knoppen_->progress->setValue(1000);

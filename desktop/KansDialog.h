@@ -50,7 +50,7 @@ class KansDialog : public QDialog {
   void reject() override;
 
  private:
-  void finished(bool cancelled, const QString& error);
+  void finished(bool cancelled, const std::optional<ErrorMessage>& error);
   void showResult(const KansenUitkomst& uit);
   void clearResult();
   void checkWindow();

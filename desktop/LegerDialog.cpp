@@ -188,7 +188,7 @@ void LegerDialog::setRunning(bool running) {
   knoppen_->setRunning(running);
 }
 
-void LegerDialog::finished(bool, const QString& error) {
+void LegerDialog::finished(bool, const std::optional<ErrorMessage>& error) {
   setRunning(false);
   if (!runGaveResult(error, nieuw_.has_value(), *answer_, this, errorBox_)) return;
   knoppen_->progress->setValue(1000);

@@ -51,7 +51,7 @@ class LegerDialog : public QDialog {
 
  private:
   void refreshUnits();
-  void finished(bool cancelled, const QString& error);
+  void finished(bool cancelled, const std::optional<ErrorMessage>& error);
   void setRunning(bool running);
   // What the answer depends on, as the window holds it now; nothing when the
   // window cannot be read.

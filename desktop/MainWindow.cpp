@@ -261,9 +261,7 @@ bool MainWindow::openScenario(const QString& path) {
   lastScenario_ = path;
   if (const auto* inputs = std::get_if<std::string>(&written)) savedInputs_ = *inputs;
   view_->redraw();
-  for (const std::string& error : errors) {
-    showCriticalBox(this, QCoreApplication::applicationName(), toQString(error));
-  }
+  view_->showErrorBoxes(errors);
   showTitle();
   return true;
 }

@@ -23,7 +23,7 @@ inline VasteGeluk vasteGeluk(TForm1& form) {
   try {
     geluk.percent = form.typedLuck();
   } catch (const HandlerError& e) {
-    geluk.fout = e.what();
+    geluk.fout = e;
   }
   return geluk;
 }

@@ -77,7 +77,11 @@ class TForm1 : public Window {
   double typedLuck();
 
   // --- Build-time table (form/Planning.cpp) ------------------------------------
+  // Reads the troops and fills StringGrid2 from them.
   void BouwTijdenBerekenen();
+  // StringGrid2 for troops already read: a simulation reads each count once
+  // and gives the same counts to the table and to the run.
+  void showBuildTimes(const TroepenArray& att, const TroepenArray& def);
 
   // --- Random luck -------------------------------------------------------------
   void seedRandom();    // at the start of every simulation
@@ -97,20 +101,9 @@ class TForm1 : public Window {
   // on every run come from the tables below, any other by name.
   Control& genummerd(std::string_view prefix, int nummer);
 
-  // The working fields of the simulations, kept between handler runs.
-  BattleState werk_;
-  // Those of the build-time table and the defence filler.
-  TroepenArray AttTroepen{};
-  TroepenArray DefTroepen{};
-  std::int32_t StackGrootte = 0;
-  std::int32_t BoerderijLevel = 0;
-  std::int32_t LimietPerLevel = 0;
-  std::int32_t BoerderijLimiet = 0;
-  double TijdKazerneClear = 0, TijdStalClear = 0, TijdWerkplaatsClear = 0;
-  double TijdKazerneStack = 0, TijdStalStack = 0, TijdWerkplaatsStack = 0;
-  double WereldSnelheid = 0;
-  double AantalDorpen = 0;
-
+  // Nothing of a press outlives it: every run settles the engine's working
+  // fields anew before a clear reads them (form/Simulation.cpp), and the
+  // build-time table and "Troepen invullen" work on what they have just read.
   int clearLimit_ = MaxClears;
 
   // Read once per clear, so looked up once per window.

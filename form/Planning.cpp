@@ -9,24 +9,18 @@
 namespace velmora {
 
 void TForm1::BouwTijdenBerekenen() {
-  TijdKazerneClear = TijdStalClear = TijdWerkplaatsClear = 0;
-  TijdKazerneStack = TijdStalStack = TijdWerkplaatsStack = 0;
-  TroepenInLezen("Att", AttTroepen);
-  TroepenInLezen("Def", DefTroepen);
-  StackGrootte = BoerderijSom(DefTroepen);
-  AantalDorpen = DorpenRegel.lees(control("AantalDorp").text()).waarde;
+  TroepenArray att{}, def{};
+  TroepenInLezen("Att", att);
+  TroepenInLezen("Def", def);
+  showBuildTimes(att, def);
+}
+
+void TForm1::showBuildTimes(const TroepenArray& att, const TroepenArray& def) {
+  const double dorpen = DorpenRegel.lees(control("AantalDorp").text()).waarde;
   const double snelheid = SnelheidRegel.lees(control("Snelheid").text()).waarde;
   // Every figure is known before the first cell changes, so a figure that
   // cannot be worked out leaves the table as it was.
-  const BouwTijden b = BouwTijdenVan(AttTroepen, DefTroepen, AantalDorpen, snelheid);
-  WereldSnelheid = b.WereldSnelheid;
-  AantalDorpen = b.AantalDorpen;
-  TijdKazerneClear = b.TijdKazerneClear;
-  TijdStalClear = b.TijdStalClear;
-  TijdWerkplaatsClear = b.TijdWerkplaatsClear;
-  TijdKazerneStack = b.TijdKazerneStack;
-  TijdStalStack = b.TijdStalStack;
-  TijdWerkplaatsStack = b.TijdWerkplaatsStack;
+  const BouwTijden b = BouwTijdenVan(att, def, dorpen, snelheid);
 
   StringGrid& tabel = *control("StringGrid2").grid();
   tabel.setCell(1, 0, "Kazerne:");
@@ -48,18 +42,19 @@ void TForm1::Button3Click() {
   }
   const std::int32_t plaats = OpbouwPlaats(opbouw);
 
+  double aantalDorpen = 0;
   if (control("CheckBox2").checked()) {
-    LimietPerLevel = parseIntegerStrict(control("Limiet").text());
-    BoerderijLevel = parseIntegerStrict(control("Boer").text());
-    BoerderijLimiet = i32::mul(BoerderijLevel, LimietPerLevel);
-    AantalDorpen = DorpenVoorLimiet(BoerderijLimiet,
+    const std::int32_t limietPerLevel = parseIntegerStrict(control("Limiet").text());
+    const std::int32_t boerderijLevel = parseIntegerStrict(control("Boer").text());
+    const std::int32_t boerderijLimiet = i32::mul(boerderijLevel, limietPerLevel);
+    aantalDorpen = DorpenVoorLimiet(boerderijLimiet,
                                     BoerPercRegel.lees(control("BoerPerc").text()).waarde, plaats);
-    setText(control("AantalDorp"), formatReal(AantalDorpen));
+    setText(control("AantalDorp"), formatReal(aantalDorpen));
   } else {
-    AantalDorpen = DorpenRegel.lees(control("AantalDorp").text()).waarde;
+    aantalDorpen = DorpenRegel.lees(control("AantalDorp").text()).waarde;
   }
 
-  const Opbouw totaal = OpbouwTotaal(opbouw, AantalDorpen);
+  const Opbouw totaal = OpbouwTotaal(opbouw, aantalDorpen);
   for (std::size_t i = 0; i < totaal.size(); ++i) {
     setText(control("Def", OpbouwEenheden[i]), formatInteger(totaal[i]));
   }

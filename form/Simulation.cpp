@@ -147,21 +147,29 @@ class WindowLuck final : public LuckSource {
 
 void TForm1::simulate(World wereld) {
   seedRandom();
-  BouwTijdenBerekenen();
-  // The troops as the build-time table has just read them from the same
-  // edits: each count is parsed once per press.
-  const BattleInput input = readBattleInput(wereld, AttTroepen, DefTroepen);
+  // The build-time table comes first, from the troops the run will fight
+  // with: each count is read once per press.
+  TroepenArray att{}, def{};
+  TroepenInLezen("Att", att);
+  TroepenInLezen("Def", def);
+  showBuildTimes(att, def);
+  const BattleInput input = readBattleInput(wereld, att, def);
+
   const bool random = randomGeluk_.checked();
   WindowResults results(*this);
   results.resetGrid();
   WindowLuck luck(*this, random);
-  beginRun(input, werk_, results);
+  // The engine's working fields, settled anew by beginRun before any clear
+  // reads them: nothing of an earlier press reaches this one.
+  BattleState werk;
+  beginRun(input, werk, results);
   const RunOutcome uitkomst =
-      runClears(input, werk_, luck, results, RunLimits{clearLimit_, true, random});
-  closeRun(input, werk_, results);
+      runClears(input, werk, luck, results, RunLimits{clearLimit_, true, random});
+  closeRun(input, werk, results);
   if (uitkomst.end != RunEnd::Ended) {
     results.noClearsNeeded(uitkomst.end, clearLimit_);
-    throw HandlerError(stopMessage(uitkomst.end, uitkomst.clears, clearLimit_, input.tussenStacks));
+    throw HandlerError(ErrorKind::RunStopped,
+                       stopMessage(uitkomst.end, uitkomst.clears, clearLimit_, input.tussenStacks));
   }
 }
 

@@ -153,7 +153,7 @@ inline void checkRun(const Ran& ran, const Errors& errors, const Window& window)
   Ending ending = Ending::Normal;
   int stalled = 0;
   if (!errors.empty()) {
-    const std::string& last = errors.back();
+    const std::string& last = errors.back().text;
     if (isRealFault(last)) return;
     stalled = stalledClear(last, in.tussen);
     ending = stalled > 0 ? Ending::Stall : Ending::Cap;

@@ -227,13 +227,15 @@ inline void checkErrors(const Ran& ran, const Errors& errors, const Window& wind
     case Handler::None:
     case Handler::Switch:
       require(errors.empty(), "an error without a handler that raises one",
-              errors.empty() ? "" : errors[0]);
+              errors.empty() ? "" : errors[0].text);
       break;
     case Handler::Simulation:
       require(static_cast<int>(errors.size()) <= ran.runs, "more errors than runs");
-      for (const std::string& e : errors) {
-        require(isRealFault(e) || stalledClear(e, tussen) > 0 || e == capMessage(tussen),
-                "undocumented simulation error", e);
+      for (const ErrorMessage& e : errors) {
+        const bool stopped = stalledClear(e.text, tussen) > 0 || e.text == capMessage(tussen);
+        require(isRealFault(e.text) || stopped, "undocumented simulation error", e.text);
+        require(e.kind == (stopped ? ErrorKind::RunStopped : ErrorKind::RealArithmetic),
+                "a stop is a result, any other error a real-arithmetic fault", e.text);
       }
       break;
     case Handler::Filler: {
@@ -241,12 +243,13 @@ inline void checkErrors(const Ran& ran, const Errors& errors, const Window& wind
       if (errors.empty()) break;
       const auto unreadable = fillerUnreadable(window);
       if (unreadable) {
-        require(errors[0] == *unreadable, "the filler names the first field it cannot read",
-                errors[0]);
+        require(errors[0] == ErrorMessage{ErrorKind::Conversion, *unreadable},
+                "the filler names the first field it cannot read", errors[0].text);
       } else {
-        require(errors[0] == "Invalid floating point operation." ||
-                    errors[0] == "Floating point overflow.",
-                "undocumented filler error", errors[0]);
+        require(errors[0].kind == ErrorKind::RealArithmetic &&
+                    (errors[0].text == "Invalid floating point operation." ||
+                     errors[0].text == "Floating point overflow."),
+                "undocumented filler error", errors[0].text);
       }
       break;
     }

@@ -10,7 +10,7 @@ namespace velmora::real {
 namespace {
 
 [[noreturn]] void raise(const char* message) {
-  throw HandlerError(message);
+  throw HandlerError(ErrorKind::RealArithmetic, message);
 }
 
 }  // namespace

@@ -99,7 +99,10 @@ std::int32_t parseIntegerStrict(std::string_view text) {
   // The error box shows the message as a C string: the text is named up to a
   // NUL byte, so the message never ends inside it.
   const std::string_view named = text.substr(0, text.find('\0'));
-  if (!value) throw HandlerError("'" + std::string(named) + "' is not a valid integer value");
+  if (!value) {
+    throw HandlerError(ErrorKind::Conversion,
+                       "'" + std::string(named) + "' is not a valid integer value");
+  }
   return *value;
 }
 

@@ -237,7 +237,7 @@ void ScriptRunner::nodig(std::string_view rest) {
 }
 
 void ScriptRunner::report(const Errors& errors) {
-  for (const std::string& error : errors) out_ << "error: " << error << '\n';
+  for (const ErrorMessage& error : errors) out_ << "error: " << error.text << '\n';
 }
 
 // What `get` prints, without the line end.

@@ -11,7 +11,6 @@
 #include "form/ReadHints.h"
 #include "form/ResultsText.h"
 #include "form/Scenario.h"
-#include "form/StopMessages.h"
 #include "web/Json.h"
 
 namespace velmora::web {
@@ -72,8 +71,11 @@ void writeHints(Json& json, const Window& window) {
 
 void writeErrors(Json& json, const Errors& errors) {
   json.key("errors").beginArray();
-  for (const std::string& text : errors) {
-    json.beginObject().field("text", text).field("stop", isStopMessage(text)).endObject();
+  for (const ErrorMessage& error : errors) {
+    json.beginObject()
+        .field("text", error.text)
+        .field("stop", error.kind == ErrorKind::RunStopped)
+        .endObject();
   }
   json.endArray();
 }

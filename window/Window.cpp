@@ -292,7 +292,7 @@ Errors Window::dispatch(const Handler& handler) {
   try {
     handler();
   } catch (const HandlerError& error) {
-    return {errorBoxText(error.what())};
+    return {{error.kind(), errorBoxText(error.what())}};
   }
   return {};
 }

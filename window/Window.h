@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "numbers/CheckedArithmetic.h"
 #include "window/StringGrid.h"
 
 namespace velmora {
@@ -60,8 +61,17 @@ class Control {
   std::uint32_t changes_ = 0;
 };
 
-// The texts of the error boxes that one user event raised, in order.
-using Errors = std::vector<std::string>;
+// An error box that a user event raised: what ended the handler, and the
+// text the box shows.
+struct ErrorMessage {
+  ErrorKind kind = ErrorKind::Conversion;
+  std::string text;  // the handler's message and the full stop the box adds
+
+  friend bool operator==(const ErrorMessage&, const ErrorMessage&) = default;
+};
+
+// The error boxes that one user event raised, in order.
+using Errors = std::vector<ErrorMessage>;
 
 // The message of an error plus a full stop when its last character sorts
 // after "." (a letter or a digit, for instance), as the error box shows it.

@@ -81,8 +81,8 @@ int gridTimes(int runs, int argc, char** argv) {
   QApplication application(argc, argv);
   velmora::TForm1 form(7);
   velmora::qt::FormView view(form);
-  view.setErrorBox([](QWidget*, const QString&, const QString& text) {
-    std::printf("error box: %s\n", qPrintable(text));
+  view.setErrorBox([](QWidget*, const QString&, const velmora::ErrorMessage& error) {
+    std::printf("error box: %s\n", error.text.c_str());
   });
   view.show();
   bool shown = false;

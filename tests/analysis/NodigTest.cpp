@@ -82,8 +82,13 @@ TEST_F(Nodig, APercentReachedExactlyIsReached) {
 
 TEST_F(Nodig, AnErrorInReadingTheLuckFallsAtTheFirstClear) {
   NodigVraag vraag = vast(Bijl, 1);
-  vraag.geluk.fout = "Ongeldige waarde";
-  EXPECT_THROW(nodig(invoer(), vraag), HandlerError);
+  vraag.geluk.fout = HandlerError(ErrorKind::RealArithmetic, Overloop);
+  try {
+    nodig(invoer(), vraag);
+    ADD_FAILURE() << "no error";
+  } catch (const HandlerError& e) {
+    EXPECT_EQ(e, *vraag.geluk.fout);
+  }
 }
 
 }  // namespace

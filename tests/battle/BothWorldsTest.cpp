@@ -90,6 +90,36 @@ TEST_P(BothWorlds, TussenStacksTakesTheFarmLimitOfTheFullStack) {
   }
 }
 
+// A press leaves nothing behind that a later one reads: after a run cut off
+// part-way by the clear limit, a run in the other world or a run against
+// another army, the next press shows what it shows on a new window.
+TEST_P(BothWorlds, NothingOfAnEarlierPressReachesTheNext) {
+  const World other = GetParam() == World::Boog ? World::Standaard : World::Boog;
+  const auto shown = [](TForm1& window) {
+    Texts all = cells(gridOf(window, "StringGrid1"));
+    for (const char* name : {"Clear1", "Clear2", "Clear3", "Stack1"}) {
+      all.push_back(test::text(window, name));
+    }
+    for (int n = 13; n <= 24; ++n) all.push_back(window.control("Att", n).text());
+    return all;
+  };
+  TForm1 fresh{TestSeed};
+  enterWorld(fresh, GetParam());
+  ASSERT_TRUE(fresh.click(fresh.control(button())).empty());
+  const Texts expected = shown(fresh);
+
+  form.setClearLimit(1);
+  EXPECT_EQ(run().size(), 1u);  // the default stack takes two clears
+  form.setClearLimit(MaxClears);
+  EXPECT_TRUE(simulate(other).empty());
+  type({{"Att3", "120"}, {"Att9", "2"}, {"Def1", "40"}});
+  EXPECT_TRUE(run().empty());
+  type({{"Att3", "6500"}, {"Att9", "300"}, {"Def1", "9000"}});
+
+  ASSERT_TRUE(run().empty());
+  EXPECT_EQ(shown(form), expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(Worlds, BothWorlds, ::testing::Values(World::Standaard, World::Boog),
                          [](const auto& info) { return std::string(worldName(info.param)); });
 

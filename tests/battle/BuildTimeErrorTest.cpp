@@ -42,7 +42,7 @@ TEST_P(BuildTimeError, StopsTheRunWithBothGridsUnchanged) {
   type("Att3", "7000");
   type(c.field, c.text);
   const Texts outputsBefore = outputs();
-  EXPECT_EQ(simulate(world), Errors{c.error});
+  EXPECT_EQ(simulate(world), arithmeticFault(c.error));
 
   EXPECT_EQ(cells(results()), resultsBefore);
   EXPECT_EQ(cells(buildTimes()), timesBefore);

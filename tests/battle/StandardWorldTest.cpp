@@ -70,7 +70,7 @@ TEST_F(StandardWorld, InvalidOperationMidClearKeepsWhatWasWritten) {
   ASSERT_TRUE(plain.click(plain.control("Button2")).empty());
   tick("CheckBox2");
   type("Limiet", "-5");
-  EXPECT_EQ(simulate(), Errors{"Invalid floating point operation."});
+  EXPECT_EQ(simulate(), arithmeticFault("Invalid floating point operation."));
   EXPECT_EQ(results().rowCount(), 2);
   EXPECT_EQ(results().cell(14, 1), "0");
   EXPECT_EQ(results().cell(16, 1), "-0,76%");  // 1 - (19800 + 150) / 19800

@@ -3,7 +3,6 @@
 // run, in both worlds; which clear each rule stops at is the engine's table.
 #include <gtest/gtest.h>
 
-#include "form/StopMessages.h"
 #include "numbers/NumberText.h"
 #include "tests/support/WindowTest.h"
 
@@ -34,7 +33,8 @@ TEST_P(Stop, ShowsTheRowsSoFarAndSaysWhy) {
   type(c.fields);
   const EditTexts before = editTexts();
 
-  EXPECT_EQ(simulate(c.world), Errors{c.error});
+  // A stop is a result: every face shows it as information, not as a fault.
+  EXPECT_EQ(simulate(c.world), (Errors{{ErrorKind::RunStopped, c.error}}));
 
   EXPECT_EQ(text("Clear3"), c.clear3);
   ASSERT_EQ(results().rowCount(), c.clears + 2);
@@ -123,34 +123,8 @@ TEST_F(StoppedRun, StillShowsTheLastClearsLosses) {
 
 TEST_F(StoppedRun, DoubleRunReportsTwiceAndShowsOneRun) {
   type(NoArmy);
-  EXPECT_EQ(press("Button2"), (Errors{NeverBeaten, NeverBeaten}));
+  EXPECT_EQ(press("Button2"), Errors(2, {ErrorKind::RunStopped, NeverBeaten}));
   EXPECT_EQ(results().rowCount(), 3);
-}
-
-// Every face shows the two stop messages as results (the information icon),
-// any other text as a fault; a look-alike with another clear or wording is a
-// fault.
-TEST(StopMessages, AreToldFromFaults) {
-  struct Case {
-    const char* text;
-    bool stop;
-  };
-  const Case cases[] = {
-      {NeverBeaten, true},
-      {WallStays, true},
-      {StackStands, true},
-      {WallStillUp, true},
-      {"Clear 99999 verandert niets meer: deze aanval verslaat de stack nooit.", true},
-      {"Clear x verandert niets meer: deze aanval verslaat de stack nooit.", false},
-      {"Clear 1 verandert niets meer: deze aanval verslaat de stack nooit", false},
-      {"Clear 1234567890 verandert niets meer: deze aanval verslaat de stack nooit.", false},
-      {"Gestopt na 99999 clears: de stack is nog niet verslagen.", false},
-      {"Clear ", false},
-      {"", false},
-      {"Floating point overflow.", false},
-      {"'9.000' is not a valid integer value.", false},
-  };
-  for (const Case& c : cases) EXPECT_EQ(isStopMessage(c.text), c.stop) << c.text;
 }
 
 }  // namespace

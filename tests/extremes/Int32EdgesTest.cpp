@@ -44,7 +44,7 @@ TEST_P(AllAtMax, FarmFiguresAreWrappedSums) {
   const EditTexts before = editTexts();
   const Errors errors = simulate(c.world);
 
-  EXPECT_EQ(errors, *c.error ? Errors{c.error} : Errors{});
+  EXPECT_EQ(errors, *c.error ? arithmeticFault(c.error) : Errors{});
   EXPECT_EQ(text("Clear1"), "-144");
   EXPECT_EQ(text("Stack1"), "-144");
   ASSERT_EQ(results().rowCount(), static_cast<int>(c.rows.size()) + 2);
@@ -90,7 +90,8 @@ class ReadsLike : public WindowTest,
   // Everything a run shows.
   Texts shown(World world) {
     const Errors errors = simulate(world);
-    Texts all(errors.begin(), errors.end());
+    Texts all;
+    for (const ErrorMessage& error : errors) all.push_back(error.text);
     for (const auto& cell : cells(results())) all.push_back(cell);
     for (const auto& cell : cells(buildTimes())) all.push_back(cell);
     for (const auto& loss : losses()) all.push_back(loss);

@@ -49,9 +49,9 @@ TEST_P(Overflow, RaisesOnlyWhereTheFieldIsRead) {
   const Errors errors = push(c.button);
 
   if (*c.error) {
-    EXPECT_EQ(errors, Errors{c.error});
+    EXPECT_EQ(errors, arithmeticFault(c.error));
   } else {
-    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_TRUE(errors.empty()) << errors.front().text;
   }
   expectUnchanged(before, c.button == Button::FillDefence ? fillerWrites() : simulationWrites());
   if (c.resultsStay) {

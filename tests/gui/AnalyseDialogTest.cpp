@@ -35,11 +35,7 @@ class AnalyseDialog : public FormFixture {
     return out.str();
   }
 
-  ErrorBox boxes() {
-    return [this](QWidget*, const QString& title, const QString& text) {
-      boxes_.push_back({title, text});
-    };
-  }
+  ErrorBox boxes() { return keepBoxes(boxes_); }
 
   template <class T>
   static T* child(QWidget& dialog, const char* name) {

@@ -36,7 +36,7 @@ TEST_F(ErrorBoxes, InvalidIntegerShowsOneBoxAndChangesNoField) {
 }
 
 TEST_F(ErrorBoxes, TheDesktopBoxIsAModalCriticalBox) {
-  view_->setErrorBox(showCriticalBox);
+  view_->setErrorBox(showErrorBox);
   typeInto("DefOp2", QStringLiteral("abc"));
   QString text, title;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -67,11 +67,11 @@ class FailingForm : public CountingForm {
   FailingForm() : CountingForm(1) {
     bindEnter("Button2", [this] {
       ++runs;
-      throw HandlerError(DeelDoorNul);
+      throw HandlerError(ErrorKind::RealArithmetic, DeelDoorNul);
     });
     bindClick("Button2", [this] {
       ++runs;
-      throw HandlerError(OngeldigeBewerking);
+      throw HandlerError(ErrorKind::RealArithmetic, OngeldigeBewerking);
     });
   }
 };
@@ -98,8 +98,8 @@ TEST_F(FailingSimulation, BoxesOfThePressWaitForTheReleaseAndKeepTheirOrder) {
 
 TEST_F(FailingSimulation, ClosingTheBoxDoesNotRunTheSimulationAgain) {
   // Closing a box hands the focus back to the button, as a real box does.
-  view_->setErrorBox([this](QWidget*, const QString& title, const QString& text) {
-    boxes_.push_back({title, text});
+  view_->setErrorBox([this](QWidget* parent, const QString& title, const ErrorMessage& error) {
+    keepBoxes(boxes_)(parent, title, error);
     QWidget* focus = QApplication::focusWidget();
     QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason);
     QApplication::sendEvent(focus, &out);

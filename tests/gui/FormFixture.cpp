@@ -39,9 +39,7 @@ std::unique_ptr<Window> FormFixture::makeForm() {
 void FormFixture::SetUp() {
   form_ = makeForm();
   view_ = std::make_unique<FormView>(*form_);
-  view_->setErrorBox([this](QWidget*, const QString& title, const QString& text) {
-    boxes_.push_back({title, text});
-  });
+  view_->setErrorBox(keepBoxes(boxes_));
   view_->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(view_.get()));
   view_->activateWindow();

@@ -36,7 +36,15 @@ class CountingForm : public TForm1 {
 struct ShownBox {
   QString title;
   QString text;
+  ErrorKind kind = ErrorKind::Conversion;
 };
+
+// An error box that keeps what it was asked to show.
+inline ErrorBox keepBoxes(std::vector<ShownBox>& boxes) {
+  return [&boxes](QWidget*, const QString& title, const ErrorMessage& error) {
+    boxes.push_back({title, QString::fromStdString(error.text), error.kind});
+  };
+}
 
 class FormFixture : public ::testing::Test {
  protected:

@@ -48,9 +48,10 @@ class MainWindowTest : public ::testing::Test {
         [this](QWidget*, QMessageBox::Icon icon, const QString& title, const QString& text) {
           boxes_.push_back({icon, title, text});
         });
-    window_->formView().setErrorBox([this](QWidget*, const QString& title, const QString& text) {
-      boxes_.push_back({QMessageBox::Critical, title, text});
-    });
+    window_->formView().setErrorBox(
+        [this](QWidget*, const QString& title, const ErrorMessage& error) {
+          boxes_.push_back({iconOf(error.kind), title, QString::fromStdString(error.text)});
+        });
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
   }
@@ -115,7 +116,7 @@ TEST_F(MainWindowTest, SimulerenRunsFromTheKeyboard) {
   for (const Case& c : cases) {
     TForm1 form(1), twin(1);
     MainWindow window(form);
-    window.formView().setErrorBox([](QWidget*, const QString&, const QString&) {});
+    window.formView().setErrorBox([](QWidget*, const QString&, const ErrorMessage&) {});
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const char* button = c.archers ? "Button1" : "Button2";
@@ -361,21 +362,21 @@ TEST_F(MainWindowTest, CopiesTheResultsWithTheirCaptions) {
   EXPECT_TRUE(lines[9].startsWith("1\t7350\t0\t0\t0"));
 }
 
-TEST(MessageBoxes, StopMessagesAreResultsOtherErrorsFaults) {
-  struct Case {
-    const char* text;
-    bool stop;
-  };
-  const Case cases[] = {
-      {"Clear 1 verandert niets meer: deze aanval verslaat de stack nooit.", true},
-      {"Clear 100000 verandert niets meer: met deze aanval gaat de muur nooit omlaag.", true},
-      {"Gestopt na 100000 clears: de stack is nog niet verslagen.", true},
-      {"Gestopt na 100000 clears: de muur is nog niet omlaag.", true},
-      {"Clear x verandert niets meer: deze aanval verslaat de stack nooit.", false},
-      {"Floating point overflow.", false},
-      {"'9.000' is not a valid integer value.", false},
-  };
-  for (const Case& c : cases) EXPECT_EQ(isStopMessage(QString::fromUtf8(c.text)), c.stop) << c.text;
+// A run that had to stop is a result and gets the information icon; a text
+// that is no number is a fault and gets the error icon. Both reach the one
+// error box of the window.
+TEST_F(MainWindowTest, AStoppedRunIsAResultAndAFaultAnError) {
+  for (const char* name : {"Att3", "Att6", "Att9"}) typeInto(name, QStringLiteral("0"));
+  window_->formView().clickButton("Button2");
+  typeInto("DefOp2", QStringLiteral("abc"));
+  window_->formView().clickButton("Button3");
+  QTRY_COMPARE(boxes_.size(), 2u);
+  EXPECT_EQ(boxes_[0].icon, QMessageBox::Information);
+  EXPECT_EQ(boxes_[0].text,
+            QStringLiteral("Clear 1 verandert niets meer: deze aanval verslaat de stack nooit."));
+  EXPECT_EQ(boxes_[1].icon, QMessageBox::Critical);
+  EXPECT_EQ(boxes_[1].text, QStringLiteral("'abc' is not a valid integer value."));
+  for (const Box& box : boxes_) EXPECT_EQ(box.title, QCoreApplication::applicationName());
 }
 
 TEST(QtTexts, ContextMenusSpeakDutch) {

@@ -174,7 +174,7 @@ TEST_P(Failures, LeaveTheTableAsItWas) {
   ASSERT_TRUE(compute().empty());
   const Texts before = days();
   type(GetParam().fields);
-  EXPECT_EQ(compute(), Errors{GetParam().error});
+  EXPECT_EQ(compute(), arithmeticFault(GetParam().error));
   EXPECT_EQ(days(), before);
 }
 

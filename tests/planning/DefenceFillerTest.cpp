@@ -37,7 +37,9 @@ TEST_P(DefenceFiller, FillsTheDefendersFields) {
 
   const Errors errors = fillDefence();
 
-  EXPECT_EQ(errors, *c.error ? Errors{c.error} : Errors{});
+  // A conversion error quotes the text it could not read.
+  const ErrorKind kind = *c.error == '\'' ? ErrorKind::Conversion : ErrorKind::RealArithmetic;
+  EXPECT_EQ(errors, (*c.error ? Errors{{kind, c.error}} : Errors{}));
   for (std::size_t i = 0; i < std::size(Outputs); ++i) {
     std::string expected = before[i];
     for (auto [name, value] : c.expected) {

@@ -17,7 +17,21 @@
 
 #include "form/Form1.h"
 
+namespace velmora {
+inline void PrintTo(const ErrorMessage& error, std::ostream* os) {
+  *os << (error.kind == ErrorKind::Conversion       ? "conversion"
+          : error.kind == ErrorKind::RealArithmetic ? "real arithmetic"
+                                                    : "run stopped")
+      << ": " << error.text;
+}
+}  // namespace velmora
+
 namespace velmora::test {
+
+// The one error box of a handler that a real-arithmetic fault ended.
+inline Errors arithmeticFault(std::string text) {
+  return {{ErrorKind::RealArithmetic, std::move(text)}};
+}
 
 // Edit texts to type, by control name, in order.
 using Fields = std::vector<std::pair<const char*, const char*>>;

@@ -45,10 +45,10 @@ TEST(Dispatch, KeepsWhatTheHandlerWroteBeforeTheError) {
   bool after = false;
   const Errors errors = w.dispatch([&] {
     w.setText(muur, "7");
-    throw HandlerError(DeelDoorNul);
+    throw HandlerError(ErrorKind::RealArithmetic, DeelDoorNul);
     after = true;
   });
-  EXPECT_EQ(errors, Errors{"Floating point division by zero."});
+  EXPECT_EQ(errors, (Errors{{ErrorKind::RealArithmetic, "Floating point division by zero."}}));
   EXPECT_EQ(muur.text(), "7");
   EXPECT_FALSE(after);
   EXPECT_TRUE(w.dispatch([&] { w.setText(muur, "8"); }).empty());

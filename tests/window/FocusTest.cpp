@@ -22,7 +22,7 @@ class CountingWindow : public Window {
   void bindFailingEnter(const std::string& message) {
     bindEnter("Button2", [this, message] {
       ++enters;
-      throw HandlerError(message);
+      throw HandlerError(ErrorKind::RealArithmetic, message);
     });
   }
   int clicks = 0, enters = 0, boxClicks = 0;
@@ -115,7 +115,7 @@ TEST(Press, ClicksEvenWhenTheFocusEnterRunFailed) {
   CountingWindow w;
   w.bindFailingEnter("Floating point overflow");
   const Errors errors = w.press(w.control("Button2"));
-  EXPECT_EQ(errors, Errors{"Floating point overflow."});
+  EXPECT_EQ(errors, (Errors{{ErrorKind::RealArithmetic, "Floating point overflow."}}));
   EXPECT_EQ(w.enters, 1);
   EXPECT_EQ(w.clicks, 1);
   EXPECT_EQ(focusName(w), "Button2");

@@ -16,7 +16,7 @@ class FailingWindow : public Window {
   FailingWindow() {
     const auto fail = [this] {
       setText(control("Clear3"), std::to_string(++runs));
-      throw HandlerError(Overloop);
+      throw HandlerError(ErrorKind::RealArithmetic, Overloop);
     };
     bindClick("Button2", fail);
     bindEnter("Button2", fail);

@@ -22,7 +22,7 @@ class ScreenFit : public ::testing::Test {
  protected:
   void SetUp() override {
     window_ = std::make_unique<MainWindow>(form_);
-    window_->formView().setErrorBox([](QWidget*, const QString&, const QString&) {});
+    window_->formView().setErrorBox([](QWidget*, const QString&, const ErrorMessage&) {});
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     QApplication::processEvents();
