@@ -13,11 +13,11 @@ Serves SITE_DIR on a free local port and reports, as the median of REPEATS
   - press: one default "Simuleren" after that (a mouse press on Button2: the
     model runs it twice, on focus-enter and on click), until the page has
     redrawn;
-  - worker: how long the page's analysis worker took to load (the page
-    starts one after the warm-up, ahead of need);
-  - kansen: "Kansverdeling" with 10000 runs, seed 1, at most 100 clears, from
-    Start until the table shows, on that worker (waiting for it if it has
-    not loaded yet); then once more on the same worker, its code warm;
+  - worker: how long the analysis worker took to load (the page starts one
+    as the dialog opens, while the user sets its fields);
+  - kansen: "Kansverdeling" opened from the menu, with 10000 runs, seed 1,
+    at most 100 clears, from Start, once the worker has loaded, until the
+    table shows; then once more on the same worker, its code warm;
   - bytes: what the page loaded (uncompressed bodies, and as transferred).
 """
 import socket
@@ -53,18 +53,24 @@ requestAnimationFrame(() => done([performance.now() - start,
 KANSEN = '''
 const done = arguments[arguments.length - 1];
 const field = (n) => document.getElementById("kansen-" + n);
-const dialog = document.getElementById("kansen");
-if (!dialog.open) dialog.showModal();
+if (!document.getElementById("kansen").open) document.getElementById("kansen-open").click();
 field("runs").value = "10000";
 field("seed").value = "1";
 field("max").value = "100";
-const start = performance.now();
-new MutationObserver((changes, observer) => {
-  if (!field("status").textContent.startsWith("10000 runs")) return;
-  observer.disconnect();
-  done([performance.now() - start, field("exact").textContent]);
-}).observe(field("status"), {childList: true, characterData: true, subtree: true});
-field("start").click();
+const go = () => {
+  if (document.body.dataset.workerReadyMs === undefined) {
+    setTimeout(go, 10);
+    return;
+  }
+  const start = performance.now();
+  new MutationObserver((changes, observer) => {
+    if (!field("status").textContent.startsWith("10000 runs")) return;
+    observer.disconnect();
+    done([performance.now() - start, field("exact").textContent]);
+  }).observe(field("status"), {childList: true, characterData: true, subtree: true});
+  field("start").click();
+};
+go();
 '''
 
 BYTES = '''

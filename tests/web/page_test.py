@@ -629,10 +629,13 @@ class Page(unittest.TestCase):
         # A long run, cancelled halfway: the bar starts again from 0 and stops.
         self.element('kansen-runs').send_keys(Keys.CONTROL, 'a')
         self.element('kansen-runs').send_keys('1000000')
+        self.driver.execute_script('window.seen = []')
         self.element('kansen-start').click()
-        self.assertEqual(bar.get_property('value'), 0)
         self.wait_for_progress(bar)
         self.assert_cancel_stops('kansen', bar)
+        seen = self.driver.execute_script('return window.seen')
+        self.assertEqual(seen[0], 0)
+        self.assertEqual(seen, sorted(seen))
         self.assertEqual(self.grid('kansen-table'), [['Clears', 'Runs']])
 
     def test_benodigd_leger_progress_bar(self):

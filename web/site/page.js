@@ -450,9 +450,10 @@
 
   // --- The analysis worker ---------------------------------------------------------
 
-  // One worker is kept loaded ahead of need, so a run does not wait for the
-  // model to load; a run takes it, and the worker of a finished run, its code
-  // warmed up, becomes the next spare. A cancelled run's worker is ended.
+  // A worker starts loading as an analysis dialog opens, while the user sets
+  // the fields, so Start does not wait for the model to load; a run takes it,
+  // and the worker of a finished run, its code warmed up, becomes the next
+  // spare. A cancelled run's worker is ended and a new one loads.
   let spare = null;
 
   function newWorker() {
@@ -601,7 +602,10 @@
 
   function wireKansen() {
     const d = document.getElementById('kansen');
-    document.getElementById('kansen-open').addEventListener('click', () => d.showModal());
+    document.getElementById('kansen-open').addEventListener('click', () => {
+      prepareSpare();
+      d.showModal();
+    });
     kansenField('start').addEventListener('click', kansenStart);
     kansenField('cancel').addEventListener('click', () => kansenStop('Geannuleerd.'));
     kansenField('close').addEventListener('click', () => d.close());
@@ -721,6 +725,7 @@
   function wireLeger() {
     const d = document.getElementById('leger');
     document.getElementById('leger-open').addEventListener('click', () => {
+      prepareSpare();
       if (!legerCancel) legerRefresh();
       legerCheckWindow();
       d.showModal();
@@ -773,11 +778,10 @@
     document.body.dataset.ready = 'true';
     // Once the window shows: the browser compiles the engine's code at its
     // first call, so a run on a window of its own takes that wait away from
-    // the user's first "Simuleren"; then a worker for the analyses loads.
+    // the user's first "Simuleren".
     setTimeout(() => {
       model.warmUp();
       document.body.dataset.warmAt = String(performance.now());  // for bench/web_speed.py
-      prepareSpare();
     }, 0);
   }
 
