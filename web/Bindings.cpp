@@ -88,6 +88,16 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_kansen(const char* scenario, int runs, 
 EMSCRIPTEN_KEEPALIVE const char* velmora_units() {
   return answer(window().units());
 }
+EMSCRIPTEN_KEEPALIVE const char* velmora_nodig(const char* scenario, int eenheid, int clears,
+                                               int percent, int runs, const char* seed) {
+  velmora::web::WebWindow fresh;
+  const std::string opened = fresh.openScenario(scenario, "");
+  if (opened.starts_with("{\"error\"")) return answer(opened);
+  return answer(fresh.nodig(eenheid, clears, percent, runs, seed, progressToScript()));
+}
+
+// For the page: whether the window still reads as it did for the answer of
+// "Benodigd leger", and the engine's code compiled before the first press.
 EMSCRIPTEN_KEEPALIVE void velmora_mark_nodig(int eenheid, int vast) {
   window().markNodig(eenheid, vast != 0);
 }
@@ -96,13 +106,6 @@ EMSCRIPTEN_KEEPALIVE int velmora_nodig_stale() {
 }
 EMSCRIPTEN_KEEPALIVE void velmora_warm_up() {
   velmora::web::WebWindow::warmUp();
-}
-EMSCRIPTEN_KEEPALIVE const char* velmora_nodig(const char* scenario, int eenheid, int clears,
-                                               int percent, int runs, const char* seed) {
-  velmora::web::WebWindow fresh;
-  const std::string opened = fresh.openScenario(scenario, "");
-  if (opened.starts_with("{\"error\"")) return answer(opened);
-  return answer(fresh.nodig(eenheid, clears, percent, runs, seed, progressToScript()));
 }
 
 }  // extern "C"
