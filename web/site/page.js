@@ -201,7 +201,9 @@
       }
     });
     if (rows.length === 0) thead.replaceChildren();
-    while (tbody.rows.length > Math.max(rows.length - 1, 0)) tbody.rows[tbody.rows.length - 1].remove();
+    while (tbody.rows.length > Math.max(rows.length - 1, 0)) {
+      tbody.rows[tbody.rows.length - 1].remove();
+    }
     c.rendered = rows.length;
   }
 
@@ -453,7 +455,8 @@
   // A worker starts loading as an analysis dialog opens, while the user sets
   // the fields, so Start does not wait for the model to load; a run takes it,
   // and the worker of a finished run, its code warmed up, becomes the next
-  // spare. A cancelled run's worker is ended and a new one loads.
+  // spare. A cancelled run's worker is ended, and while a dialog is open a
+  // new one loads.
   let spare = null;
 
   function newWorker() {
@@ -486,7 +489,10 @@
         spare = worker;
       } else {
         worker.terminate();
-        setTimeout(prepareSpare, 0);
+        // The next run, if the dialog stays open, need not wait either.
+        setTimeout(() => {
+          if (document.querySelector('#kansen[open], #leger[open]')) prepareSpare();
+        }, 0);
       }
     };
     worker.onmessage = (event) => {
