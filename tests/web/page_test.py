@@ -480,11 +480,23 @@ class Page(unittest.TestCase):
                         expected[fields[0]] = fields[7]
                 self.assertEqual(inputs, expected)
 
+    def axe_faults(self):
+        """What axe-core finds serious or critical on the page as it is now."""
+        self.driver.execute_script(self.axe)
+        return self.driver.execute_async_script(
+            'const done = arguments[0];'
+            'axe.run(document, {resultTypes: ["violations"]}).then('
+            '  r => done(r.violations'
+            '    .filter(v => ["serious", "critical"].includes(v.impact))'
+            '    .map(v => v.id + ": " + v.help + " " +'
+            '         v.nodes.slice(0, 5).map(n => n.target.join(" ")).join(", "))),'
+            '  e => done(["axe failed: " + e]));')
+
     def test_no_serious_accessibility_faults(self):
         if not os.path.exists(AXE):
             self.skipTest('axe-core is not installed: npm ci in tests/web')
         with open(AXE, encoding='utf-8') as f:
-            axe = f.read()
+            self.axe = f.read()
         # The default window, and one with every switch's controls and the help shown.
         every = ''.join('check %s\n' % box for box in SWITCHES)
         for fragment in ('', '#' + urllib.parse.quote(every, safe='')):
@@ -493,16 +505,21 @@ class Page(unittest.TestCase):
                 button = 'Button1' if fragment else 'Button2'
                 self.element(button).click()  # a results grid with rows
                 self.assertEqual(self.shown_boxes(), [])
-                self.driver.execute_script(axe)
-                found = self.driver.execute_async_script(
-                    'const done = arguments[0];'
-                    'axe.run(document, {resultTypes: ["violations"]}).then('
-                    '  r => done(r.violations'
-                    '    .filter(v => ["serious", "critical"].includes(v.impact))'
-                    '    .map(v => v.id + ": " + v.help + " " +'
-                    '         v.nodes.slice(0, 5).map(n => n.target.join(" ")).join(", "))),'
-                    '  e => done(["axe failed: " + e]));')
-                self.assertEqual(found, [])
+                self.assertEqual(self.axe_faults(), [])
+        # Both analysis dialogs with a result: the bar, the table, the answer
+        # and the buttons that come with them.
+        self.open()
+        self.kansen_dialog(20, 1, 10)
+        WebDriverWait(self.driver, 120).until(
+            lambda d: self.element('kansen-status').text.startswith('20 runs'))
+        self.assertEqual(self.axe_faults(), [])
+        self.element('kansen-close').click()
+        self.element('leger-open').click()
+        self.element('leger-start').click()
+        WebDriverWait(self.driver, 120).until(
+            lambda d: self.element('leger-status').text == 'Klaar.')
+        self.assertTrue(self.element('leger-overnemen').is_enabled())
+        self.assertEqual(self.axe_faults(), [])
 
     # --- analysis -------------------------------------------------------------------
 
