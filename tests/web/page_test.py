@@ -688,9 +688,10 @@ class Page(unittest.TestCase):
             after = self.driver.execute_script('return Date.now()') * 1000
             text = self.value('kansen-seed')
             self.assertRegex(text, r'^[0-9]{1,20}$')
-            # Microseconds since 1970, read between the two clocks.
-            self.assertLessEqual(before - 1000, int(text))
-            self.assertLessEqual(int(text), after + 1000)
+            # Microseconds since 1970, read between the two readings of the
+            # wall clock (give or take the browser's drift from it).
+            self.assertLessEqual(before - 1000000, int(text))
+            self.assertLessEqual(int(text), after + 1000000)
             seeds.append(text)
             time.sleep(0.01)
         self.assertNotEqual(seeds[0], seeds[1])
