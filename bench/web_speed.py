@@ -6,10 +6,18 @@
 Serves SITE_DIR on a free local port and reports, as the median of REPEATS
 (5) fresh page loads:
   - load: navigation start to the usable form (the page's window built);
-  - press: one default "Simuleren" (a mouse press on Button2: the model runs
-    it twice, on focus-enter and on click), until the page has redrawn;
-  - kansen: "Kansverdeling" with 10000 runs, seed 1, at most 100 clears, from
-    Start until the table shows (the worker's start included);
+  - warm: navigation start until the page has run the engine once on a
+    window of its own, which it does right after the form shows, so that
+    the browser's compiling of the engine's code does not fall on the first
+    press;
+  - press: one default "Simuleren" after that (a mouse press on Button2: the
+    model runs it twice, on focus-enter and on click), until the page has
+    redrawn;
+  - worker: how long the analysis worker took to load (the page starts one
+    as the dialog opens, while the user sets its fields);
+  - kansen: "Kansverdeling" opened from the menu, with 10000 runs, seed 1,
+    at most 100 clears, from Start, once the worker has loaded, until the
+    table shows; then once more on the same worker, its code warm;
   - bytes: what the page loaded (uncompressed bodies, and as transferred).
 """
 import socket
@@ -26,7 +34,8 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 LOAD = '''
 const nav = performance.getEntriesByType("navigation")[0];
-return Number(document.body.dataset.readyAt) - nav.startTime;
+return [Number(document.body.dataset.readyAt) - nav.startTime,
+        Number(document.body.dataset.warmAt) - nav.startTime];
 '''
 
 # The press as the browser delivers it, timed inside the page up to the
@@ -44,17 +53,24 @@ requestAnimationFrame(() => done([performance.now() - start,
 KANSEN = '''
 const done = arguments[arguments.length - 1];
 const field = (n) => document.getElementById("kansen-" + n);
-document.getElementById("kansen").showModal();
+if (!document.getElementById("kansen").open) document.getElementById("kansen-open").click();
 field("runs").value = "10000";
 field("seed").value = "1";
 field("max").value = "100";
-const start = performance.now();
-new MutationObserver((changes, observer) => {
-  if (!field("status").textContent.startsWith("10000 runs")) return;
-  observer.disconnect();
-  done([performance.now() - start, field("exact").textContent]);
-}).observe(field("status"), {childList: true, characterData: true, subtree: true});
-field("start").click();
+const go = () => {
+  if (document.body.dataset.workerReadyMs === undefined) {
+    setTimeout(go, 10);
+    return;
+  }
+  const start = performance.now();
+  new MutationObserver((changes, observer) => {
+    if (!field("status").textContent.startsWith("10000 runs")) return;
+    observer.disconnect();
+    done([performance.now() - start, field("exact").textContent]);
+  }).observe(field("status"), {childList: true, characterData: true, subtree: true});
+  field("start").click();
+};
+go();
 '''
 
 BYTES = '''
@@ -95,21 +111,25 @@ def main():
         options.add_argument(flag)
     driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
     driver.set_script_timeout(600)
-    loads, presses, kansen = [], [], []
+    loads, warms, presses, kansen = [], [], [], []
     try:
         for _ in range(repeats):
             driver.execute_cdp_cmd('Network.enable', {})
             driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
             driver.get('about:blank')
             driver.get(url)
-            WebDriverWait(driver, 60).until(
-                lambda d: d.execute_script('return document.body.dataset.ready === "true"'))
-            loads.append(driver.execute_script(LOAD))
+            WebDriverWait(driver, 60, poll_frequency=0.01).until(
+                lambda d: d.execute_script('return document.body.dataset.warmAt !== undefined'))
+            load, warm = driver.execute_script(LOAD)
+            loads.append(load)
+            warms.append(warm)
             ms, clear3 = driver.execute_async_script(PRESS)
             presses.append(ms)
             files = driver.execute_script(BYTES)
-        ms, exact = driver.execute_async_script(KANSEN)
-        kansen.append(ms)
+        for _ in range(2):
+            ms, exact = driver.execute_async_script(KANSEN)
+            kansen.append(ms)
+        worker = driver.execute_script('return Number(document.body.dataset.workerReadyMs)')
     finally:
         driver.quit()
         server.terminate()
@@ -118,9 +138,12 @@ def main():
 
     print('page load to usable form: %.0f ms (median of %d; %s)'
           % (statistics.median(loads), repeats, ', '.join('%.0f' % v for v in loads)))
-    print('one default Simuleren:    %.1f ms (median of %d; Clear3 shows %s)'
-          % (statistics.median(presses), repeats, clear3))
-    print('kansen 10000 1 100:       %.0f ms (once; %s)' % (kansen[0], exact))
+    print('engine warm:              %.0f ms (median of %d; %s)'
+          % (statistics.median(warms), repeats, ', '.join('%.0f' % v for v in warms)))
+    print('one default Simuleren:    %.1f ms (median of %d; %s; Clear3 shows %s)'
+          % (statistics.median(presses), repeats, ', '.join('%.1f' % v for v in presses), clear3))
+    print('analysis worker loaded:   %.0f ms' % worker)
+    print('kansen 10000 1 100:       %.0f ms, again %.0f ms (%s)' % (kansen[0], kansen[1], exact))
     print('bytes loaded:')
     for name, body, transferred in files:
         print('  %9d  %9d  %s' % (body, transferred, name.rsplit('/', 1)[-1]))

@@ -11,6 +11,21 @@
 
 namespace {
 
+// The share done of the worker's run, in thousandths, to the worker's script
+// (Module.onProgress), only when it has moved on since the last.
+EM_JS(void, velmora_post_progress, (int promille), {
+  if (Module["onProgress"]) Module["onProgress"](promille);
+});
+
+velmora::web::WebWindow::Progress progressToScript() {
+  return [shown = -1](double share) mutable {
+    const int promille = static_cast<int>(share * 1000);
+    if (promille == shown) return;
+    shown = promille;
+    velmora_post_progress(promille);
+  };
+}
+
 velmora::web::WebWindow& window() {
   static velmora::web::WebWindow one;
   return one;
@@ -67,7 +82,7 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_kansen(const char* scenario, int runs, 
   velmora::web::WebWindow fresh;
   const std::string opened = fresh.openScenario(scenario, "");
   if (opened.starts_with("{\"error\"")) return answer(opened);
-  return answer(fresh.kansen(runs, seed, max));
+  return answer(fresh.kansen(runs, seed, max, progressToScript()));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* velmora_units() {
@@ -78,7 +93,19 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_nodig(const char* scenario, int eenheid
   velmora::web::WebWindow fresh;
   const std::string opened = fresh.openScenario(scenario, "");
   if (opened.starts_with("{\"error\"")) return answer(opened);
-  return answer(fresh.nodig(eenheid, clears, percent, runs, seed));
+  return answer(fresh.nodig(eenheid, clears, percent, runs, seed, progressToScript()));
+}
+
+// For the page: whether the window still reads as it did for the answer of
+// "Benodigd leger", and the engine's code compiled before the first press.
+EMSCRIPTEN_KEEPALIVE void velmora_mark_nodig(int eenheid, int vast) {
+  window().markNodig(eenheid, vast != 0);
+}
+EMSCRIPTEN_KEEPALIVE int velmora_nodig_stale() {
+  return window().nodigStale() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE void velmora_warm_up() {
+  velmora::web::WebWindow::warmUp();
 }
 
 }  // extern "C"

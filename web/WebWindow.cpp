@@ -236,7 +236,7 @@ std::string WebWindow::resultsText() {
   return ResultatenTekst(form_);
 }
 
-std::string WebWindow::kansen(int runs, const std::string& seed, int max) {
+std::string WebWindow::kansen(int runs, const std::string& seed, int max, Progress progress) {
   KansenVraag vraag;
   const std::optional<std::uint64_t> decimal = decimalSeed(seed);
   if (!decimal || runs < 1 || static_cast<std::uint32_t>(runs) > MaxAnalyseRuns || max < 1 ||
@@ -246,9 +246,11 @@ std::string WebWindow::kansen(int runs, const std::string& seed, int max) {
   vraag.seed = *decimal;
   vraag.runs = static_cast<std::uint32_t>(runs);
   vraag.max = max;
+  RunControl control;
+  control.progress = std::move(progress);
   std::optional<KansenUitkomst> uit;
   const Errors errors =
-      form_.dispatch([&] { uit = velmora::kansen(analyseInput(form_), vraag, RunControl{}); });
+      form_.dispatch([&] { uit = velmora::kansen(analyseInput(form_), vraag, control); });
   Json json;
   json.beginObject();
   if (!errors.empty() || !uit) {
@@ -288,7 +290,7 @@ std::string WebWindow::units() {
 }
 
 std::string WebWindow::nodig(int eenheid, int clears, int percent, int runs,
-                             const std::string& seed) {
+                             const std::string& seed, Progress progress) {
   NodigVraag vraag;
   if (eenheid < 1 || eenheid > AantalEenheden || clears < 1 || clears > MaxAnalyseClears) {
     return errorObject("Eenheid of clears buiten hun grenzen.");
@@ -303,11 +305,13 @@ std::string WebWindow::nodig(int eenheid, int clears, int percent, int runs,
     }
     vraag.zekerheid = NodigVraag::Zekerheid{percent, static_cast<std::uint32_t>(runs), *decimal};
   }
+  RunControl control;
+  control.progress = std::move(progress);
   std::optional<NodigUitkomst> uit;
   const Errors errors = form_.dispatch([&] {
     const BattleInput input = analyseInput(form_);
     if (!vraag.zekerheid) vraag.geluk = vasteGeluk(form_);
-    uit = velmora::nodig(input, vraag, RunControl{});
+    uit = velmora::nodig(input, vraag, control);
   });
   Json json;
   json.beginObject();
@@ -320,6 +324,37 @@ std::string WebWindow::nodig(int eenheid, int clears, int percent, int runs,
   }
   json.endObject();
   return json.text();
+}
+
+std::optional<WebWindow::Gelezen> WebWindow::readNodig(int eenheid, bool vast) {
+  if (eenheid < 1 || eenheid > AantalEenheden) return std::nullopt;
+  Gelezen gelezen;
+  try {
+    gelezen.input = analyseInput(form_);
+  } catch (const HandlerError&) {
+    return std::nullopt;
+  }
+  gelezen.input.att[static_cast<std::size_t>(eenheid)] = 0;
+  if (vast) gelezen.geluk = vasteGeluk(form_);
+  return gelezen;
+}
+
+void WebWindow::markNodig(int eenheid, bool vast) {
+  nodigEenheid_ = eenheid;
+  nodigVast_ = vast;
+  nodigGelezen_ = readNodig(eenheid, vast);
+}
+
+bool WebWindow::nodigStale() {
+  if (!nodigGelezen_) return true;
+  const std::optional<Gelezen> nu = readNodig(nodigEenheid_, nodigVast_);
+  return !nu || !(*nu == *nodigGelezen_);
+}
+
+void WebWindow::warmUp() {
+  WebWindow scratch;
+  const Control& button = scratch.form_.control("Button2");
+  scratch.press(static_cast<int>(scratch.form_.indexOf(button)));
 }
 
 }  // namespace velmora::web

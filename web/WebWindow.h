@@ -8,8 +8,11 @@
 //      └──── {changes, focus, errors, hints} <── takeChanges() <───┘
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
+#include "analysis/Analysis.h"
 #include "form/Form1.h"
 
 namespace velmora::web {
@@ -48,7 +51,9 @@ class WebWindow {
   // {"perClears": […], "meer", "percentielen": [k or null, …], "exact1"
   // (thousandths), "exact2" (millionths)}. The seed is a decimal text (up to
   // 2^64 - 1, more than a script number holds).
-  std::string kansen(int runs, const std::string& seed, int max);
+  // `progress` hears the share done, 0 to 1, now and then.
+  using Progress = std::function<void(double)>;
+  std::string kansen(int runs, const std::string& seed, int max, Progress progress = {});
 
   // "Benodigd leger": the attacker units whose column is shown, as
   // [{"eenheid": u, "name": "Bijl"}, …].
@@ -57,13 +62,40 @@ class WebWindow {
   // when `percent` is 0, else `runs` runs with `seed` of which at least
   // `percent` percent must end within `clears`. {"aantal": n or null}, or
   // {"errors": […]} as for kansen.
-  std::string nodig(int eenheid, int clears, int percent, int runs, const std::string& seed);
+  std::string nodig(int eenheid, int clears, int percent, int runs, const std::string& seed,
+                    Progress progress = {});
+
+  // What an answer of `nodig` was worked out from: markNodig notes the
+  // window's input as a run of unit `eenheid` reads it (the luck as typed
+  // when `vast`), leaving out the unit's own count, which the answer does not
+  // depend on and taking it over writes; nodigStale tells whether the window
+  // reads otherwise now. A window that cannot be read is stale.
+  void markNodig(int eenheid, bool vast);
+  bool nodigStale();
+
+  // "Simuleren" once on a window of its own, thrown away: the browser
+  // compiles the engine's code at its first call, and the user's first
+  // press need not wait for that.
+  static void warmUp();
 
  private:
   Control* controlAt(int index);
   std::string update(const Errors& errors);
 
+  struct Gelezen {
+    BattleInput input;
+    VasteGeluk geluk;
+    bool operator==(const Gelezen& other) const {
+      return input == other.input && geluk.percent == other.geluk.percent &&
+             geluk.fout == other.geluk.fout;
+    }
+  };
+  std::optional<Gelezen> readNodig(int eenheid, bool vast);
+
   TForm1 form_;
+  int nodigEenheid_ = 0;
+  bool nodigVast_ = true;
+  std::optional<Gelezen> nodigGelezen_;
 };
 
 }  // namespace velmora::web

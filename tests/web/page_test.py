@@ -480,11 +480,23 @@ class Page(unittest.TestCase):
                         expected[fields[0]] = fields[7]
                 self.assertEqual(inputs, expected)
 
+    def axe_faults(self):
+        """What axe-core finds serious or critical on the page as it is now."""
+        self.driver.execute_script(self.axe)
+        return self.driver.execute_async_script(
+            'const done = arguments[0];'
+            'axe.run(document, {resultTypes: ["violations"]}).then('
+            '  r => done(r.violations'
+            '    .filter(v => ["serious", "critical"].includes(v.impact))'
+            '    .map(v => v.id + ": " + v.help + " " +'
+            '         v.nodes.slice(0, 5).map(n => n.target.join(" ")).join(", "))),'
+            '  e => done(["axe failed: " + e]));')
+
     def test_no_serious_accessibility_faults(self):
         if not os.path.exists(AXE):
             self.skipTest('axe-core is not installed: npm ci in tests/web')
         with open(AXE, encoding='utf-8') as f:
-            axe = f.read()
+            self.axe = f.read()
         # The default window, and one with every switch's controls and the help shown.
         every = ''.join('check %s\n' % box for box in SWITCHES)
         for fragment in ('', '#' + urllib.parse.quote(every, safe='')):
@@ -493,16 +505,21 @@ class Page(unittest.TestCase):
                 button = 'Button1' if fragment else 'Button2'
                 self.element(button).click()  # a results grid with rows
                 self.assertEqual(self.shown_boxes(), [])
-                self.driver.execute_script(axe)
-                found = self.driver.execute_async_script(
-                    'const done = arguments[0];'
-                    'axe.run(document, {resultTypes: ["violations"]}).then('
-                    '  r => done(r.violations'
-                    '    .filter(v => ["serious", "critical"].includes(v.impact))'
-                    '    .map(v => v.id + ": " + v.help + " " +'
-                    '         v.nodes.slice(0, 5).map(n => n.target.join(" ")).join(", "))),'
-                    '  e => done(["axe failed: " + e]));')
-                self.assertEqual(found, [])
+                self.assertEqual(self.axe_faults(), [])
+        # Both analysis dialogs with a result: the bar, the table, the answer
+        # and the buttons that come with them.
+        self.open()
+        self.kansen_dialog(20, 1, 10)
+        WebDriverWait(self.driver, 120).until(
+            lambda d: self.element('kansen-status').text.startswith('20 runs'))
+        self.assertEqual(self.axe_faults(), [])
+        self.element('kansen-close').click()
+        self.element('leger-open').click()
+        self.element('leger-start').click()
+        WebDriverWait(self.driver, 120).until(
+            lambda d: self.element('leger-status').text == 'Klaar.')
+        self.assertTrue(self.element('leger-overnemen').is_enabled())
+        self.assertEqual(self.axe_faults(), [])
 
     # --- analysis -------------------------------------------------------------------
 
@@ -579,6 +596,180 @@ class Page(unittest.TestCase):
                              'Minstens %s Bijl %s' % (count, how))
         self.assertEqual(self.inputs(), before)
 
+    # The values a dialog's progress bar takes, from the moment this is called.
+    WATCH_PROGRESS = (
+        'const bar = document.getElementById(arguments[0]);'
+        'window.seen = [];'
+        'new MutationObserver(() => window.seen.push(bar.value))'
+        '  .observe(bar, {attributes: true, attributeFilter: ["value"]});')
+
+    def assert_progress_bar(self, dialog):
+        bar = self.element(dialog + '-progress')
+        self.assertEqual(bar.tag_name, 'progress')
+        self.assertEqual(bar.accessible_name, 'Voortgang')
+        self.assertEqual(bar.get_property('max'), 1000)
+        return bar
+
+    def wait_for_progress(self, bar):
+        """Waits until a running analysis has reported a share between none and all."""
+        WebDriverWait(self.driver, 120, poll_frequency=0.02).until(
+            lambda d: 0 < bar.get_property('value') < 1000)
+
+    def assert_cancel_stops(self, dialog, bar):
+        """Annuleren ends the worker at once: the bar moves no further."""
+        self.element(dialog + '-cancel').click()
+        self.assertEqual(self.element(dialog + '-status').text, 'Geannuleerd.')
+        stopped = bar.get_property('value')
+        self.assertLess(stopped, 1000)
+        time.sleep(0.5)
+        self.assertEqual(bar.get_property('value'), stopped)
+        self.assertTrue(self.element(dialog + '-cancel').get_property('disabled'))
+
+    def test_kansverdeling_progress_bar(self):
+        self.open()
+        self.element('kansen-open').click()
+        bar = self.assert_progress_bar('kansen')
+        self.assertEqual(bar.get_property('value'), 0)
+        # A run to its end: the bar climbs from 0 to full, never back.
+        self.driver.execute_script(self.WATCH_PROGRESS, 'kansen-progress')
+        for name, value in (('runs', 20000), ('seed', 3), ('max', 100)):
+            field = self.element('kansen-' + name)
+            field.send_keys(Keys.CONTROL, 'a')
+            field.send_keys(str(value))
+        self.element('kansen-start').click()
+        WebDriverWait(self.driver, 120).until(
+            lambda d: self.element('kansen-status').text.startswith('20000 runs'))
+        seen = self.driver.execute_script('return window.seen')
+        self.assertEqual(seen[-1], 1000)
+        self.assertEqual(seen, sorted(seen))
+        self.assertTrue(any(0 < v < 1000 for v in seen), seen)
+        # A long run, cancelled halfway: the bar starts again from 0 and stops.
+        self.element('kansen-runs').send_keys(Keys.CONTROL, 'a')
+        self.element('kansen-runs').send_keys('1000000')
+        self.driver.execute_script('window.seen = []')
+        self.element('kansen-start').click()
+        self.wait_for_progress(bar)
+        self.assert_cancel_stops('kansen', bar)
+        seen = self.driver.execute_script('return window.seen')
+        self.assertEqual(seen[0], 0)
+        self.assertEqual(seen, sorted(seen))
+        self.assertEqual(self.grid('kansen-table'), [['Clears', 'Runs']])
+
+    def test_benodigd_leger_progress_bar(self):
+        self.open()
+        self.element('leger-open').click()
+        bar = self.assert_progress_bar('leger')
+        self.driver.execute_script(self.WATCH_PROGRESS, 'leger-progress')
+        self.element('leger-start').click()
+        WebDriverWait(self.driver, 120).until(
+            lambda d: self.element('leger-status').text == 'Klaar.')
+        seen = self.driver.execute_script('return window.seen')
+        self.assertEqual(seen[-1], 1000)
+        self.assertEqual(seen, sorted(seen))
+        # Many random-luck runs for every count tried, cancelled while they go.
+        self.element('leger-zeker').click()
+        for name, value in (('percent', '99'), ('runs', '1000000'), ('clears', '1')):
+            self.element('leger-' + name).send_keys(Keys.CONTROL, 'a')
+            self.element('leger-' + name).send_keys(value)
+        self.element('leger-start').click()
+        self.wait_for_progress(bar)
+        self.assert_cancel_stops('leger', bar)
+        self.assertEqual(self.element('leger-answer').text, '')
+
+    def test_nieuwe_seed_takes_the_clock(self):
+        self.open()
+        self.element('kansen-open').click()
+        button = self.element('kansen-new-seed')
+        self.assertEqual(button.text, 'Nieuwe seed')
+        seeds = []
+        for _ in range(2):
+            before = self.driver.execute_script('return Date.now()') * 1000
+            button.click()
+            after = self.driver.execute_script('return Date.now()') * 1000
+            text = self.value('kansen-seed')
+            self.assertRegex(text, r'^[0-9]{1,20}$')
+            # Microseconds since 1970, read between the two readings of the
+            # wall clock (give or take the browser's drift from it).
+            self.assertLessEqual(before - 1000000, int(text))
+            self.assertLessEqual(int(text), after + 1000000)
+            seeds.append(text)
+            time.sleep(0.01)
+        self.assertNotEqual(seeds[0], seeds[1])
+        # A run takes the seed as shown, and so can be made again.
+        for name, value in (('runs', '20'), ('max', '10')):
+            self.element('kansen-' + name).send_keys(Keys.CONTROL, 'a')
+            self.element('kansen-' + name).send_keys(value)
+        self.element('kansen-start').click()
+        WebDriverWait(self.driver, 120).until(
+            lambda d: self.element('kansen-status').text.startswith('20 runs'))
+        self.assertEqual(self.element('kansen-status').text,
+                         '20 runs, seed %s, hoogstens 10 clears per run.' % seeds[1])
+        lines = run_script('kansen 20 %s 10\n' % seeds[1]).splitlines()
+        figures = dict(l.split('\t') for l in lines[1:])
+        self.assertEqual(self.grid('kansen-table')[-1], ['> 10', figures['meer']])
+
+    def leger_run(self):
+        self.element('leger-start').click()
+        WebDriverWait(self.driver, 120).until(
+            lambda d: self.element('leger-status').text == 'Klaar.')
+
+    def test_overnemen_types_the_answer_into_the_window(self):
+        self.open()
+        self.type_into('Att3', '1')
+        self.element('leger-open').click()
+        overnemen = self.element('leger-overnemen')
+        self.assertEqual(overnemen.text, 'Overnemen in het venster')
+        self.assertFalse(overnemen.is_enabled())
+        self.leger_run()
+        count = self.element('leger-answer').get_attribute('data-aantal')
+        expected = run_script('nodig Att3 1\n').splitlines()[-1]
+        self.assertEqual(expected, 'nodig Att3 ' + count)
+        self.assertTrue(overnemen.is_enabled())
+        before = self.inputs()
+        overnemen.click()
+        # Typed as the user would: only the unit's edit changed, and the
+        # answer, which does not depend on that count, is still current.
+        before['Att3'] = count
+        self.assertEqual(self.inputs(), before)
+        self.assertFalse(self.element('leger-verouderd').is_displayed())
+        self.assertTrue(overnemen.is_enabled())
+        self.element('leger-close').click()
+        self.element('Button2').click()
+        self.assertEqual(self.value('Clear3'),
+                         run_script('set Att3 %s\npress Button2\nget Clear3\n' % count)
+                         .splitlines()[-1])
+        self.assertEqual(self.messages(), [])
+        # Another count of the unit keeps the answer current; another input
+        # makes it stale: greyed, with a note, and not to be taken over.
+        self.type_into('Att3', '5')
+        self.element('leger-open').click()
+        self.assertFalse(self.element('leger-verouderd').is_displayed())
+        self.assertTrue(overnemen.is_enabled())
+        self.element('leger-close').click()
+        self.type_into('Muur', '15')
+        self.element('leger-open').click()
+        self.assertTrue(self.element('leger-verouderd').is_displayed())
+        self.assertEqual(self.element('leger-verouderd').text,
+                         'Berekend voor een eerder venster. Start rekent het opnieuw.')
+        self.assertFalse(overnemen.is_enabled())
+        # The window as it was: current again.
+        self.element('leger-close').click()
+        self.type_into('Muur', before['Muur'])
+        self.element('leger-open').click()
+        self.assertFalse(self.element('leger-verouderd').is_displayed())
+        self.assertTrue(overnemen.is_enabled())
+
+    def test_overnemen_stays_off_without_a_count(self):
+        self.open()
+        self.element('leger-open').click()
+        overnemen = self.element('leger-overnemen')
+        # Scouts do not fight: no count of them clears the stack.
+        Select(self.element('leger-eenheid')).select_by_visible_text('Scout')
+        self.leger_run()
+        self.assertEqual(run_script('nodig Att5 1\n').splitlines()[-1], 'nodig Att5 niet haalbaar')
+        self.assertEqual(self.element('leger-answer').get_attribute('data-aantal'), '')
+        self.assertTrue(self.element('leger-answer').text.startswith('Niet haalbaar'))
+        self.assertFalse(overnemen.is_enabled())
 
 def main():
     global SITE, SCRIPT

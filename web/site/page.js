@@ -31,6 +31,9 @@
       openScenario: json(c('velmora_open_scenario', ['string', 'string'])),
       resultsText: c('velmora_results_text', []),
       units: json(c('velmora_units', [])),
+      markNodig: module.cwrap('velmora_mark_nodig', null, ['number', 'number']),
+      nodigStale: ((f) => () => f() !== 0)(module.cwrap('velmora_nodig_stale', 'number', [])),
+      warmUp: module.cwrap('velmora_warm_up', null, []),
     };
   }
 
@@ -117,31 +120,41 @@
 
   // --- Drawing what the model says ------------------------------------------
 
+  // Only what differs is written: every write, even of the same text, has
+  // the browser lay the control out again.
+  function setText(element, text) {
+    if (element.textContent !== text) element.textContent = text;
+  }
+
+  function setStyle(element, property, value) {
+    if (element.style[property] !== value) element.style[property] = value;
+  }
+
   function drawState(c, state) {
     const row = c.row;
     Object.assign(row, state);
-    c.outer.style.left = row.left + 'px';
-    c.outer.style.top = row.top + 'px';
-    c.outer.hidden = !row.visible;
+    setStyle(c.outer, 'left', row.left + 'px');
+    setStyle(c.outer, 'top', row.top + 'px');
+    if (c.outer.hidden !== !row.visible) c.outer.hidden = !row.visible;
     switch (row.kind) {
       case 'label':
-        c.outer.textContent = row.text;
+        setText(c.outer, row.text);
         break;
       case 'edit':
         // Rewriting what the user just typed would throw the caret away.
         if (c.outer.value !== row.text) c.outer.value = row.text;
-        c.outer.disabled = !row.enabled;
+        if (c.outer.disabled !== !row.enabled) c.outer.disabled = !row.enabled;
         break;
       case 'checkbox':
-        c.focusable.checked = row.checked;
-        c.outer.lastChild.textContent = row.text;
+        if (c.focusable.checked !== row.checked) c.focusable.checked = row.checked;
+        setText(c.outer.lastChild, row.text);
         break;
       case 'button':
-        c.outer.textContent = row.text;
+        setText(c.outer, row.text);
         break;
       case 'grid':
-        c.focusable.dataset.rows = row.rows;
-        c.focusable.dataset.cols = row.cols;
+        if (c.focusable.dataset.rows !== String(row.rows)) c.focusable.dataset.rows = row.rows;
+        if (c.focusable.dataset.cols !== String(row.cols)) c.focusable.dataset.cols = row.cols;
         break;
     }
   }
@@ -171,12 +184,27 @@
     c.rendered += rows.length;
   }
 
-  // The first rows at once; the rest as they scroll into view.
+  // The first rows at once; the rest as they scroll into view. A redraw
+  // keeps the rows and cells that are there and writes only the texts that
+  // differ.
   function drawGrid(c) {
-    c.focusable.tHead.replaceChildren();
-    c.focusable.tBodies[0].replaceChildren();
-    c.rendered = 0;
-    appendGridRows(c, GridRowsAtOnce);
+    const rows = model.gridRows(c.row.i, 0, GridRowsAtOnce);
+    const [thead, tbody] = [c.focusable.tHead, c.focusable.tBodies[0]];
+    rows.forEach((cells, index) => {
+      const tr = index === 0 ? thead.rows[0] : tbody.rows[index - 1];
+      if (!tr) {
+        (index === 0 ? thead : tbody).append(gridRowElement(c, cells, index));
+      } else if (tr.cells.length !== cells.length) {
+        tr.replaceWith(gridRowElement(c, cells, index));
+      } else {
+        cells.forEach((text, col) => setText(tr.cells[col], text));
+      }
+    });
+    if (rows.length === 0) thead.replaceChildren();
+    while (tbody.rows.length > Math.max(rows.length - 1, 0)) {
+      tbody.rows[tbody.rows.length - 1].remove();
+    }
+    c.rendered = rows.length;
   }
 
   function growGrid(index) {
@@ -226,6 +254,7 @@
     followFocus();
     pending.push(...update.errors);
     if (!mouseDown) showPending();
+    legerCheckWindow();
   }
 
   // --- Error boxes -------------------------------------------------------------
@@ -421,9 +450,95 @@
     window.addEventListener('hashchange', scenarioFromLink);
   }
 
-  // --- Kansverdeling, in a worker ----------------------------------------------
+  // --- The analysis worker ---------------------------------------------------------
 
-  let worker = null;
+  // A worker starts loading as an analysis dialog opens, while the user sets
+  // the fields, so Start does not wait for the model to load; a run takes it,
+  // and the worker of a finished run, its code warmed up, becomes the next
+  // spare. A cancelled run's worker is ended, and while a dialog is open a
+  // new one loads.
+  let spare = null;
+
+  function newWorker() {
+    const worker = new Worker('analysis.js');
+    const born = performance.now();
+    worker.addEventListener('message', function loaded(event) {
+      if (!event.data.ready) return;
+      worker.removeEventListener('message', loaded);
+      document.body.dataset.workerReadyMs = String(performance.now() - born);  // for the bench
+    });
+    return worker;
+  }
+
+  function prepareSpare() {
+    if (!spare) spare = newWorker();
+  }
+
+  // Runs question `q` on the spare worker: progress(thousandths) now and then,
+  // then done(answer), or failed() when the worker broke down. Returns what
+  // cancels the run; a run that is over cancels nothing.
+  function analyse(q, progress, done, failed) {
+    const worker = spare || newWorker();
+    spare = null;
+    let over = false;
+    const end = (keep) => {
+      over = true;
+      worker.onmessage = null;
+      worker.onerror = null;
+      if (keep && !spare) {
+        spare = worker;
+      } else {
+        worker.terminate();
+        // The next run, if the dialog stays open, need not wait either.
+        setTimeout(() => {
+          if (document.querySelector('#kansen[open], #leger[open]')) prepareSpare();
+        }, 0);
+      }
+    };
+    worker.onmessage = (event) => {
+      const m = event.data;
+      if (over) return;
+      if (m.progress !== undefined) {
+        progress(m.progress);
+      } else if (m.answer !== undefined) {
+        end(true);
+        done(m.answer);
+      } else if (m.failed !== undefined) {
+        end(false);
+        failed();
+      }
+    };
+    worker.onerror = () => {
+      if (over) return;
+      end(false);
+      failed();
+    };
+    worker.postMessage(q);
+    return () => {
+      if (!over) end(false);
+    };
+  }
+
+  // The bar under a dialog's buttons, in thousandths as on the desktop: from
+  // 0 at a start, full at a result, left where it was at a cancel.
+  function showProgress(bar, promille) {
+    bar.value = promille;
+  }
+
+  function showErrors(answer) {
+    const errors = answer.errors || [{ text: answer.error, stop: false }];
+    for (const e of errors) showMessage(e.text, e.stop ? 'information' : 'critical');
+  }
+
+  // A seed from the clock in microseconds, as the desktop's "Nieuwe seed":
+  // other runs at every press, and short enough to note down.
+  function clockSeed() {
+    return String(BigInt(Math.floor((performance.timeOrigin + performance.now()) * 1000)));
+  }
+
+  // --- Kansverdeling ---------------------------------------------------------------
+
+  let kansenCancel = null;
 
   function kansenField(name) {
     return document.getElementById('kansen-' + name);
@@ -432,12 +547,11 @@
   function kansenRunning(running) {
     kansenField('start').disabled = running;
     kansenField('cancel').disabled = !running;
-    kansenField('progress').hidden = !running;
   }
 
   function kansenStop(status) {
-    if (worker) worker.terminate();
-    worker = null;
+    if (kansenCancel) kansenCancel();
+    kansenCancel = null;
     kansenRunning(false);
     kansenField('status').textContent = status;
   }
@@ -445,11 +559,11 @@
   function kansenShow(answer, runs, seed, max) {
     if (answer.error !== undefined || answer.errors !== undefined) {
       kansenStop('Gestopt met een fout.');
-      const errors = answer.errors || [{ text: answer.error, stop: false }];
-      for (const e of errors) showMessage(e.text, e.stop ? 'information' : 'critical');
+      showErrors(answer);
       return;
     }
     kansenStop(runs + ' runs, seed ' + seed + ', hoogstens ' + max + ' clears per run.');
+    showProgress(kansenField('progress'), 1000);
     const rows = answer.perClears.map((count, k) => [String(k + 1), String(count)]);
     rows.push(['> ' + max, String(answer.meer)]);
     kansenField('table').tBodies[0].replaceChildren(...rows.map(([k, count]) => {
@@ -482,42 +596,49 @@
                        max: Number(max.value) };
     kansenStop('Bezig…');
     kansenRunning(true);
+    showProgress(kansenField('progress'), 0);
     kansenField('table').tBodies[0].replaceChildren();
     kansenField('percentielen').textContent = '';
     kansenField('exact').textContent = '';
-    worker = new Worker('analysis.js');
-    worker.onmessage = (event) =>
-        kansenShow(event.data, question.runs, question.seed, question.max);
-    worker.onerror = () => kansenStop('Gestopt met een fout.');
-    worker.postMessage(question);
+    kansenCancel = analyse(
+        question, (promille) => showProgress(kansenField('progress'), promille),
+        (answer) => kansenShow(answer, question.runs, question.seed, question.max),
+        () => kansenStop('Gestopt met een fout.'));
   }
 
   function wireKansen() {
     const d = document.getElementById('kansen');
-    document.getElementById('kansen-open').addEventListener('click', () => d.showModal());
+    document.getElementById('kansen-open').addEventListener('click', () => {
+      prepareSpare();
+      d.showModal();
+    });
     kansenField('start').addEventListener('click', kansenStart);
     kansenField('cancel').addEventListener('click', () => kansenStop('Geannuleerd.'));
     kansenField('close').addEventListener('click', () => d.close());
+    kansenField('new-seed').addEventListener('click', () => {
+      kansenField('seed').value = clockSeed();
+    });
     d.addEventListener('close', () => {
-      if (worker) kansenStop('Geannuleerd.');
+      if (kansenCancel) kansenStop('Geannuleerd.');
       followFocus();
     });
   }
 
-  // --- Benodigd leger, in a worker ---------------------------------------------
+  // --- Benodigd leger ----------------------------------------------------------------
 
-  let legerWorker = null;
+  let legerCancel = null;
+  let legerAantal = null;  // the count of the answer shown, while it can be taken over
+  let legerEenheid = 0;    // the unit it counts
 
   function legerField(name) {
     return document.getElementById('leger-' + name);
   }
 
   function legerStop(status) {
-    if (legerWorker) legerWorker.terminate();
-    legerWorker = null;
+    if (legerCancel) legerCancel();
+    legerCancel = null;
     legerField('start').disabled = false;
     legerField('cancel').disabled = true;
-    legerField('progress').hidden = true;
     legerField('status').textContent = status;
   }
 
@@ -532,14 +653,33 @@
     legerField('vast-text').textContent = 'Vast geluk, zoals getypt: ' + luck.row.text;
   }
 
+  // An answer for a window that now reads otherwise stays, greyed, with a
+  // note, and cannot be taken over; the count of the unit itself does not
+  // count, so taking an answer over keeps it current.
+  function legerCheckWindow() {
+    if (legerEenheid === 0) return;
+    const stale = model.nodigStale();
+    legerField('verouderd').hidden = !stale;
+    legerField('answer').classList.toggle('stale', stale);
+    legerField('overnemen').disabled = stale || legerAantal === null;
+  }
+
+  function legerForget() {
+    legerAantal = null;
+    legerEenheid = 0;
+    legerField('verouderd').hidden = true;
+    legerField('answer').classList.remove('stale');
+    legerField('overnemen').disabled = true;
+  }
+
   function legerShow(answer, q, luck) {
     if (answer.error !== undefined || answer.errors !== undefined) {
       legerStop('Gestopt met een fout.');
-      const errors = answer.errors || [{ text: answer.error, stop: false }];
-      for (const e of errors) showMessage(e.text, e.stop ? 'information' : 'critical');
+      showErrors(answer);
       return;
     }
     legerStop('Klaar.');
+    showProgress(legerField('progress'), 1000);
     const clears = q.clears === 1 ? '1 clear' : q.clears + ' clears';
     const how = q.percent
         ? clears + ' in minstens ' + q.percent + ' % van ' + q.runs + ' runs (seed ' + q.seed + ')'
@@ -548,6 +688,9 @@
         ? 'Niet haalbaar: ook 2147483647 ' + q.name + ' is niet genoeg voor ' + how + '.'
         : 'Minstens ' + answer.aantal + ' ' + q.name + ' ' + how;
     legerField('answer').dataset.aantal = answer.aantal === null ? '' : answer.aantal;
+    legerAantal = answer.aantal;
+    legerEenheid = q.eenheid;
+    legerCheckWindow();  // the window may have changed while the run went
   }
 
   function legerStart() {
@@ -567,27 +710,38 @@
     };
     const luck = controls.find((c) => c.row.name === 'Geluk1').row.text;
     legerStop('Bezig…');
+    legerForget();
+    model.markNodig(q.eenheid, zeker ? 0 : 1);
     legerField('start').disabled = true;
     legerField('cancel').disabled = false;
-    legerField('progress').hidden = false;
+    showProgress(legerField('progress'), 0);
     legerField('answer').textContent = '';
-    legerWorker = new Worker('analysis.js');
-    legerWorker.onmessage = (event) => legerShow(event.data, q, luck);
-    legerWorker.onerror = () => legerStop('Gestopt met een fout.');
-    legerWorker.postMessage(q);
+    legerCancel = analyse(
+        q, (promille) => showProgress(legerField('progress'), promille),
+        (answer) => legerShow(answer, q, luck), () => legerStop('Gestopt met een fout.'));
+  }
+
+  // The answer's count typed into the unit's attacker edit, as the user would.
+  function legerTakeOver() {
+    if (legerAantal === null || legerField('overnemen').disabled) return;
+    const edit = controls.find((c) => c.row.name === 'Att' + legerEenheid);
+    apply(model.typeText(edit.row.i, String(legerAantal)));
   }
 
   function wireLeger() {
     const d = document.getElementById('leger');
     document.getElementById('leger-open').addEventListener('click', () => {
-      if (!legerWorker) legerRefresh();
+      prepareSpare();
+      if (!legerCancel) legerRefresh();
+      legerCheckWindow();
       d.showModal();
     });
     legerField('start').addEventListener('click', legerStart);
     legerField('cancel').addEventListener('click', () => legerStop('Geannuleerd.'));
     legerField('close').addEventListener('click', () => d.close());
+    legerField('overnemen').addEventListener('click', legerTakeOver);
     d.addEventListener('close', () => {
-      if (legerWorker) legerStop('Geannuleerd.');
+      if (legerCancel) legerStop('Geannuleerd.');
       followFocus();
     });
   }
@@ -628,6 +782,13 @@
     followFocus();
     document.body.dataset.readyAt = String(performance.now());  // for bench/web_speed.py
     document.body.dataset.ready = 'true';
+    // Once the window shows: the browser compiles the engine's code at its
+    // first call, so a run on a window of its own takes that wait away from
+    // the user's first "Simuleren".
+    setTimeout(() => {
+      model.warmUp();
+      document.body.dataset.warmAt = String(performance.now());  // for bench/web_speed.py
+    }, 0);
   }
 
   start().catch((e) => {
