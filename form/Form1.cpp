@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "form/FormTable.h"
+
 namespace velmora {
 namespace {
 
@@ -22,13 +24,17 @@ std::uint64_t clockNanoseconds() {
 
 }  // namespace
 
-TForm1::TForm1() : randomGeluk_(control("CheckBox7")), geluk1_(control("Geluk1")) {
+TForm1::TForm1()
+    : Window(formLayout()), randomGeluk_(control("CheckBox7")), geluk1_(control("Geluk1")) {
   bindHandlers();
   findRows();
 }
 
 TForm1::TForm1(std::uint64_t seed)
-    : randomGeluk_(control("CheckBox7")), geluk1_(control("Geluk1")), seed_(seed) {
+    : Window(formLayout()),
+      randomGeluk_(control("CheckBox7")),
+      geluk1_(control("Geluk1")),
+      seed_(seed) {
   bindHandlers();
   findRows();
 }

@@ -1,6 +1,6 @@
-// The window model: the main window as a table of named controls, with no GUI
-// toolkit. The logic reads and writes controls only through this class; a
-// front end draws it and feeds it the user's typing, clicks and focus moves.
+// The window model: a form of named controls, built from a layout table, with
+// no GUI toolkit. The logic reads and writes controls only through this class;
+// a front end draws it and feeds it the user's typing, clicks and focus moves.
 #pragma once
 
 #include <cstdint>
@@ -60,6 +60,8 @@ class Control {
   std::uint32_t changes_ = 0;
 };
 
+struct FormLayout;
+
 // The texts of the error boxes that one user event raised, in order.
 using Errors = std::vector<std::string>;
 
@@ -71,13 +73,14 @@ class Window {
  public:
   using Handler = std::function<void()>;
 
-  Window();
+  // The layout is read once: the window keeps no view into it.
+  explicit Window(const FormLayout& layout);
   virtual ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
   // --- Lookup ----------------------------------------------------------------
-  // All controls in form order (136, the two unnamed labels included).
+  // All controls in layout order, unnamed captions included.
   std::size_t controlCount() const;
   Control& controlAt(std::size_t index);
   const Control& controlAt(std::size_t index) const;
@@ -121,7 +124,7 @@ class Window {
   void bindEnter(std::string_view name, Handler handler);
 
  private:
-  void buildForm();
+  void buildForm(const FormLayout& layout);
   void markChanged(Control& control, std::uint32_t what);
   void moveFocus(Control& control);
   Errors step(int direction);  // tab (+1) or backtab (-1)
