@@ -28,7 +28,7 @@ constexpr std::array<ControlRow, 5> Rows{{
 constexpr std::array<GridRow, 1> Grids{{{"Grid", 2, 4, ColWidths, RowHeights}}};
 constexpr std::array<MemoRow, 1> Memos{{{"Notes", Lines}}};
 
-TEST(Layout, RowsBecomeTheControlsInOrder) {
+TEST(WindowLayout, RowsBecomeTheControlsInOrder) {
   const Window w(FormLayout{Rows, Grids, Memos});
   ASSERT_EQ(w.controlCount(), Rows.size());
   const Control& count = w.controlAt(2);
@@ -46,7 +46,7 @@ TEST(Layout, RowsBecomeTheControlsInOrder) {
   EXPECT_EQ(w.controlAt(1).text(), "unnamed");
 }
 
-TEST(Layout, GridsTakeTheirSizesAndTheFirstFocusableControlTheFocus) {
+TEST(WindowLayout, GridsTakeTheirSizesAndTheFirstFocusableControlTheFocus) {
   Window w(FormLayout{Rows, Grids, {}});
   const StringGrid* grid = w.control("Grid").grid();
   ASSERT_NE(grid, nullptr);
@@ -59,7 +59,7 @@ TEST(Layout, GridsTakeTheirSizesAndTheFirstFocusableControlTheFocus) {
   EXPECT_EQ(w.focus()->name(), "Grid");
 }
 
-TEST(Layout, MemosTakeTheLinesOfTheirOwnRow) {
+TEST(WindowLayout, MemosTakeTheLinesOfTheirOwnRow) {
   constexpr std::array<ControlRow, 2> rows{{
       {"Other", ControlKind::Memo, 0, 0, 10, 10, "", StateVisible, -1},
       {"Notes", ControlKind::Memo, 0, 0, 10, 10, "", StateVisible, -1},
@@ -69,7 +69,7 @@ TEST(Layout, MemosTakeTheLinesOfTheirOwnRow) {
   EXPECT_EQ(w.controlAt(1).lines(), (std::vector<std::string>{"first", ""}));
 }
 
-TEST(Layout, MoreControlsThanTheNameTableHoldsAreRefused) {
+TEST(WindowLayout, MoreControlsThanTheNameTableHoldsAreRefused) {
   const std::vector<std::string> names = [] {
     std::vector<std::string> all;
     for (int i = 0; i < 257; ++i) all.push_back("Edit" + std::to_string(i));
