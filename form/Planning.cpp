@@ -14,8 +14,8 @@ void TForm1::BouwTijdenBerekenen() {
   TroepenInLezen("Att", AttTroepen);
   TroepenInLezen("Def", DefTroepen);
   StackGrootte = BoerderijSom(DefTroepen);
-  AantalDorpen = DorpenRegel.lees(control("AantalDorp").text()).waarde;
-  const double snelheid = SnelheidRegel.lees(control("Snelheid").text()).waarde;
+  AantalDorpen = DorpenRule.read(control("AantalDorp").text()).value;
+  const double snelheid = SnelheidRule.read(control("Snelheid").text()).value;
   // Every figure is known before the first cell changes, so a figure that
   // cannot be worked out leaves the table as it was.
   const BouwTijden b = BouwTijdenVan(AttTroepen, DefTroepen, AantalDorpen, snelheid);
@@ -53,10 +53,10 @@ void TForm1::Button3Click() {
     BoerderijLevel = parseIntegerStrict(control("Boer").text());
     BoerderijLimiet = i32::mul(BoerderijLevel, LimietPerLevel);
     AantalDorpen = DorpenVoorLimiet(BoerderijLimiet,
-                                    BoerPercRegel.lees(control("BoerPerc").text()).waarde, plaats);
+                                    BoerPercRule.read(control("BoerPerc").text()).value, plaats);
     setText(control("AantalDorp"), formatReal(AantalDorpen));
   } else {
-    AantalDorpen = DorpenRegel.lees(control("AantalDorp").text()).waarde;
+    AantalDorpen = DorpenRule.read(control("AantalDorp").text()).value;
   }
 
   const Opbouw totaal = OpbouwTotaal(opbouw, AantalDorpen);
