@@ -46,7 +46,7 @@ struct Window::Impl {
   }
 
   const Control* find(std::string_view name) const {
-    if (name.empty()) return nullptr;  // the two side captions have no name
+    if (name.empty()) return nullptr;  // an unnamed caption is never looked up
     for (std::size_t slot = hash(name) & (TableSize - 1);; slot = (slot + 1) & (TableSize - 1)) {
       const std::int16_t i = table[slot];
       if (i < 0) return nullptr;

@@ -30,7 +30,7 @@ enum ChangeFlag : std::uint32_t {
 
 class Control {
  public:
-  const std::string& name() const { return name_; }  // empty for the two unnamed labels
+  const std::string& name() const { return name_; }  // may be empty for a caption
   ControlKind kind() const { return kind_; }
   int left() const { return left_; }
   int top() const { return top_; }
@@ -88,7 +88,7 @@ class Window {
   Control* findControl(std::string_view name);  // nullptr when unknown
   const Control* findControl(std::string_view name) const;
   Control& control(std::string_view name);                // std::out_of_range for an unknown name
-  Control& control(std::string_view prefix, int number);  // "Att", 5 gives Att5
+  Control& control(std::string_view prefix, int number);  // "Edit", 5 gives Edit5
 
   // --- Operations the logic performs ------------------------------------------
   void setText(Control& control, std::string_view text);
