@@ -47,16 +47,16 @@ inline constexpr int MaxAnalyseClears = 100000;
 inline constexpr std::array<int, 4> KansenPercentielen{50, 90, 95, 99};
 
 // The 501 lucks a draw can give, -25.0 to 25.0 in tenths.
-inline constexpr int AantalGelukken = 501;
+inline constexpr int LuckCount = 501;
 // The luck of v tenths: the double nearest to v / 10.
-inline double gelukVanTienden(int tienden) {
-  return tienden / 10.0;
+inline double luckOfTenths(int tenths) {
+  return tenths / 10.0;
 }
 // A draw gives the two ends half as often as every luck between.
-inline int gelukGewicht(int tienden) {
-  return tienden == -250 || tienden == 250 ? 1 : 2;
+inline int luckWeight(int tenths) {
+  return tenths == -250 || tenths == 250 ? 1 : 2;
 }
-inline constexpr int GewichtTotaal = 1000;
+inline constexpr int WeightTotal = 1000;
 
 struct KansenVraag {
   std::uint32_t runs = 10000;
@@ -123,7 +123,11 @@ std::optional<bool> nodigOk(const BattleInput& input, const NodigVraag& vraag,
 
 // --- Pieces of a run, for tests and benchmarks ---------------------------------
 
-// The clears after which a run from `begun` (as beginRun left it) ended, or 0
+// The state every run starts from: the armies settled as beginRun does it,
+// once for all runs. Raises what settling raises.
+BattleState begunRun(const BattleInput& input);
+
+// The clears after which a run from `begun` (as begunRun left it) ended, or 0
 // when it did not end within `max`. Throws RunCancelled when asked to stop.
 struct RunCancelled {};
 int clearsUntilEnd(const BattleInput& input, const BattleState& begun, LuckSource& luck, int max,

@@ -5,27 +5,14 @@
 #include <cstdint>
 
 #include "battle/Engine.h"
+#include "numbers/SplitMix64.h"
 
 namespace velmora {
-
-inline constexpr std::uint64_t SplitMixStap = 0x9E3779B97F4A7C15ull;
-
-// The output function of SplitMix64 for a state that has just been stepped.
-constexpr std::uint64_t splitMixUit(std::uint64_t z) {
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
-}
-
-constexpr std::uint64_t splitMixNext(std::uint64_t& state) {
-  state += SplitMixStap;
-  return splitMixUit(state);
-}
 
 // Run i starts at the (i+1)-th value of the master stream that starts at the
 // seed. The master state only ever adds the step, so run i jumps there at once.
 constexpr std::uint64_t runStart(std::uint64_t seed, std::uint64_t run) {
-  return splitMixUit(seed + (run + 1) * SplitMixStap);
+  return splitMixOutput(seed + (run + 1) * SplitMixStep);
 }
 
 // The luck in percent of a draw x: the top 53 bits as a fraction r in [0, 1),

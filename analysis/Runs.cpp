@@ -20,15 +20,22 @@ unsigned threadCount(const RunControl& control) {
   return platform::hardwareThreads();
 }
 
+BattleState begunRun(const BattleInput& input) {
+  BattleState state;
+  ClearObserver nobody;  // the analysis watches nothing
+  beginRun(input, state, nobody);
+  return state;
+}
+
 int clearsUntilEnd(const BattleInput& input, const BattleState& begun, LuckSource& luck, int max,
                    const RunControl& control) {
-  ClearObserver niemand;  // the analysis watches nothing
+  ClearObserver nobody;  // the analysis watches nothing
   BattleState state = begun;
   // A long run looks at the cancel flag now and then, not at every clear.
-  constexpr int Kijken = 1024;
+  constexpr int CancelCheckEvery = 1024;
   for (int clear = 1; clear <= max; ++clear) {
-    if (clear % Kijken == 0 && control.cancelled()) throw RunCancelled{};
-    if (fightClear(input, state, luck, niemand) == 0) return clear;
+    if (clear % CancelCheckEvery == 0 && control.cancelled()) throw RunCancelled{};
+    if (fightClear(input, state, luck, nobody) == 0) return clear;
   }
   return 0;
 }

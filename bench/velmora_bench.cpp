@@ -93,13 +93,12 @@ BENCHMARK(BM_TroepenInvullen);
 void BM_EngineClears(benchmark::State& state) {
   TForm1 form(1);
   const BattleInput input = analyseInput(form);
-  BattleState begun;
-  ClearObserver niemand;
-  beginRun(input, begun, niemand);
+  const BattleState begun = begunRun(input);
+  ClearObserver nobody;
   RunLuck luck(runStart(1, 0));
   BattleState run = begun;
   for (auto _ : state) {
-    if (fightClear(input, run, luck, niemand) == 0) run = begun;
+    if (fightClear(input, run, luck, nobody) == 0) run = begun;
   }
   state.SetItemsProcessed(state.iterations());
   state.SetLabel("items = clears");

@@ -166,45 +166,4 @@ void drawChecked(QWidget* widget, const Control& control) {
   if (auto* box = qobject_cast<QCheckBox*>(widget)) box->setChecked(control.checked());
 }
 
-namespace {
-
-// How far the label sits from the control: beside it on the same row, or
-// above it in the same column; -1 when it is neither.
-int captionDistance(const Control& label, const Control& control) {
-  const int right = label.left() + label.width();
-  if (std::abs(label.top() - control.top()) <= 5 && right <= control.left() + 2 &&
-      control.left() - right < 80) {
-    return control.left() - right;
-  }
-  if (std::abs(label.left() - control.left()) <= 3 && label.top() < control.top() &&
-      control.top() - label.top() <= 60) {
-    return control.top() - label.top();
-  }
-  return -1;
-}
-
-}  // namespace
-
-QString captionOf(const Window& window, const Control& control) {
-  const Control* best = nullptr;
-  int bestDistance = 0;
-  bool bestSameVisibility = false;
-  for (std::size_t i = 0; i < window.controlCount(); ++i) {
-    const Control& label = window.controlAt(i);
-    if (label.kind() != ControlKind::Label) continue;
-    const int distance = captionDistance(label, control);
-    if (distance < 0) continue;
-    // Hidden columns share their places with shown ones: a caption shows and
-    // hides with its control.
-    const bool sameVisibility = label.visible() == control.visible();
-    if (best == nullptr || (sameVisibility && !bestSameVisibility) ||
-        (sameVisibility == bestSameVisibility && distance < bestDistance)) {
-      best = &label;
-      bestDistance = distance;
-      bestSameVisibility = sameVisibility;
-    }
-  }
-  return best ? toQString(best->text()) : toQString(control.name());
-}
-
 }  // namespace velmora::qt

@@ -21,8 +21,4 @@ void drawChecked(QWidget* widget, const Control& control);
 
 QString toQString(std::string_view text);
 
-// The caption a screen reader gives an edit, grid or memo: the label beside
-// it on its row, or above it in its column, as the form first lays them out.
-QString captionOf(const Window& window, const Control& control);
-
 }  // namespace velmora::qt

@@ -1,14 +1,8 @@
 // What a screen reader says of each control of the main window: a name that
 // tells the side and the meaning ("Bijl, aanvaller", "Smederij Bijl,
 // verdediger"), a description where the caption alone says too little, and
-// the label that stands beside the control (its buddy).
-//
-// Everything is derived from the form table: the caption labels as the
-// designer placed them, the numbered rows of the unit columns, and the two
-// side captions "Aanvaller:" and "Verdediger:". A handful of rules add the
-// meaning that no caption on screen carries ("leger", "verlies"). World
-// switches move and hide controls but never change what they are called, so
-// the names follow the designer's layout, not the current one.
+// the label that stands beside the control (its buddy). All three are
+// columns of the form table.
 #pragma once
 
 #include <string>
@@ -23,6 +17,7 @@ struct AccessibleText {
   std::string buddy;        // name of the label beside or above the control, or empty
 };
 
+// Empty for a control that is not one of the main window's.
 AccessibleText accessibleText(const Window& window, const Control& control);
 
 // A control a screen reader lands on or reads out as a value: every kind but

@@ -2,17 +2,11 @@
 
 #include <chrono>
 
+#include "form/FormTable.h"
+#include "numbers/SplitMix64.h"
+
 namespace velmora {
 namespace {
-
-// SplitMix64: spreads neighbouring seeds (a clock, a run counter) over the
-// whole state, so two runs of one click draw unrelated luck.
-std::uint64_t mix(std::uint64_t x) {
-  x += 0x9E3779B97F4A7C15ull;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-  return x ^ (x >> 31);
-}
 
 std::uint64_t clockNanoseconds() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -22,13 +16,17 @@ std::uint64_t clockNanoseconds() {
 
 }  // namespace
 
-TForm1::TForm1() : randomGeluk_(control("CheckBox7")), geluk1_(control("Geluk1")) {
+TForm1::TForm1()
+    : Window(formLayout()), randomGeluk_(control("CheckBox7")), geluk1_(control("Geluk1")) {
   bindHandlers();
   findRows();
 }
 
 TForm1::TForm1(std::uint64_t seed)
-    : randomGeluk_(control("CheckBox7")), geluk1_(control("Geluk1")), seed_(seed) {
+    : Window(formLayout()),
+      randomGeluk_(control("CheckBox7")),
+      geluk1_(control("Geluk1")),
+      seed_(seed) {
   bindHandlers();
   findRows();
 }
@@ -80,7 +78,8 @@ void TForm1::bindHandlers() {
 void TForm1::seedRandom() {
   ++runs_;
   const std::uint64_t base = seed_ ? *seed_ : clockNanoseconds();
-  pendingSeed_ = mix(base ^ mix(runs_));
+  // Neighbouring clock readings and two runs of one click draw unrelated luck.
+  pendingSeed_ = splitMix(base ^ splitMix(runs_));
 }
 
 double TForm1::drawRandom() {

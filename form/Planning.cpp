@@ -16,8 +16,8 @@ void TForm1::BouwTijdenBerekenen() {
 }
 
 void TForm1::showBuildTimes(const TroepenArray& att, const TroepenArray& def) {
-  const double dorpen = DorpenRegel.lees(control("AantalDorp").text()).waarde;
-  const double snelheid = SnelheidRegel.lees(control("Snelheid").text()).waarde;
+  const double dorpen = DorpenRule.read(control("AantalDorp").text()).value;
+  const double snelheid = SnelheidRule.read(control("Snelheid").text()).value;
   // Every figure is known before the first cell changes, so a figure that
   // cannot be worked out leaves the table as it was.
   const BouwTijden b = BouwTijdenVan(att, def, dorpen, snelheid);
@@ -48,10 +48,10 @@ void TForm1::Button3Click() {
     const std::int32_t boerderijLevel = parseIntegerStrict(control("Boer").text());
     const std::int32_t boerderijLimiet = i32::mul(boerderijLevel, limietPerLevel);
     aantalDorpen = DorpenVoorLimiet(boerderijLimiet,
-                                    BoerPercRegel.lees(control("BoerPerc").text()).waarde, plaats);
+                                    BoerPercRule.read(control("BoerPerc").text()).value, plaats);
     setText(control("AantalDorp"), formatReal(aantalDorpen));
   } else {
-    aantalDorpen = DorpenRegel.lees(control("AantalDorp").text()).waarde;
+    aantalDorpen = DorpenRule.read(control("AantalDorp").text()).value;
   }
 
   const Opbouw totaal = OpbouwTotaal(opbouw, aantalDorpen);

@@ -10,7 +10,7 @@
 namespace velmora {
 namespace {
 
-using Regel = std::variant<GetalRegel, ReeelRegel, std::monostate>;
+using Rule = std::variant<IntegerRule, RealRule, std::monostate>;
 
 // A name that is prefix + 1..last.
 bool numbered(std::string_view name, std::string_view prefix, int last) {
@@ -24,37 +24,37 @@ bool numbered(std::string_view name, std::string_view prefix, int last) {
 
 // The rule each edit is read with; monostate for BoerPerc, whose share has a
 // rule of its own.
-std::optional<Regel> ruleOf(const Window& window, std::string_view name) {
+std::optional<Rule> ruleOf(const Window& window, std::string_view name) {
   if (numbered(name, "Att", AantalEenheden) || numbered(name, "Def", AantalEenheden)) {
-    return TroepenRegel;
+    return TroepenRule;
   }
   if (numbered(name, "TechAtt", AantalTechEenheden) ||
       numbered(name, "TechDef", AantalTechEenheden)) {
-    return TechRegel;
+    return TechRule;
   }
-  if (name == "Muur") return MuurRegel;
-  if (name == "Boer") return BoerRegel;
-  if (name == "Limiet") return LimietRegel;
-  if (name == "Moraal") return MoraalRegel;
-  if (name == "AantalDorp") return DorpenRegel;
-  if (name == "Snelheid") return SnelheidRegel;
+  if (name == "Muur") return MuurRule;
+  if (name == "Boer") return BoerRule;
+  if (name == "Limiet") return LimietRule;
+  if (name == "Moraal") return MoraalRule;
+  if (name == "AantalDorp") return DorpenRule;
+  if (name == "Snelheid") return SnelheidRule;
   if (name == "BoerPerc") return std::monostate{};
   if (name == "Geluk1") {
     const Control* random = window.findControl("CheckBox7");
     if (random != nullptr && random->checked()) return std::nullopt;
-    return GelukRegel;
+    return GelukRule;
   }
   return std::nullopt;
 }
 
-std::optional<ReadHint> hintOf(const Gelezen<std::int32_t>& gelezen) {
-  if (gelezen.zoalsGetypt) return std::nullopt;
-  return ReadHint{formatInteger(gelezen.waarde), {}};
+std::optional<ReadHint> hintOf(const ReadNumber<std::int32_t>& read) {
+  if (read.asTyped) return std::nullopt;
+  return ReadHint{formatInteger(read.value), {}};
 }
 
-std::optional<ReadHint> hintOf(const Gelezen<double>& gelezen, double schaal = 1) {
-  if (gelezen.zoalsGetypt) return std::nullopt;
-  return ReadHint{formatReal(gelezen.waarde * schaal), {}};
+std::optional<ReadHint> hintOf(const ReadNumber<double>& read, double scale = 1) {
+  if (read.asTyped) return std::nullopt;
+  return ReadHint{formatReal(read.value * scale), {}};
 }
 
 }  // namespace
@@ -62,13 +62,13 @@ std::optional<ReadHint> hintOf(const Gelezen<double>& gelezen, double schaal = 1
 std::optional<ReadHint> readHint(const Window& window, std::string_view name) {
   const Control* edit = window.findControl(name);
   if (edit == nullptr || edit->kind() != ControlKind::Edit) return std::nullopt;
-  const std::optional<Regel> regel = ruleOf(window, name);
-  if (!regel) return std::nullopt;
-  const std::string_view tekst = edit->text();
+  const std::optional<Rule> rule = ruleOf(window, name);
+  if (!rule) return std::nullopt;
+  const std::string_view text = edit->text();
   try {
-    if (const auto* getal = std::get_if<GetalRegel>(&*regel)) return hintOf(getal->lees(tekst));
-    if (const auto* reeel = std::get_if<ReeelRegel>(&*regel)) return hintOf(reeel->lees(tekst));
-    return hintOf(BoerderijAandeel(tekst), 100);
+    if (const auto* integer = std::get_if<IntegerRule>(&*rule)) return hintOf(integer->read(text));
+    if (const auto* real = std::get_if<RealRule>(&*rule)) return hintOf(real->read(text));
+    return hintOf(BoerderijAandeel(text), 100);
   } catch (const HandlerError& error) {
     return ReadHint{{}, error.what()};
   }

@@ -17,70 +17,70 @@ namespace velmora {
 
 // A number read from a text, and whether it is the number the text spells.
 template <typename T>
-struct Gelezen {
-  T waarde;
-  bool zoalsGetypt;  // false when the text gave the default or was clamped
+struct ReadNumber {
+  T value;
+  bool asTyped;  // false when the text gave the default or was clamped
 };
 
-// An integer edit: no integer text gives `standaard`; above `hoog` becomes
-// `hoog`, then below `laag` becomes `laag`.
-struct GetalRegel {
-  std::int32_t standaard;
-  std::int32_t laag = std::numeric_limits<std::int32_t>::min();
-  std::int32_t hoog = std::numeric_limits<std::int32_t>::max();
+// An integer edit: no integer text gives `fallback`; above `high` becomes
+// `high`, then below `low` becomes `low`.
+struct IntegerRule {
+  std::int32_t fallback;
+  std::int32_t low = std::numeric_limits<std::int32_t>::min();
+  std::int32_t high = std::numeric_limits<std::int32_t>::max();
 
-  Gelezen<std::int32_t> lees(std::string_view tekst) const {
-    const std::optional<std::int32_t> getypt = parseInteger(tekst);
-    if (!getypt) return {standaard, false};
-    std::int32_t waarde = *getypt;
-    if (waarde > hoog) waarde = hoog;
-    if (waarde < laag) waarde = laag;
-    return {waarde, waarde == *getypt};
+  ReadNumber<std::int32_t> read(std::string_view text) const {
+    const std::optional<std::int32_t> typed = parseInteger(text);
+    if (!typed) return {fallback, false};
+    std::int32_t value = *typed;
+    if (value > high) value = high;
+    if (value < low) value = low;
+    return {value, value == *typed};
   }
 };
 
 // A real edit, typed with a comma or with a dot in its first six characters.
 // A typed value beyond the range of a double raises "Floating point overflow"
 // as it is kept.
-struct ReeelRegel {
-  double standaard;
-  double laag = -std::numeric_limits<double>::infinity();
-  double hoog = std::numeric_limits<double>::infinity();
+struct RealRule {
+  double fallback;
+  double low = -std::numeric_limits<double>::infinity();
+  double high = std::numeric_limits<double>::infinity();
 
-  double klem(double waarde) const {
-    if (waarde > hoog) waarde = hoog;
-    if (waarde < laag) waarde = laag;
-    return waarde;
+  double clamp(double value) const {
+    if (value > high) value = high;
+    if (value < low) value = low;
+    return value;
   }
 
-  Gelezen<double> lees(std::string_view tekst) const {
-    const std::optional<Extended> getypt = parseReal(PuntNaarKomma(tekst));
-    if (!getypt) return {standaard, false};
-    const double bewaard = real::store(*getypt);
-    const double waarde = klem(bewaard);
-    return {waarde, waarde == bewaard};
+  ReadNumber<double> read(std::string_view text) const {
+    const std::optional<Extended> typed = parseReal(PuntNaarKomma(text));
+    if (!typed) return {fallback, false};
+    const double stored = real::store(*typed);
+    const double value = clamp(stored);
+    return {value, value == stored};
   }
 };
 
-inline constexpr GetalRegel TroepenRegel{0, 0};  // no upper limit
-inline constexpr GetalRegel TechRegel{1, 1, 3};
-inline constexpr GetalRegel MuurRegel{0, 0, 20};
-inline constexpr GetalRegel BoerRegel{30, 1, 30};
+inline constexpr IntegerRule TroepenRule{0, 0};  // no upper limit
+inline constexpr IntegerRule TechRule{1, 1, 3};
+inline constexpr IntegerRule MuurRule{0, 0, 20};
+inline constexpr IntegerRule BoerRule{30, 1, 30};
 // Not the 1500 the field starts with: an unreadable limit means no limit to
 // speak of. 0 and negative limits pass unchanged.
-inline constexpr GetalRegel LimietRegel{10000};
-inline constexpr ReeelRegel MoraalRegel{100, 30, 100};
-inline constexpr ReeelRegel GelukRegel{0, -25, 25};  // a drawn luck is clamped too
-inline constexpr ReeelRegel DorpenRegel{1};
-inline constexpr ReeelRegel SnelheidRegel{1};
-inline constexpr ReeelRegel BoerPercRegel{100};
+inline constexpr IntegerRule LimietRule{10000};
+inline constexpr RealRule MoraalRule{100, 30, 100};
+inline constexpr RealRule GelukRule{0, -25, 25};  // a drawn luck is clamped too
+inline constexpr RealRule DorpenRule{1};
+inline constexpr RealRule SnelheidRule{1};
+inline constexpr RealRule BoerPercRule{100};
 
 // The share of the stack that the farm limit covers, from the percentage in
 // BoerPerc, as "Troepen invullen" takes it.
-inline Gelezen<double> BoerderijAandeel(std::string_view tekst) {
-  const Gelezen<double> procent = BoerPercRegel.lees(tekst);
-  const double aandeel = LimietAandeel(procent.waarde);
-  return {aandeel, procent.zoalsGetypt && aandeel == real::store(Extended(procent.waarde) / 100)};
+inline ReadNumber<double> BoerderijAandeel(std::string_view text) {
+  const ReadNumber<double> percent = BoerPercRule.read(text);
+  const double share = LimietAandeel(percent.value);
+  return {share, percent.asTyped && share == real::store(Extended(percent.value) / 100)};
 }
 
 }  // namespace velmora

@@ -14,25 +14,25 @@
 namespace velmora {
 namespace {
 
-std::int32_t leesGetal(const Control& edit, const GetalRegel& regel) {
-  return regel.lees(edit.text()).waarde;
+std::int32_t readInteger(const Control& edit, const IntegerRule& rule) {
+  return rule.read(edit.text()).value;
 }
 
-double leesReeel(const Control& edit, const ReeelRegel& regel) {
-  return regel.lees(edit.text()).waarde;
+double readReal(const Control& edit, const RealRule& rule) {
+  return rule.read(edit.text()).value;
 }
 
 }  // namespace
 
 void TForm1::TechInlezen(std::string_view prefix, TechArray& levels) {
   for (int n = 1; n <= AantalTechEenheden; ++n) {
-    levels[n] = leesGetal(genummerd(prefix, n), TechRegel);
+    levels[n] = readInteger(genummerd(prefix, n), TechRule);
   }
 }
 
 void TForm1::TroepenInLezen(std::string_view prefix, TroepenArray& troepen) {
   for (int n = 1; n <= AantalEenheden; ++n) {
-    troepen[n] = leesGetal(genummerd(prefix, n), TroepenRegel);
+    troepen[n] = readInteger(genummerd(prefix, n), TroepenRule);
   }
 }
 
@@ -46,10 +46,10 @@ void TForm1::TroepenUitlezen(std::string_view prefix, bool verschil, const Troep
 
 void TForm1::MiscInLezen(std::int32_t& muur, std::int32_t& boerderij, std::int32_t& limiet,
                          double& moraal) {
-  muur = leesGetal(control("Muur"), MuurRegel);
-  boerderij = leesGetal(control("Boer"), BoerRegel);
-  limiet = leesGetal(control("Limiet"), LimietRegel);
-  moraal = leesReeel(control("Moraal"), MoraalRegel);
+  muur = readInteger(control("Muur"), MuurRule);
+  boerderij = readInteger(control("Boer"), BoerRule);
+  limiet = readInteger(control("Limiet"), LimietRule);
+  moraal = readReal(control("Moraal"), MoraalRule);
 }
 
 void TForm1::InstellingenFactoren(std::int32_t& nacht, double& attGeloof, double& defGeloof,
@@ -66,7 +66,7 @@ void TForm1::GelukFactor(double& geluk) {
     // The field shows the luck of the last clear.
     setText(geluk1_, formatReal(geluk));
   } else {
-    geluk = leesReeel(geluk1_, GelukRegel);
+    geluk = readReal(geluk1_, GelukRule);
   }
   geluk = GelukBegrensd(geluk);
 }
@@ -98,7 +98,7 @@ BattleInput TForm1::readBattleInput(World wereld, const TroepenArray& att,
 }
 
 double TForm1::typedLuck() {
-  return GelukBegrensd(leesReeel(geluk1_, GelukRegel));
+  return GelukBegrensd(readReal(geluk1_, GelukRule));
 }
 
 }  // namespace velmora

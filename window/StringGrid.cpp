@@ -1,13 +1,13 @@
-// Cell storage of a string grid. A results grid of a long siege holds 100000
-// rows of 17 short numbers, so a cell keeps up to 15 bytes inline and only a
-// longer text goes to a side table. Rows live in fixed chunks: a growing grid
-// never copies its cells, and a chunk nobody wrote to is never allocated.
-// Every press of "Simuleren" drops the rows of the last run and writes as many
+// Cell storage of a string grid. A grid of results may hold 100000 rows of
+// 17 short numbers, so a cell keeps up to 15 bytes inline and only a longer
+// text goes to a side table. Rows live in fixed chunks: a growing grid never
+// copies its cells, and a chunk nobody wrote to is never allocated. A grid
+// that is filled again drops the rows of its last filling and writes as many
 // again, so a dropped chunk is kept for the next rows instead of going back to
 // the allocator, and nothing is zero-filled: a chunk knows how many of its
 // rows hold texts, and a row beyond them is blanked when it is first written.
 // After the first few, chunks are cut from slabs of 2 MiB that the kernel may
-// back with one huge page each: the first long siege of a window then costs a
+// back with one huge page each: the first long filling of a grid then costs a
 // dozen page faults instead of thousands.
 #include <algorithm>
 #include <cstdlib>

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "numbers/CheckedArithmetic.h"
-#include "window/FormTable.h"
+#include "window/FormLayout.h"
 
 namespace velmora {
 
@@ -28,7 +28,9 @@ struct Window::Impl {
 
   // Names hashed into an open table of control indices: handlers look up
   // dozens of names per run, so a lookup must cost a few nanoseconds.
-  static constexpr std::size_t TableSize = 512;  // a power of two, well above 134
+  // A power of two, kept at most half full.
+  static constexpr std::size_t TableSize = 512;
+  static constexpr std::size_t MaxControls = TableSize / 2;
   std::array<std::int16_t, TableSize> table;
 
   static std::size_t hash(std::string_view name) {
@@ -44,7 +46,7 @@ struct Window::Impl {
   }
 
   const Control* find(std::string_view name) const {
-    if (name.empty()) return nullptr;  // the two side captions have no name
+    if (name.empty()) return nullptr;  // an unnamed caption is never looked up
     for (std::size_t slot = hash(name) & (TableSize - 1);; slot = (slot + 1) & (TableSize - 1)) {
       const std::int16_t i = table[slot];
       if (i < 0) return nullptr;
@@ -54,14 +56,15 @@ struct Window::Impl {
   }
 };
 
-Window::Window() : impl_(std::make_unique<Impl>()) {
-  buildForm();
+Window::Window(const FormLayout& layout) : impl_(std::make_unique<Impl>()) {
+  buildForm(layout);
 }
 
 Window::~Window() = default;
 
-void Window::buildForm() {
-  const auto rows = formControls();
+void Window::buildForm(const FormLayout& layout) {
+  const auto rows = layout.controls;
+  if (rows.size() > Impl::MaxControls) throw std::length_error("a form holds at most 256 controls");
   auto& controls = impl_->controls;
   controls.reserve(rows.size());
   for (const ControlRow& row : rows) {
@@ -78,7 +81,7 @@ void Window::buildForm() {
     c.checked_ = (row.state & StateChecked) != 0;
     c.tabOrder_ = row.tabOrder;
     if (row.kind == ControlKind::StringGrid) {
-      for (const GridRow& g : formGrids()) {
+      for (const GridRow& g : layout.grids) {
         if (g.name != row.name) continue;
         c.grid_ = std::make_unique<StringGrid>(
             g.colCount, g.rowCount, std::vector<int>(g.colWidths.begin(), g.colWidths.end()),
@@ -87,8 +90,9 @@ void Window::buildForm() {
       impl_->grids.push_back(controls.size());
     }
     if (row.kind == ControlKind::Memo) {
-      const auto lines = memoRegels();
-      c.lines_.assign(lines.begin(), lines.end());
+      for (const MemoRow& m : layout.memos) {
+        if (m.name == row.name) c.lines_.assign(m.lines.begin(), m.lines.end());
+      }
     }
     controls.push_back(std::move(c));
   }

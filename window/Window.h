@@ -1,6 +1,6 @@
-// The window model: the main window as a table of named controls, with no GUI
-// toolkit. The logic reads and writes controls only through this class; a
-// front end draws it and feeds it the user's typing, clicks and focus moves.
+// The window model: a form of named controls, built from a layout table, with
+// no GUI toolkit. The logic reads and writes controls only through this class;
+// a front end draws it and feeds it the user's typing, clicks and focus moves.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +31,7 @@ enum ChangeFlag : std::uint32_t {
 
 class Control {
  public:
-  const std::string& name() const { return name_; }  // empty for the two unnamed labels
+  const std::string& name() const { return name_; }  // may be empty for a caption
   ControlKind kind() const { return kind_; }
   int left() const { return left_; }
   int top() const { return top_; }
@@ -61,6 +61,8 @@ class Control {
   std::uint32_t changes_ = 0;
 };
 
+struct FormLayout;
+
 // An error box that a user event raised: what ended the handler, and the
 // text the box shows.
 struct ErrorMessage {
@@ -81,13 +83,14 @@ class Window {
  public:
   using Handler = std::function<void()>;
 
-  Window();
+  // The layout is read once: the window keeps no view into it.
+  explicit Window(const FormLayout& layout);
   virtual ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
   // --- Lookup ----------------------------------------------------------------
-  // All controls in form order (136, the two unnamed labels included).
+  // All controls in layout order, unnamed captions included.
   std::size_t controlCount() const;
   Control& controlAt(std::size_t index);
   const Control& controlAt(std::size_t index) const;
@@ -95,7 +98,7 @@ class Window {
   Control* findControl(std::string_view name);  // nullptr when unknown
   const Control* findControl(std::string_view name) const;
   Control& control(std::string_view name);                // std::out_of_range for an unknown name
-  Control& control(std::string_view prefix, int number);  // "Att", 5 gives Att5
+  Control& control(std::string_view prefix, int number);  // "Edit", 5 gives Edit5
 
   // --- Operations the logic performs ------------------------------------------
   void setText(Control& control, std::string_view text);
@@ -131,7 +134,7 @@ class Window {
   void bindEnter(std::string_view name, Handler handler);
 
  private:
-  void buildForm();
+  void buildForm(const FormLayout& layout);
   void markChanged(Control& control, std::uint32_t what);
   void moveFocus(Control& control);
   Errors step(int direction);  // tab (+1) or backtab (-1)

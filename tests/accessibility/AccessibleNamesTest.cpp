@@ -1,8 +1,10 @@
 // What a screen reader says of the controls: names with side and meaning,
 // unique in every world layout, never a control's internal name; buddies
-// that show and hide with their control.
+// that show and hide with their control and are the labels the layout shows
+// beside or above it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <regex>
 #include <set>
@@ -10,6 +12,7 @@
 
 #include "form/AccessibleNames.h"
 #include "form/Form1.h"
+#include "form/FormTable.h"
 
 namespace velmora {
 namespace {
@@ -150,6 +153,111 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string{w.boog ? "Boog" : "GeenBoog"} + (w.ridder ? "Ridder" : "GeenRidder") +
              (w.smederij ? "Smederij" : "GeenSmederij");
     });
+
+// --- The declared buddies against the layout ---------------------------------
+
+// How far a label sits from a control: beside it on the same row, or above
+// it in the same column; -1 when it is neither.
+int captionDistance(const ControlRow& label, const ControlRow& control) {
+  const int right = label.left + label.width;
+  if (std::abs(label.top - control.top) <= 5 && right <= control.left + 2 &&
+      control.left - right < 80) {
+    return control.left - right;
+  }
+  if (std::abs(label.left - control.left) <= 3 && label.top < control.top &&
+      control.top - label.top <= 60) {
+    return control.top - label.top;
+  }
+  return -1;
+}
+
+bool shownAtStart(const ControlRow& row) {
+  return (row.state & StateVisible) != 0;
+}
+
+// The nearest label beside or above the control as the designer laid them
+// out. Hidden columns share their places with shown ones: a caption shows and
+// hides with its control, so one that starts as its control does wins.
+const ControlRow* nearestCaption(const ControlRow& control) {
+  const ControlRow* best = nullptr;
+  int bestDistance = 0;
+  bool bestSameVisibility = false;
+  for (const FormRow& row : formRows()) {
+    const ControlRow& label = row.control;
+    if (label.kind != ControlKind::Label || label.name.empty()) continue;
+    const int distance = captionDistance(label, control);
+    if (distance < 0) continue;
+    const bool sameVisibility = shownAtStart(label) == shownAtStart(control);
+    if (best == nullptr || (sameVisibility && !bestSameVisibility) ||
+        (sameVisibility == bestSameVisibility && distance < bestDistance)) {
+      best = &label;
+      bestDistance = distance;
+      bestSameVisibility = sameVisibility;
+    }
+  }
+  return best;
+}
+
+// A caption names the control it stands beside, or the one right below it:
+// "Speer:" is the buddy of Att1, not of the loss edit under Att1.
+bool standsBeside(const ControlRow& label, const ControlRow& control) {
+  if (label.top >= control.top - 5) return true;  // same row
+  for (const FormRow& row : formRows()) {
+    const ControlRow& other = row.control;
+    if (other.kind == ControlKind::Label || &other == &control) continue;
+    if (std::abs(other.left - control.left) <= 3 && other.top > label.top &&
+        other.top < control.top) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string layoutBuddy(const ControlRow& control) {
+  if (control.kind == ControlKind::Label || control.kind == ControlKind::CheckBox ||
+      control.kind == ControlKind::Button) {
+    return {};  // read as they stand, or by their own caption
+  }
+  const ControlRow* label = nearestCaption(control);
+  return label != nullptr && standsBeside(*label, control) ? std::string{label->name}
+                                                           : std::string{};
+}
+
+TEST(Buddies, AreTheLabelsTheLayoutShowsBesideOrAboveTheirControl) {
+  int buddies = 0;
+  for (const FormRow& row : formRows()) {
+    SCOPED_TRACE(std::string{row.control.name});
+    EXPECT_EQ(std::string{row.buddy}, layoutBuddy(row.control));
+    if (!row.buddy.empty()) ++buddies;
+  }
+  // The loop compared labels, not only empty buddies.
+  EXPECT_EQ(buddies, 41);
+}
+
+// The name of a control with a buddy starts with what its label says.
+TEST(Buddies, LendTheirCaptionToTheName) {
+  TForm1 form(1);
+  for (const FormRow& row : formRows()) {
+    if (row.buddy.empty()) continue;
+    SCOPED_TRACE(std::string{row.control.name});
+    std::string caption = form.control(row.buddy).text();
+    while (!caption.empty() && (caption.back() == ':' || caption.back() == ' ')) caption.pop_back();
+    ASSERT_FALSE(caption.empty());
+    EXPECT_EQ(std::string{row.accessibleName}.substr(0, caption.size()), caption);
+  }
+}
+
+// A label has nothing but its caption; everything a reader lands on has a name.
+TEST(Names, AreDeclaredForEveryReadableControlAndNoLabel) {
+  for (const FormRow& row : formRows()) {
+    SCOPED_TRACE(std::string{row.control.name});
+    const bool label = row.control.kind == ControlKind::Label;
+    EXPECT_EQ(row.accessibleName.empty(), label);
+    if (label) {
+      EXPECT_TRUE(row.buddy.empty() && row.accessibleDescription.empty());
+    }
+  }
+}
 
 }  // namespace
 }  // namespace velmora

@@ -18,7 +18,7 @@ TEST(Generator, RunZeroOfSeedOneStartsWhereTheWorkedFiguresSay) {
   EXPECT_EQ(state, 0x910A2DEC89025CC1ull);
   const std::uint64_t x = splitMixNext(state);
   EXPECT_EQ(x, 0x5E41AB087439611Eull);
-  EXPECT_EQ(state, 0x910A2DEC89025CC1ull + SplitMixStap);
+  EXPECT_EQ(state, 0x910A2DEC89025CC1ull + SplitMixStep);
   // r is the top 53 bits of x as a fraction; its luck is -6.6 both from x and
   // from r.
   EXPECT_EQ(x >> 11, static_cast<std::uint64_t>(0.36818951565166946 * 0x1.0p53));

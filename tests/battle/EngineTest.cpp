@@ -13,9 +13,9 @@ namespace {
 
 // The window's inputs as it opens: 6500 Bijl, 3100 Lichte and 300 Ram
 // against 9000 Speer and 1800 Zware behind a level-20 wall.
-BattleInput openingWindow(World wereld = World::Standaard) {
+BattleInput openingWindow(World world = World::Standaard) {
   BattleInput in;
-  in.wereld = wereld;
+  in.wereld = world;
   in.att[Bijl] = 6500;
   in.att[Lichte] = 3100;
   in.att[Ram] = 300;
@@ -74,8 +74,8 @@ class LuckSequence final : public LuckSource {
 // what the window shows after "Simuleren" (whose figures the golden scripts
 // state), in both worlds.
 TEST(Engine, OpeningWindowTakesTheTwoClearsTheWindowShows) {
-  for (World wereld : {World::Standaard, World::Boog}) {
-    const BattleInput in = openingWindow(wereld);
+  for (World world : {World::Standaard, World::Boog}) {
+    const BattleInput in = openingWindow(world);
     BattleState state;
     Recorder seen;
     FixedLuck luck(0);
@@ -84,8 +84,8 @@ TEST(Engine, OpeningWindowTakesTheTwoClearsTheWindowShows) {
     closeRun(in, state, seen);
 
     TForm1 window{TestSeed};
-    enterWorld(window, wereld);
-    ASSERT_TRUE(window.click(window.control(simulateButton(wereld))).empty());
+    enterWorld(window, world);
+    ASSERT_TRUE(window.click(window.control(simulateButton(world))).empty());
     const StringGrid& grid = gridOf(window, "StringGrid1");
 
     EXPECT_EQ(uit.end, RunEnd::Ended);
@@ -96,13 +96,13 @@ TEST(Engine, OpeningWindowTakesTheTwoClearsTheWindowShows) {
       const Row& row = seen.rows[static_cast<std::size_t>(r - 1)];
       for (int u = 1; u <= AantalEenheden; ++u) {
         EXPECT_EQ(std::to_string(row.losses[static_cast<std::size_t>(u - 1)]), grid.cell(u, r))
-            << worldName(wereld) << " row " << r << " unit " << u;
+            << worldName(world) << " row " << r << " unit " << u;
       }
-      EXPECT_EQ(std::to_string(row.wall), grid.cell(13, r)) << worldName(wereld);
-      EXPECT_EQ(formatReal(row.luck), grid.cell(14, r)) << worldName(wereld);
-      EXPECT_EQ(std::to_string(row.stackLeft), grid.cell(15, r)) << worldName(wereld);
+      EXPECT_EQ(std::to_string(row.wall), grid.cell(13, r)) << worldName(world);
+      EXPECT_EQ(formatReal(row.luck), grid.cell(14, r)) << worldName(world);
+      EXPECT_EQ(std::to_string(row.stackLeft), grid.cell(15, r)) << worldName(world);
     }
-    EXPECT_EQ(formatReal(seen.clearsNeeded_), text(window, "Clear3")) << worldName(wereld);
+    EXPECT_EQ(formatReal(seen.clearsNeeded_), text(window, "Clear3")) << worldName(world);
     EXPECT_NE(seen.rows[0].losses, std::vector<int>(12, 0));
   }
 }
@@ -129,8 +129,8 @@ TEST(Engine, EachClearTakesTheNextLuck) {
 
 // A copy of the state between clears goes on exactly as the original.
 TEST(Engine, StateCopiedBetweenClearsGoesOnAlike) {
-  for (World wereld : {World::Standaard, World::Boog}) {
-    const BattleInput in = openingWindow(wereld);
+  for (World world : {World::Standaard, World::Boog}) {
+    const BattleInput in = openingWindow(world);
     BattleState state;
     ClearObserver none;
     FixedLuck luck(-10);
@@ -146,7 +146,7 @@ TEST(Engine, StateCopiedBetweenClearsGoesOnAlike) {
 
 struct StopCase {
   const char* name;
-  World wereld;
+  World world;
   bool tussenStacks;
   TroepenArray att;
   TroepenArray def;
@@ -168,7 +168,7 @@ class Stops : public ::testing::TestWithParam<StopCase> {};
 
 TEST_P(Stops, EndAsTheRulesSay) {
   const StopCase& c = GetParam();
-  BattleInput in = openingWindow(c.wereld);
+  BattleInput in = openingWindow(c.world);
   in.tussenStacks = c.tussenStacks;
   in.att = c.att;
   in.def = c.def;

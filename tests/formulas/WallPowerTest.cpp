@@ -13,17 +13,17 @@
 namespace velmora {
 namespace {
 
-Extended grondtal(const char* text) {
-  const std::optional<Extended> waarde = parseReal(text);
-  EXPECT_TRUE(waarde.has_value()) << text;
-  return waarde.value_or(0);
+Extended parsed(const char* text) {
+  const std::optional<Extended> value = parseReal(text);
+  EXPECT_TRUE(value.has_value()) << text;
+  return value.value_or(0);
 }
 
 TEST(MuurMacht, LevelZeroIsOneAndLevelOneTheGrondtal) {
   EXPECT_EQ(VerdedigingsMuurMacht(0), 1);
   EXPECT_EQ(RamMuurMacht(0), 1);
-  EXPECT_EQ(VerdedigingsMuurMacht(1), grondtal("1,037"));
-  EXPECT_EQ(RamMuurMacht(1), grondtal("1,09"));
+  EXPECT_EQ(VerdedigingsMuurMacht(1), parsed("1,037"));
+  EXPECT_EQ(RamMuurMacht(1), parsed("1,09"));
 }
 
 TEST(MuurMacht, EveryLevelGrowsByAboutTheGrondtal) {

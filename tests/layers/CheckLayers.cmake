@@ -1,9 +1,22 @@
-# Fails when a file of a lower layer includes a file of a higher one:
-#   catalogue < numbers < battle, planning < analysis < window < form < script, desktop, web
-# Folders of one rank may not include each other either (battle and planning,
-# the three faces). Run as: cmake -DROOT=<source tree> -P CheckLayers.cmake
-set(ranks catalogue 0 numbers 1 battle 2 planning 2 analysis 3 window 4 form 5 script 6
-          desktop 6 web 6)
+# Fails when a file of a lower layer includes a file of a higher one, or one
+# of its own rank (battle and planning, the three faces). The ranks come from
+# the table in layers.txt at the root of the sources (or LAYERS).
+# Run as: cmake -DROOT=<source tree> [-DLAYERS=<table>] -P CheckLayers.cmake
+if(NOT LAYERS)
+  get_filename_component(LAYERS ${CMAKE_CURRENT_LIST_DIR}/../../layers.txt ABSOLUTE)
+endif()
+set(ranks "")
+file(STRINGS ${LAYERS} rows REGEX "^[0-9]")
+foreach(row ${rows})
+  string(REGEX MATCHALL "[^ \t]+" words "${row}")
+  list(POP_FRONT words rank)
+  foreach(folder ${words})
+    list(APPEND ranks ${folder} ${rank})
+  endforeach()
+endforeach()
+if(NOT ranks)
+  message(FATAL_ERROR "no layers in ${LAYERS}")
+endif()
 
 function(rank_of folder out)
   list(FIND ranks ${folder} at)

@@ -105,7 +105,7 @@ struct PlanningCase {
   const char* name;
   const char* control;
   std::string text;
-  std::optional<std::string> gelezen;
+  std::optional<std::string> read;
 };
 
 class PlanningHints : public testing::TestWithParam<PlanningCase> {};
@@ -115,9 +115,9 @@ TEST_P(PlanningHints, FollowTheirRules) {
   TForm1 form(1);
   form.typeText(form.control(c.control), c.text);
   const std::optional<ReadHint> hint = readHint(form, c.control);
-  ASSERT_EQ(hint.has_value(), c.gelezen.has_value());
+  ASSERT_EQ(hint.has_value(), c.read.has_value());
   if (hint) {
-    EXPECT_EQ(hint->gelezen, *c.gelezen);
+    EXPECT_EQ(hint->gelezen, *c.read);
   }
 }
 

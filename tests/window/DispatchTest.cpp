@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "form/FormTable.h"
 #include "numbers/CheckedArithmetic.h"
 #include "window/Window.h"
 
@@ -40,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Dispatch, KeepsWhatTheHandlerWroteBeforeTheError) {
-  Window w;
+  Window w(formLayout());
   Control& muur = w.control("Muur");
   bool after = false;
   const Errors errors = w.dispatch([&] {
@@ -56,7 +57,7 @@ TEST(Dispatch, KeepsWhatTheHandlerWroteBeforeTheError) {
 }
 
 TEST(Changes, ReportWhatChangedOnceAndOnlyThat) {
-  Window w;
+  Window w(formLayout());
   EXPECT_TRUE(w.takeChanges().empty());
   Control& muur = w.control("Muur");
   Control& memo = w.control("Memo1");

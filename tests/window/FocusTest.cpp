@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "form/Form1.h"
+#include "form/FormTable.h"
 #include "numbers/CheckedArithmetic.h"
 
 namespace velmora {
@@ -14,7 +15,7 @@ namespace {
 // one check box's click.
 class CountingWindow : public Window {
  public:
-  CountingWindow() {
+  CountingWindow() : Window(formLayout()) {
     bindClick("Button2", [this] { ++clicks; });
     bindEnter("Button2", [this] { ++enters; });
     bindClick("CheckBox7", [this] { ++boxClicks; });

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "form/FormTable.h"
 #include "numbers/CheckedArithmetic.h"
 #include "script/ScriptRunner.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 class FailingWindow : public Window {
  public:
-  FailingWindow() {
+  FailingWindow() : Window(formLayout()) {
     const auto fail = [this] {
       setText(control("Clear3"), std::to_string(++runs));
       throw HandlerError(ErrorKind::RealArithmetic, Overloop);
@@ -77,7 +78,7 @@ TEST(ScriptRunner, NamesEveryKindInItsFaults) {
 }
 
 TEST(ScriptRunner, GridPrintsCellsJoinedByTabs) {
-  Window w;
+  Window w(formLayout());
   StringGrid& grid = *w.control("StringGrid2").grid();
   grid.setCell(1, 0, "Kazerne:");
   grid.setCell(0, 2, "Stack:");

@@ -1,18 +1,18 @@
 // kansen and nodig in velmora-script: what they print, and every fault.
-#include "AnalyseVenster.h"
+#include "tests/analysis/AnalysisTest.h"
 
 namespace velmora::test {
 namespace {
 
-using AnalyseScript = AnalyseVenster;
+using AnalysisScript = AnalysisTest;
 
-struct Fout {
-  const char* naam;
-  const char* regel;
-  const char* melding;  // without "line 2: "
+struct Fault {
+  const char* name;
+  const char* line;
+  const char* message;  // without "line 2: "
 };
 
-const Fout fouten[] = {
+const Fault faults[] = {
     {"KansenAlleen", "kansen", "kansen needs RUNS SEED MAX"},
     {"KansenSpatie", "kansen ", "kansen needs RUNS SEED MAX"},
     {"KansenTweeGetallen", "kansen 10 1", "kansen needs RUNS SEED MAX"},
@@ -50,51 +50,51 @@ const Fout fouten[] = {
     {"NodigKomma", "nodig Att3 1,5", "nodig needs NAME CLEARS [PERCENT RUNS SEED]"},
 };
 
-class AnalyseFout : public AnalyseScript, public ::testing::WithParamInterface<Fout> {};
+class AnalysisFault : public AnalysisScript, public ::testing::WithParamInterface<Fault> {};
 
 // The fault ends the script after what the lines before it printed.
-TEST_P(AnalyseFout, IsAScriptFault) {
-  const auto uit = script(form, std::string("focus\n") + GetParam().regel + "\nfocus\n");
-  EXPECT_EQ(uit.status, 2);
-  EXPECT_EQ(uit.out, script(form, "focus\n").out);
-  EXPECT_EQ(uit.err, std::string("line 2: ") + GetParam().melding + "\n");
+TEST_P(AnalysisFault, IsAScriptFault) {
+  const auto result = script(form, std::string("focus\n") + GetParam().line + "\nfocus\n");
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, script(form, "focus\n").out);
+  EXPECT_EQ(result.err, std::string("line 2: ") + GetParam().message + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Fouten, AnalyseFout, ::testing::ValuesIn(fouten),
-                         [](const auto& info) { return std::string(info.param.naam); });
+INSTANTIATE_TEST_SUITE_P(Faults, AnalysisFault, ::testing::ValuesIn(faults),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AnalyseScript, NumbersMayHaveLeadingZerosAndPrintWithout) {
-  const auto uit = script(form, "kansen 0010 00 0003\n");
-  EXPECT_EQ(uit.status, 0);
-  EXPECT_EQ(uit.out.substr(0, uit.out.find('\n')), "kansen 10 0 3");
+TEST_F(AnalysisScript, NumbersMayHaveLeadingZerosAndPrintWithout) {
+  const auto result = script(form, "kansen 0010 00 0003\n");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out.substr(0, result.out.find('\n')), "kansen 10 0 3");
 }
 
-TEST_F(AnalyseScript, TheLargestSeedIsASeed) {
-  const auto uit =
+TEST_F(AnalysisScript, TheLargestSeedIsASeed) {
+  const auto result =
       script(form, "kansen 5 18446744073709551615 2\nnodig Att3 1 50 5 18446744073709551615\n");
-  EXPECT_EQ(uit.status, 0);
-  EXPECT_EQ(uit.err, "");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
 }
 
-TEST_F(AnalyseScript, OneThreadAndManyPrintTheSame) {
-  zet("Att3", "4000");
-  const std::string regels = "kansen 3000 17 5\nnodig Att6 2 80 300 5\nnodig Att3 3\n";
-  const auto een = script(form, regels, 1);
-  for (unsigned threads : {2u, 5u}) EXPECT_EQ(script(form, regels, threads).out, een.out);
+TEST_F(AnalysisScript, OneThreadAndManyPrintTheSame) {
+  type("Att3", "4000");
+  const std::string lines = "kansen 3000 17 5\nnodig Att6 2 80 300 5\nnodig Att3 3\n";
+  const auto oneThread = script(form, lines, 1);
+  for (unsigned threads : {2u, 5u}) EXPECT_EQ(script(form, lines, threads).out, oneThread.out);
 }
 
 // An error in reading the window is the error "Simuleren" shows, and so is
 // one inside a run: the first in the analysis's order, and nothing else.
-TEST_F(AnalyseScript, ErrorsAreThoseOfSimuleren) {
-  zet("Moraal", "1E400");
+TEST_F(AnalysisScript, ErrorsAreThoseOfSimuleren) {
+  type("Moraal", "1E400");
   const std::string simuleren = script(form, "click Button2\n").out;
   ASSERT_EQ(simuleren.rfind("error: ", 0), 0u) << simuleren;
   EXPECT_EQ(script(form, "kansen 10 1 5\nnodig Att3 1\nnodig Att3 1 50 10 1\n").out,
             simuleren + simuleren + simuleren);
 }
 
-TEST_F(AnalyseScript, ATypedLuckBeyondADoubleFailsOnlyTheFixedLuckSearch) {
-  zet("Geluk1", "1E400");
+TEST_F(AnalysisScript, ATypedLuckBeyondADoubleFailsOnlyTheFixedLuckSearch) {
+  type("Geluk1", "1E400");
   const std::string simuleren = script(form, "click Button2\n").out;
   ASSERT_EQ(simuleren.rfind("error: ", 0), 0u) << simuleren;
   EXPECT_EQ(script(form, "nodig Att3 1\n").out, simuleren);

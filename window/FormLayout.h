@@ -1,7 +1,7 @@
-// The form description of the main window: every control as one row of data
-// (name, kind, place, size, caption or text, initial state, place in the
-// focus order), the set-up of the two string grids and the help text. The
-// window model builds itself from these tables in one loop.
+// A form as data: every control as one row (name, kind, place, size, caption
+// or text, initial state, place in the focus order), the set-up of its string
+// grids and the lines of its memos. A window builds itself from such a
+// layout in one loop.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +20,7 @@ enum ControlState : std::uint8_t {
 };
 
 struct ControlRow {
-  std::string_view name;  // empty for the two side captions
+  std::string_view name;  // may be empty for a caption nobody looks up
   ControlKind kind;
   int left, top, width, height;
   std::string_view text;  // caption of a label, check box or button; text of an edit
@@ -35,12 +35,16 @@ struct GridRow {
   std::span<const int> rowHeights;  // rows beyond these use the default height
 };
 
-inline constexpr int StandaardKolomBreedte = 64;
-inline constexpr int StandaardRijHoogte = 24;
+struct MemoRow {
+  std::string_view name;
+  std::span<const std::string_view> lines;
+};
 
-// All 136 controls in creation order: later rows lie on top of earlier ones.
-std::span<const ControlRow> formControls();
-std::span<const GridRow> formGrids();
-std::span<const std::string_view> memoRegels();  // the 89 lines of Memo1
+// The rows in creation order: later controls lie on top of earlier ones.
+struct FormLayout {
+  std::span<const ControlRow> controls;
+  std::span<const GridRow> grids;
+  std::span<const MemoRow> memos;
+};
 
 }  // namespace velmora

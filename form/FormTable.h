@@ -1,0 +1,37 @@
+// The form description of the main window: every control as one row of data
+// (name, kind, place, size, caption or text, initial state, place in the
+// focus order, and what a screen reader says of it), the set-up of the two
+// string grids and the help text. The window model builds itself from these
+// tables in one loop.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "window/FormLayout.h"
+
+namespace velmora {
+
+// A control of the main window and how a screen reader speaks it. World
+// switches move and hide controls but never change what they are called, so
+// these follow the designer's layout.
+struct FormRow {
+  ControlRow control;
+  // A name that tells the side and the meaning ("Bijl, aanvaller", "Smederij
+  // Bijl, verdediger"); empty for labels: they are read as they stand.
+  std::string_view accessibleName = {};
+  // The label that stands beside the control or right above it, or empty.
+  std::string_view buddy = {};
+  // Empty where the name says enough.
+  std::string_view accessibleDescription = {};
+};
+
+inline constexpr int StandaardKolomBreedte = 64;
+inline constexpr int StandaardRijHoogte = 24;
+
+// All 136 controls in creation order: later rows lie on top of earlier ones.
+std::span<const FormRow> formRows();
+// The same controls, the grids and Memo1's 89 lines, as the window reads them.
+const FormLayout& formLayout();
+
+}  // namespace velmora
