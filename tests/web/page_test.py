@@ -513,6 +513,12 @@ class Page(unittest.TestCase):
         WebDriverWait(self.driver, 120).until(
             lambda d: self.element('kansen-status').text.startswith('20 runs'))
         self.assertEqual(self.axe_faults(), [])
+        # The result greyed, with its note, for a window changed since.
+        self.element('kansen-close').click()
+        self.type_into('Muur', '15')
+        self.element('kansen-open').click()
+        self.assertTrue(self.element('kansen-verouderd').is_displayed())
+        self.assertEqual(self.axe_faults(), [])
         self.element('kansen-close').click()
         self.element('leger-open').click()
         self.element('leger-start').click()
