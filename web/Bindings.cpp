@@ -96,8 +96,15 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_nodig(const char* scenario, int eenheid
   return answer(fresh.nodig(eenheid, clears, percent, runs, seed, progressToScript()));
 }
 
-// For the page: whether the window still reads as it did for the answer of
-// "Benodigd leger", and the engine's code compiled before the first press.
+// For the page: whether the window still reads as it did for the result of
+// "Kansverdeling" or the answer of "Benodigd leger", and the engine's code
+// compiled before the first press.
+EMSCRIPTEN_KEEPALIVE void velmora_mark_kansen() {
+  window().markKansen();
+}
+EMSCRIPTEN_KEEPALIVE int velmora_kansen_stale() {
+  return window().kansenStale() ? 1 : 0;
+}
 EMSCRIPTEN_KEEPALIVE void velmora_mark_nodig(int eenheid, int vast) {
   window().markNodig(eenheid, vast != 0);
 }

@@ -326,14 +326,30 @@ std::string WebWindow::nodig(int eenheid, int clears, int percent, int runs,
   return json.text();
 }
 
-std::optional<WebWindow::Gelezen> WebWindow::readNodig(int eenheid, bool vast) {
-  if (eenheid < 1 || eenheid > AantalEenheden) return std::nullopt;
-  Gelezen gelezen;
+std::optional<BattleInput> WebWindow::readInput() {
   try {
-    gelezen.input = analyseInput(form_);
+    return analyseInput(form_);
   } catch (const HandlerError&) {
     return std::nullopt;
   }
+}
+
+void WebWindow::markKansen() {
+  kansenGelezen_ = readInput();
+}
+
+bool WebWindow::kansenStale() {
+  if (!kansenGelezen_) return true;
+  const std::optional<BattleInput> nu = readInput();
+  return !nu || !(*nu == *kansenGelezen_);
+}
+
+std::optional<WebWindow::Gelezen> WebWindow::readNodig(int eenheid, bool vast) {
+  if (eenheid < 1 || eenheid > AantalEenheden) return std::nullopt;
+  std::optional<BattleInput> input = readInput();
+  if (!input) return std::nullopt;
+  Gelezen gelezen;
+  gelezen.input = std::move(*input);
   gelezen.input.att[static_cast<std::size_t>(eenheid)] = 0;
   if (vast) gelezen.geluk = vasteGeluk(form_);
   return gelezen;

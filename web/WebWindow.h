@@ -55,6 +55,12 @@ class WebWindow {
   using Progress = std::function<void(double)>;
   std::string kansen(int runs, const std::string& seed, int max, Progress progress = {});
 
+  // What a result of `kansen` was worked out from: markKansen notes the
+  // window's input as a run reads it; kansenStale tells whether the window
+  // reads otherwise now. A window that cannot be read is stale.
+  void markKansen();
+  bool kansenStale();
+
   // "Benodigd leger": the attacker units whose column is shown, as
   // [{"eenheid": u, "name": "Bijl"}, …].
   std::string units();
@@ -91,11 +97,13 @@ class WebWindow {
     }
   };
   std::optional<Gelezen> readNodig(int eenheid, bool vast);
+  std::optional<BattleInput> readInput();
 
   TForm1 form_;
   int nodigEenheid_ = 0;
   bool nodigVast_ = true;
   std::optional<Gelezen> nodigGelezen_;
+  std::optional<BattleInput> kansenGelezen_;
 };
 
 }  // namespace velmora::web

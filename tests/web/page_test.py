@@ -513,6 +513,12 @@ class Page(unittest.TestCase):
         WebDriverWait(self.driver, 120).until(
             lambda d: self.element('kansen-status').text.startswith('20 runs'))
         self.assertEqual(self.axe_faults(), [])
+        # The result greyed, with its note, for a window changed since.
+        self.element('kansen-close').click()
+        self.type_into('Muur', '15')
+        self.element('kansen-open').click()
+        self.assertTrue(self.element('kansen-verouderd').is_displayed())
+        self.assertEqual(self.axe_faults(), [])
         self.element('kansen-close').click()
         self.element('leger-open').click()
         self.element('leger-start').click()
@@ -593,7 +599,7 @@ class Page(unittest.TestCase):
             self.assertTrue(expected.startswith('nodig Att3 '), expected)
             count = expected[len('nodig Att3 '):]
             self.assertEqual(self.element('leger-answer').text,
-                             'Minstens %s Bijl %s' % (count, how))
+                             'Minstens %s Bijl: %s' % (count, how))
         self.assertEqual(self.inputs(), before)
 
     # The values a dialog's progress bar takes, from the moment this is called.
@@ -707,6 +713,132 @@ class Page(unittest.TestCase):
         lines = run_script('kansen 20 %s 10\n' % seeds[1]).splitlines()
         figures = dict(l.split('\t') for l in lines[1:])
         self.assertEqual(self.grid('kansen-table')[-1], ['> 10', figures['meer']])
+
+    def clock_seed_between(self, read):
+        """The seed `read` shows, checked to be the clock's microseconds."""
+        before = self.driver.execute_script('return Date.now()') * 1000
+        seed = read()
+        after = self.driver.execute_script('return Date.now()') * 1000
+        self.assertRegex(seed, r'^[0-9]{1,20}$')
+        self.assertLessEqual(before - 1000000, int(seed))
+        self.assertLessEqual(int(seed), after + 1000000)
+        return seed
+
+    def test_analysis_seeds_start_from_the_clock(self):
+        for dialog in ('kansen', 'leger'):
+            with self.subTest(dialog=dialog):
+                self.open()
+
+                def first_opening():
+                    self.element(dialog + '-open').click()
+                    return self.value(dialog + '-seed')
+
+                self.clock_seed_between(first_opening)
+                # A seed typed over stays for the next opening.
+                if dialog == 'leger':
+                    self.element('leger-zeker').click()
+                self.element(dialog + '-seed').send_keys(Keys.CONTROL, 'a')
+                self.element(dialog + '-seed').send_keys('42')
+                self.element(dialog + '-close').click()
+                self.element(dialog + '-open').click()
+                self.assertEqual(self.value(dialog + '-seed'), '42')
+
+    def test_kansverdeling_run_locks_its_fields(self):
+        self.open()
+        fields = ['kansen-runs', 'kansen-seed', 'kansen-max']
+        # A run too long to end: the fields are shut and Annuleren has the
+        # focus; a cancel gives both back to Start.
+        self.kansen_dialog(1000000, 1, 100000)
+        self.assertEqual(self.focused(), 'kansen-cancel')
+        for name in fields:
+            self.assertFalse(self.element(name).is_enabled(), name)
+        self.element('kansen-cancel').click()
+        self.assertEqual(self.focused(), 'kansen-start')
+        for name in fields:
+            self.assertTrue(self.element(name).is_enabled(), name)
+        # A run that ends, started from the keyboard, gives them back too.
+        self.element('kansen-runs').send_keys(Keys.CONTROL, 'a')
+        self.element('kansen-runs').send_keys('20')
+        self.element('kansen-start').send_keys(Keys.ENTER)
+        WebDriverWait(self.driver, 120).until(
+            lambda d: self.element('kansen-status').text.startswith('20 runs'))
+        self.assertEqual(self.focused(), 'kansen-start')
+        for name in fields:
+            self.assertTrue(self.element(name).is_enabled(), name)
+
+    def test_kansverdeling_result_goes_stale_with_the_window(self):
+        self.open()
+        note = self.element('kansen-verouderd')
+        table = self.element('kansen-table')
+        self.kansen_dialog(20, 1, 10)
+        WebDriverWait(self.driver, 120).until(
+            lambda d: self.element('kansen-status').text.startswith('20 runs'))
+        self.assertFalse(note.is_displayed())
+        self.element('kansen-close').click()
+        # Every input counts, the attacker's troops too; the window as it was
+        # is current again.
+        for name, other in (('Att3', '4000'), ('Muur', '15')):
+            with self.subTest(edit=name):
+                was = self.value(name)
+                self.type_into(name, other)
+                self.element('kansen-open').click()
+                self.assertTrue(note.is_displayed())
+                self.assertEqual(note.text,
+                                 'Berekend voor een eerder venster. Start rekent het opnieuw.')
+                self.assertIn('stale', table.get_attribute('class'))
+                self.assertGreater(len(self.grid('kansen-table')), 1)  # the figures stay
+                self.element('kansen-close').click()
+                self.type_into(name, was)
+                self.element('kansen-open').click()
+                self.assertFalse(note.is_displayed())
+                self.assertNotIn('stale', table.get_attribute('class'))
+                self.element('kansen-close').click()
+        # A new run is for the window as it is now.
+        self.type_into('Muur', '15')
+        self.element('kansen-open').click()
+        self.assertTrue(note.is_displayed())
+        self.element('kansen-start').click()
+        self.assertFalse(note.is_displayed())
+        WebDriverWait(self.driver, 120).until(
+            lambda d: self.element('kansen-status').text.startswith('20 runs'))
+        self.assertFalse(note.is_displayed())
+        self.assertNotIn('stale', table.get_attribute('class'))
+
+    def test_benodigd_leger_fields_follow_the_luck_and_the_run(self):
+        self.open()
+        self.element('leger-open').click()
+        luck = ['leger-percent', 'leger-runs', 'leger-seed']
+
+        def assert_luck_fields(enabled):
+            for name in luck:
+                self.assertEqual(self.element(name).is_enabled(), enabled, name)
+
+        # "Vast geluk" at the start: Procent, Runs and Seed do not count.
+        self.assertTrue(self.element('leger-vast').is_selected())
+        assert_luck_fields(False)
+        self.element('leger-zeker').click()
+        assert_luck_fields(True)
+        self.element('leger-vast').click()
+        assert_luck_fields(False)
+        # The arrow keys choose as well as the mouse.
+        self.element('leger-vast').send_keys(Keys.ARROW_DOWN)
+        self.assertTrue(self.element('leger-zeker').is_selected())
+        assert_luck_fields(True)
+        # A run too long to end has the focus on Annuleren; a cancel gives it
+        # back to Start. The fields stay open: the run took what they said.
+        for name, value in (('percent', '99'), ('runs', '1000000'), ('clears', '1')):
+            self.element('leger-' + name).send_keys(Keys.CONTROL, 'a')
+            self.element('leger-' + name).send_keys(value)
+        self.element('leger-start').click()
+        self.assertEqual(self.focused(), 'leger-cancel')
+        assert_luck_fields(True)
+        self.element('leger-cancel').click()
+        self.assertEqual(self.focused(), 'leger-start')
+        # A run that ends gives the focus back to Start.
+        self.element('leger-vast').click()
+        assert_luck_fields(False)
+        self.leger_run()
+        self.assertEqual(self.focused(), 'leger-start')
 
     def leger_run(self):
         self.element('leger-start').click()

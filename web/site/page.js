@@ -31,6 +31,8 @@
       openScenario: json(c('velmora_open_scenario', ['string', 'string'])),
       resultsText: c('velmora_results_text', []),
       units: json(c('velmora_units', [])),
+      markKansen: module.cwrap('velmora_mark_kansen', null, []),
+      kansenStale: ((f) => () => f() !== 0)(module.cwrap('velmora_kansen_stale', 'number', [])),
       markNodig: module.cwrap('velmora_mark_nodig', null, ['number', 'number']),
       nodigStale: ((f) => () => f() !== 0)(module.cwrap('velmora_nodig_stale', 'number', [])),
       warmUp: module.cwrap('velmora_warm_up', null, []),
@@ -254,6 +256,7 @@
     followFocus();
     pending.push(...update.errors);
     if (!mouseDown) showPending();
+    kansenCheckWindow();
     legerCheckWindow();
   }
 
@@ -536,17 +539,46 @@
     return String(BigInt(Math.floor((performance.timeOrigin + performance.now()) * 1000)));
   }
 
+  // A dialog's seed starts from the clock at its first opening, so every
+  // visit gives other runs; it is shown and can be typed over, so a result
+  // can be made again.
+  function seedAtFirstOpening(dialog, seed) {
+    if (dialog.dataset.opened) return;
+    dialog.dataset.opened = 'true';
+    seed.value = clockSeed();
+  }
+
+  // Start and Annuleren swap and the focus goes to the one that can be
+  // pressed; while a run goes, `fields` take no input.
+  function showRunning(field, fields, running) {
+    for (const name of fields) field(name).disabled = running;
+    field('start').disabled = running;
+    field('cancel').disabled = !running;
+    field(running ? 'cancel' : 'start').focus();
+  }
+
   // --- Kansverdeling ---------------------------------------------------------------
 
   let kansenCancel = null;
+  let kansenShown = false;  // a result is in the table
 
   function kansenField(name) {
     return document.getElementById('kansen-' + name);
   }
 
   function kansenRunning(running) {
-    kansenField('start').disabled = running;
-    kansenField('cancel').disabled = !running;
+    showRunning(kansenField, ['runs', 'seed', 'max'], running);
+  }
+
+  // A result for a window that now reads otherwise stays, greyed, with a
+  // note.
+  function kansenStale(stale) {
+    kansenField('verouderd').hidden = !stale;
+    kansenField('table').classList.toggle('stale', stale);
+  }
+
+  function kansenCheckWindow() {
+    if (kansenShown) kansenStale(model.kansenStale());
   }
 
   function kansenStop(status) {
@@ -581,6 +613,8 @@
                                             (p === null ? '> ' + max : p)).join(', ');
     kansenField('exact').textContent = 'Exact, over alle 501 gelukken: 1 clear ' +
         answer.exact1 + '/1000; hoogstens 2 clears ' + answer.exact2 + '/1000000.';
+    kansenShown = true;
+    kansenCheckWindow();
   }
 
   function kansenStart() {
@@ -595,6 +629,11 @@
     const question = { scenario, runs: Number(runs.value), seed: seed.value,
                        max: Number(max.value) };
     kansenStop('Bezig…');
+    // The old result goes as a run starts: under "Bezig…" or "Geannuleerd." a
+    // table of another army would pass for the new one.
+    kansenShown = false;
+    kansenStale(false);
+    model.markKansen();
     kansenRunning(true);
     showProgress(kansenField('progress'), 0);
     kansenField('table').tBodies[0].replaceChildren();
@@ -610,6 +649,8 @@
     const d = document.getElementById('kansen');
     document.getElementById('kansen-open').addEventListener('click', () => {
       prepareSpare();
+      seedAtFirstOpening(d, kansenField('seed'));
+      kansenCheckWindow();
       d.showModal();
     });
     kansenField('start').addEventListener('click', kansenStart);
@@ -634,12 +675,22 @@
     return document.getElementById('leger-' + name);
   }
 
+  // The fields stay open while a run goes: the run took what they said.
+  function legerRunning(running) {
+    showRunning(legerField, [], running);
+  }
+
   function legerStop(status) {
     if (legerCancel) legerCancel();
     legerCancel = null;
-    legerField('start').disabled = false;
-    legerField('cancel').disabled = true;
+    legerRunning(false);
     legerField('status').textContent = status;
+  }
+
+  // Procent, Runs and Seed count for a run with Zekerheid only.
+  function legerZekerheid() {
+    const zeker = legerField('zeker').checked;
+    for (const name of ['percent', 'runs', 'seed']) legerField(name).disabled = !zeker;
   }
 
   // The units whose attacker column is shown, and the luck as typed.
@@ -686,7 +737,7 @@
         : clears + ' met geluk ' + luck;
     legerField('answer').textContent = answer.aantal === null
         ? 'Niet haalbaar: ook 2147483647 ' + q.name + ' is niet genoeg voor ' + how + '.'
-        : 'Minstens ' + answer.aantal + ' ' + q.name + ' ' + how;
+        : 'Minstens ' + answer.aantal + ' ' + q.name + ': ' + how;
     legerField('answer').dataset.aantal = answer.aantal === null ? '' : answer.aantal;
     legerAantal = answer.aantal;
     legerEenheid = q.eenheid;
@@ -712,8 +763,7 @@
     legerStop('Bezig…');
     legerForget();
     model.markNodig(q.eenheid, zeker ? 0 : 1);
-    legerField('start').disabled = true;
-    legerField('cancel').disabled = false;
+    legerRunning(true);
     showProgress(legerField('progress'), 0);
     legerField('answer').textContent = '';
     legerCancel = analyse(
@@ -732,6 +782,7 @@
     const d = document.getElementById('leger');
     document.getElementById('leger-open').addEventListener('click', () => {
       prepareSpare();
+      seedAtFirstOpening(d, legerField('seed'));
       if (!legerCancel) legerRefresh();
       legerCheckWindow();
       d.showModal();
@@ -740,6 +791,9 @@
     legerField('cancel').addEventListener('click', () => legerStop('Geannuleerd.'));
     legerField('close').addEventListener('click', () => d.close());
     legerField('overnemen').addEventListener('click', legerTakeOver);
+    legerField('vast').addEventListener('change', legerZekerheid);
+    legerField('zeker').addEventListener('change', legerZekerheid);
+    legerZekerheid();
     d.addEventListener('close', () => {
       if (legerCancel) legerStop('Geannuleerd.');
       followFocus();
