@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "window/StringGrid.h"
 #include "window/Window.h"
 
 namespace velmora {
@@ -35,8 +36,8 @@ struct GridRow {
   std::span<const int> rowHeights;  // rows beyond these use the default height
 };
 
-inline constexpr int StandaardKolomBreedte = 64;
-inline constexpr int StandaardRijHoogte = 24;
+inline constexpr int StandaardKolomBreedte = StringGrid::defaultColWidth;
+inline constexpr int StandaardRijHoogte = StringGrid::defaultRowHeight;
 
 // All 136 controls in creation order: later rows lie on top of earlier ones.
 std::span<const ControlRow> formControls();
