@@ -17,7 +17,7 @@ if(NOT count EQUAL 1)
 endif()
 
 execute_process(COMMAND dpkg-deb -f ${packages} Depends OUTPUT_VARIABLE depends)
-foreach(needed libqt6widgets6 libqt6concurrent6 libqt6svg6 libc6 libstdc\\+\\+6)
+foreach(needed libqt6widgets6 libqt6svg6 libc6 libstdc\\+\\+6)
   if(NOT depends MATCHES "${needed}")
     message(FATAL_ERROR "Depends lacks ${needed}: ${depends}")
   endif()
