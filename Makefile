@@ -43,9 +43,10 @@ test-dev:
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
 
-# The core, velmora-script and their tests again, built by clang under
-# AddressSanitizer and UBSan, with the fuzz targets in the same tree; the Qt
-# front end stays out (the toolkit's own allocations would drown the reports).
+# The core, velmora-script, the desktop program and their tests again, built
+# by clang under AddressSanitizer and UBSan, with the fuzz targets in the same
+# tree. The toolkit's own allocations that live until the end of the process
+# are no leaks of ours: tests/gui/lsan-toolkit.supp leaves them out.
 test-asan:
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)

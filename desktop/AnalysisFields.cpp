@@ -23,6 +23,16 @@ std::uint64_t clockSeed() {
       std::chrono::duration_cast<std::chrono::microseconds>(now).count());
 }
 
+QSpinBox* makeSpinBox(QWidget* parent, const char* objectName, int low, int high, int value,
+                      const QString& accessibleName) {
+  auto* box = new QSpinBox(parent);
+  box->setObjectName(QString::fromLatin1(objectName));
+  box->setRange(low, high);
+  box->setValue(value);
+  box->setAccessibleName(accessibleName);
+  return box;
+}
+
 QLineEdit* makeSeedEdit(QWidget* parent) {
   auto* edit = new QLineEdit(QString::number(clockSeed()), parent);
   edit->setValidator(

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -23,6 +24,11 @@ namespace velmora::qt {
 // A fresh seed from the clock, so every opening gives other runs; it is shown
 // and can be typed over, so a result can be made again.
 std::uint64_t clockSeed();
+
+// A spin box from `low` to `high` holding `value`, found by `objectName`,
+// read out by `accessibleName`.
+QSpinBox* makeSpinBox(QWidget* parent, const char* objectName, int low, int high, int value,
+                      const QString& accessibleName);
 
 // An edit for a seed: digits only, 0 to 18446744073709551615.
 QLineEdit* makeSeedEdit(QWidget* parent);

@@ -4,9 +4,9 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include "desktop/ArmyNeededDialog.h"
+#include "desktop/ChancesDialog.h"
 #include "desktop/FormView.h"
-#include "desktop/KansDialog.h"
-#include "desktop/LegerDialog.h"
 
 namespace velmora::qt {
 namespace {
@@ -25,17 +25,17 @@ void addAnalyseMenu(QMenu* menu, TForm1& form, FormView& view, QWidget* parent) 
   const auto box = [&view](QWidget* owner, const QString& title, const ErrorMessage& error) {
     view.errorBox()(owner, title, error);
   };
-  auto kans = std::make_shared<QPointer<KansDialog>>();
+  auto kans = std::make_shared<QPointer<ChancesDialog>>();
   QAction* kansverdeling =
       menu->addAction(QStringLiteral("&Kansverdeling…"), parent, [=, &form, &view] {
-        if (!*kans) *kans = new KansDialog(form, view, box, parent);
+        if (!*kans) *kans = new ChancesDialog(form, view, box, parent);
         open(*kans);
       });
   kansverdeling->setObjectName(QStringLiteral("actionKansverdeling"));
-  auto leger = std::make_shared<QPointer<LegerDialog>>();
+  auto leger = std::make_shared<QPointer<ArmyNeededDialog>>();
   QAction* benodigd =
       menu->addAction(QStringLiteral("&Benodigd leger…"), parent, [=, &form, &view] {
-        if (!*leger) *leger = new LegerDialog(form, view, box, parent);
+        if (!*leger) *leger = new ArmyNeededDialog(form, view, box, parent);
         open(*leger);
       });
   benodigd->setObjectName(QStringLiteral("actionBenodigdLeger"));

@@ -11,13 +11,11 @@
 #include <vector>
 
 #include "desktop/GridModel.h"
+#include "window/StringGrid.h"
 
 namespace velmora::qt {
 
 namespace {
-
-constexpr int DefaultColWidth = 64;
-constexpr int DefaultRowHeight = 24;
 
 // Fixed cells look like header sections; a selected one is tinted.
 class CellDelegate : public QStyledItemDelegate {
@@ -113,8 +111,8 @@ void setUpCommon(QTableView* view, CellDelegate* delegate) {
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setHighlightSections(false);
   }
-  view->horizontalHeader()->setDefaultSectionSize(DefaultColWidth);
-  view->verticalHeader()->setDefaultSectionSize(DefaultRowHeight);
+  view->horizontalHeader()->setDefaultSectionSize(StringGrid::defaultColWidth);
+  view->verticalHeader()->setDefaultSectionSize(StringGrid::defaultRowHeight);
 }
 
 }  // namespace
@@ -166,7 +164,8 @@ void GridView::applyLayout() {
   // Row heights that differ from the default, found once for all four views.
   std::vector<std::pair<int, int>> oddRows;
   for (int row = 0; row < grid_.rowCount(); ++row) {
-    if (grid_.rowHeight(row) != DefaultRowHeight) oddRows.emplace_back(row, grid_.rowHeight(row));
+    if (grid_.rowHeight(row) != StringGrid::defaultRowHeight)
+      oddRows.emplace_back(row, grid_.rowHeight(row));
   }
   for (QTableView* view : {static_cast<QTableView*>(this), fixedRow_, fixedColumn_, corner_}) {
     for (int col = 0; col < grid_.colCount(); ++col) {

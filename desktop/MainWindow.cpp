@@ -60,7 +60,7 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   hints_ = new InputHints(*view_);
   connect(view_, &FormView::redrawn, hints_, &InputHints::refresh);
   connect(view_, &FormView::redrawn, this, &MainWindow::fitFormWidth);
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+  focusFollower_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     scrollToFocus(now);
     showFocusedHint();
   });
@@ -85,6 +85,12 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   if (const auto* inputs = std::get_if<std::string>(&written)) savedInputs_ = *inputs;
   createMenus();
   fitToScreen();
+}
+
+// The children go after this body, and the focus moves as they go: the
+// window no longer follows it by then.
+MainWindow::~MainWindow() {
+  disconnect(focusFollower_);
 }
 
 void MainWindow::createMenus() {

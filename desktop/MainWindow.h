@@ -44,6 +44,7 @@ class MainWindow : public QMainWindow {
 
  public:
   explicit MainWindow(TForm1& form, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   FormView& formView() { return *view_; }
   QScrollArea& scrollArea() { return *scroll_; }
@@ -99,6 +100,8 @@ class MainWindow : public QMainWindow {
   FormView* view_;
   InputHints* hints_;
   QLabel* hintLine_ = nullptr;
+  // The application's focus signal, which fires while the widgets go.
+  QMetaObject::Connection focusFollower_;
   QMenu* fileMenu_ = nullptr;
   QMenu* simulationMenu_ = nullptr;
   QMenu* analyseMenu_ = nullptr;

@@ -26,9 +26,6 @@ struct FormRow {
   std::string_view accessibleDescription = {};
 };
 
-inline constexpr int StandaardKolomBreedte = 64;
-inline constexpr int StandaardRijHoogte = 24;
-
 // All 136 controls in creation order: later rows lie on top of earlier ones.
 std::span<const FormRow> formRows();
 // The same controls, the grids and Memo1's 89 lines, as the window reads them.

@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "window/StringGrid.h"
 #include "window/Window.h"
 
 namespace velmora {

@@ -239,12 +239,12 @@ void StringGrid::setCell(int col, int row, std::string_view text) {
 }
 
 int StringGrid::colWidth(int col) const {
-  if (col < 0 || col >= static_cast<int>(impl_->colWidths.size())) return 64;
+  if (col < 0 || col >= static_cast<int>(impl_->colWidths.size())) return defaultColWidth;
   return impl_->colWidths[static_cast<std::size_t>(col)];
 }
 
 int StringGrid::rowHeight(int row) const {
-  if (row < 0 || row >= static_cast<int>(impl_->rowHeights.size())) return 24;
+  if (row < 0 || row >= static_cast<int>(impl_->rowHeights.size())) return defaultRowHeight;
   return impl_->rowHeights[static_cast<std::size_t>(row)];
 }
 

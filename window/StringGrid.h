@@ -31,8 +31,12 @@ class StringGrid {
   // handler writes exists.
   void setCell(int col, int row, std::string_view text);
 
-  int colWidth(int col) const;   // pixels
-  int rowHeight(int row) const;  // pixels; 24 unless the form says otherwise
+  // The size of a cell the form gives no size, in pixels.
+  static constexpr int defaultColWidth = 64;
+  static constexpr int defaultRowHeight = 24;
+
+  int colWidth(int col) const;   // pixels; defaultColWidth unless the form says otherwise
+  int rowHeight(int row) const;  // pixels; defaultRowHeight unless the form says otherwise
   static constexpr int fixedRows = 1;
   static constexpr int fixedCols = 1;
 

@@ -1,20 +1,25 @@
 // The "Analyse" menu and its two dialogs: off the GUI thread, the numbers of
 // kansen and nodig, the window unchanged, and the error box of "Simuleren".
 #include <QComboBox>
+#include <QFuture>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
+#include <functional>
+#include <memory>
+#include <ostream>
 #include <sstream>
 
 #include "desktop/AnalysisMenu.h"
-#include "desktop/KansDialog.h"
-#include "desktop/LegerDialog.h"
+#include "desktop/ArmyNeededDialog.h"
+#include "desktop/ChancesDialog.h"
 #include "desktop/ShareChart.h"
 #include "script/ScriptRunner.h"
 #include "tests/gui/FormFixture.h"
@@ -43,14 +48,42 @@ class AnalyseDialog : public FormFixture {
     EXPECT_NE(found, nullptr) << name;
     return found;
   }
+
+ public:
+  // A shown dialog whose analysis of a million runs has started.
+  template <class Dialog>
+  Dialog* openLongRun();
 };
+
+template <>
+ChancesDialog* AnalyseDialog::openLongRun<ChancesDialog>() {
+  form().setText(form().control("Att3"), "100");  // no run ever ends
+  auto* dialog = new ChancesDialog(form(), *view_, boxes());
+  dialog->show();
+  child<QSpinBox>(*dialog, "runs")->setValue(1000000);
+  child<QSpinBox>(*dialog, "maxClears")->setValue(100000);
+  QTest::mouseClick(child<QPushButton>(*dialog, "start"), Qt::LeftButton);
+  return dialog;
+}
+
+template <>
+ArmyNeededDialog* AnalyseDialog::openLongRun<ArmyNeededDialog>() {
+  auto* dialog = new ArmyNeededDialog(form(), *view_, boxes());
+  dialog->show();
+  auto* eenheid = child<QComboBox>(*dialog, "eenheid");
+  eenheid->setCurrentIndex(eenheid->findText(QStringLiteral("Bijl")));
+  child<QRadioButton>(*dialog, "zekerheid")->setChecked(true);
+  child<QSpinBox>(*dialog, "runs")->setValue(1000000);
+  QTest::mouseClick(child<QPushButton>(*dialog, "start"), Qt::LeftButton);
+  return dialog;
+}
 
 // The table's runs column, the percentiles and the exact chances are what
 // kansen prints for the same window and seed; the table starts at the first
 // number of clears after which a run ended.
 TEST_F(AnalyseDialog, KansverdelingShowsWhatKansenPrints) {
   form().setText(form().control("Att3"), "5000");
-  KansDialog dialog(form(), *view_, boxes());
+  ChancesDialog dialog(form(), *view_, boxes());
   dialog.show();
   child<QSpinBox>(dialog, "runs")->setValue(3000);
   child<QLineEdit>(dialog, "seed")->setText(QStringLiteral("42"));
@@ -101,7 +134,7 @@ TEST_F(AnalyseDialog, KansverdelingShowsWhatKansenPrints) {
 }
 
 TEST_F(AnalyseDialog, BenodigdLegerAnswersAndTakesTheCountOver) {
-  LegerDialog dialog(form(), *view_, boxes());
+  ArmyNeededDialog dialog(form(), *view_, boxes());
   dialog.show();
   auto* eenheid = child<QComboBox>(dialog, "eenheid");
   eenheid->setCurrentIndex(eenheid->findText(QStringLiteral("Bijl")));
@@ -119,7 +152,7 @@ TEST_F(AnalyseDialog, BenodigdLegerAnswersAndTakesTheCountOver) {
 }
 
 TEST_F(AnalyseDialog, BenodigdLegerForSureShowsWhatNodigPrints) {
-  LegerDialog dialog(form(), *view_, boxes());
+  ArmyNeededDialog dialog(form(), *view_, boxes());
   dialog.show();
   child<QRadioButton>(dialog, "zekerheid")->setChecked(true);
   child<QSpinBox>(dialog, "percent")->setValue(90);
@@ -138,11 +171,11 @@ TEST_F(AnalyseDialog, AnInputErrorShowsTheBoxOfSimuleren) {
   const std::string simuleren = script("click Button2\n");
   ASSERT_EQ(simuleren.rfind("error: ", 0), 0u);
   const QString tekst = QString::fromStdString(simuleren.substr(7, simuleren.size() - 8));
-  KansDialog kans(form(), *view_, boxes());
+  ChancesDialog kans(form(), *view_, boxes());
   kans.show();
   QTest::mouseClick(child<QPushButton>(kans, "start"), Qt::LeftButton);
   EXPECT_FALSE(kans.running());
-  LegerDialog leger(form(), *view_, boxes());
+  ArmyNeededDialog leger(form(), *view_, boxes());
   leger.show();
   QTest::mouseClick(child<QPushButton>(leger, "start"), Qt::LeftButton);
   EXPECT_FALSE(leger.running());
@@ -155,7 +188,7 @@ TEST_F(AnalyseDialog, AnInputErrorShowsTheBoxOfSimuleren) {
 TEST_F(AnalyseDialog, AnnulerenStopsTheRunAndLeavesTheWindow) {
   form().setText(form().control("Att3"), "100");  // no run ever ends
   const std::string voor = script("dump\n");
-  KansDialog dialog(form(), *view_, boxes());
+  ChancesDialog dialog(form(), *view_, boxes());
   dialog.show();
   child<QSpinBox>(dialog, "runs")->setValue(1000000);
   child<QSpinBox>(dialog, "maxClears")->setValue(100000);
@@ -176,7 +209,7 @@ TEST_F(AnalyseDialog, AnnulerenStopsTheRunAndLeavesTheWindow) {
 // first number of clears that occurred, and the table shows 15 rows at once.
 TEST_F(AnalyseDialog, KansverdelingStartsAtTheFirstCountThatOccurred) {
   form().setText(form().control("Def1"), "200000");
-  KansDialog dialog(form(), *view_, boxes());
+  ChancesDialog dialog(form(), *view_, boxes());
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
   child<QSpinBox>(dialog, "runs")->setValue(1000);
@@ -215,7 +248,7 @@ TEST_F(AnalyseDialog, KansverdelingStartsAtTheFirstCountThatOccurred) {
 // out for, and no longer once the window holds it again; Start stays there.
 TEST_F(AnalyseDialog, KansverdelingMarksAResultOfAnEarlierWindow) {
   form().setText(form().control("Att3"), "5000");
-  KansDialog dialog(form(), *view_, boxes());
+  ChancesDialog dialog(form(), *view_, boxes());
   dialog.show();
   child<QSpinBox>(dialog, "runs")->setValue(200);
   QTest::mouseClick(child<QPushButton>(dialog, "start"), Qt::LeftButton);
@@ -246,7 +279,7 @@ TEST_F(AnalyseDialog, KansverdelingMarksAResultOfAnEarlierWindow) {
 // An answer for another defence or another luck is marked and cannot be
 // taken over; taking an answer over does not make it stale.
 TEST_F(AnalyseDialog, BenodigdLegerMarksAnAnswerOfAnEarlierWindow) {
-  LegerDialog dialog(form(), *view_, boxes());
+  ArmyNeededDialog dialog(form(), *view_, boxes());
   dialog.show();
   auto* eenheid = child<QComboBox>(dialog, "eenheid");
   eenheid->setCurrentIndex(eenheid->findText(QStringLiteral("Bijl")));
@@ -277,7 +310,7 @@ TEST_F(AnalyseDialog, BenodigdLegerMarksAnAnswerOfAnEarlierWindow) {
 // "Geannuleerd." stands over the numbers of another army.
 TEST_F(AnalyseDialog, AStartedRunClearsTheOldResult) {
   form().setText(form().control("Att3"), "5000");
-  KansDialog kans(form(), *view_, boxes());
+  ChancesDialog kans(form(), *view_, boxes());
   kans.show();
   child<QSpinBox>(kans, "runs")->setValue(200);
   QTest::mouseClick(child<QPushButton>(kans, "start"), Qt::LeftButton);
@@ -302,7 +335,7 @@ TEST_F(AnalyseDialog, AStartedRunClearsTheOldResult) {
   EXPECT_EQ(tabel->rowCount(), 0);
   EXPECT_TRUE(kans.tableText().count(QLatin1Char('\n')) == 1);  // the column heads only
 
-  LegerDialog leger(form(), *view_, boxes());
+  ArmyNeededDialog leger(form(), *view_, boxes());
   leger.show();
   auto* eenheid = child<QComboBox>(leger, "eenheid");
   eenheid->setCurrentIndex(eenheid->findText(QStringLiteral("Bijl")));
@@ -329,8 +362,8 @@ TEST_F(AnalyseDialog, AStartedRunClearsTheOldResult) {
 // digit to its last the cursor moves the full width of the text, so the edit
 // does not scroll it.
 TEST_F(AnalyseDialog, TheSeedFieldShowsTwentyDigits) {
-  LegerDialog leger(form(), *view_, boxes());
-  KansDialog kans(form(), *view_, boxes());
+  ArmyNeededDialog leger(form(), *view_, boxes());
+  ChancesDialog kans(form(), *view_, boxes());
   for (QDialog* dialog : {static_cast<QDialog*>(&leger), static_cast<QDialog*>(&kans)}) {
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
@@ -348,6 +381,86 @@ TEST_F(AnalyseDialog, TheSeedFieldShowsTwentyDigits) {
   }
 }
 
+// A dialog with an analysis of a million runs going: Kansverdeling on a
+// stack no run ever clears, Benodigd leger with a million random-luck runs
+// per try.
+struct LongRun {
+  const char* name;
+  std::function<QDialog*(AnalyseDialog&)> open;  // a shown dialog, its run started
+  std::function<bool(QDialog&)> running;
+  std::function<bool(QDialog&)> hasResult;
+  std::function<QFuture<void>(QDialog&)> future;
+  const char* status;  // the label that says how the run ended
+};
+
+template <class Dialog>
+LongRun longRun(const char* name, const char* status) {
+  return {name,
+          [](AnalyseDialog& test) { return test.openLongRun<Dialog>(); },
+          [](QDialog& d) { return static_cast<Dialog&>(d).running(); },
+          [](QDialog& d) { return static_cast<Dialog&>(d).uitkomst().has_value(); },
+          [](QDialog& d) { return QFuture<void>(static_cast<Dialog&>(d).runFuture()); },
+          status};
+}
+
+void PrintTo(const LongRun& run, std::ostream* out) {
+  *out << run.name;
+}
+
+class AnalyseDialogMidRun : public AnalyseDialog, public ::testing::WithParamInterface<LongRun> {};
+
+// The window's close button closes at once and stops the run; the run ends
+// as Annuleren ends it, and the window is as it was.
+TEST_P(AnalyseDialogMidRun, ClosingTheDialogStopsTheRun) {
+  std::unique_ptr<QDialog> dialog(GetParam().open(*this));
+  const std::string voor = script("dump\n");
+  ASSERT_TRUE(GetParam().running(*dialog));
+  EXPECT_TRUE(dialog->close());
+  EXPECT_FALSE(dialog->isVisible());
+  QTRY_VERIFY_WITH_TIMEOUT(!GetParam().running(*dialog), Wachten);
+  EXPECT_TRUE(GetParam().future(*dialog).isCanceled());
+  EXPECT_FALSE(GetParam().hasResult(*dialog));
+  EXPECT_EQ(child<QLabel>(*dialog, GetParam().status)->text(), QStringLiteral("Geannuleerd."));
+  EXPECT_EQ(script("dump\n"), voor);
+  EXPECT_TRUE(boxes_.empty());
+}
+
+// A dialog destroyed mid-run stops its run and waits for it: when the
+// destructor returns, the work has ended, and nothing of it arrives later.
+TEST_P(AnalyseDialogMidRun, DestroyingTheDialogWaitsForTheRun) {
+  auto* dialog = GetParam().open(*this);
+  ASSERT_TRUE(GetParam().running(*dialog));
+  const QFuture<void> future = GetParam().future(*dialog);
+  delete dialog;
+  EXPECT_TRUE(future.isFinished());
+  EXPECT_TRUE(future.isCanceled());
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(boxes_.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDialogs, AnalyseDialogMidRun,
+                         ::testing::Values(longRun<ChancesDialog>("Kansverdeling", "status"),
+                                           longRun<ArmyNeededDialog>("BenodigdLeger", "answer")),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The program quit through "Afsluiten" while both dialogs run ends, with
+// status 0 (under the sanitizers: without a use of a dialog that is gone).
+TEST(QuittingMidRun, EndsTheProgramCleanly) {
+  QProcess program;
+  program.start(QStringLiteral(VELMORA_QUIT_MID_RUN), QStringList());
+  const bool ended = program.waitForFinished(Wachten);
+  if (!ended) {
+    program.kill();
+    program.waitForFinished();
+  }
+  const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+  ASSERT_TRUE(ended) << "the program still ran\n" << err.toStdString();
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << err.toStdString();
+  EXPECT_EQ(program.exitCode(), 0) << err.toStdString();
+  EXPECT_EQ(program.readAllStandardOutput().toStdString(), "quit while both runs went\n");
+}
+
 TEST_F(AnalyseDialog, TheMenuOpensBothDialogs) {
   QMenuBar bar;
   addAnalyseMenu(bar.addMenu(QStringLiteral("&Analyse")), form(), *view_, view_.get());
@@ -359,8 +472,8 @@ TEST_F(AnalyseDialog, TheMenuOpensBothDialogs) {
   EXPECT_EQ(teksten,
             (QStringList{QStringLiteral("&Kansverdeling…"), QStringLiteral("&Benodigd leger…")}));
   for (QAction* a : menu->actions()) a->trigger();
-  EXPECT_NE(view_->findChild<KansDialog*>(), nullptr);
-  EXPECT_NE(view_->findChild<LegerDialog*>(), nullptr);
+  EXPECT_NE(view_->findChild<ChancesDialog*>(), nullptr);
+  EXPECT_NE(view_->findChild<ArmyNeededDialog*>(), nullptr);
   for (QDialog* d : view_->findChildren<QDialog*>()) d->close();
 }
 

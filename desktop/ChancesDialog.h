@@ -9,6 +9,7 @@
 
 #include "analysis/Analysis.h"
 #include "desktop/AnalysisFields.h"
+#include "desktop/BackgroundRun.h"
 #include "desktop/ErrorBoxes.h"
 
 class QLabel;
@@ -24,22 +25,23 @@ class TForm1;
 
 namespace velmora::qt {
 
-class BackgroundRun;
 class FormView;
-class KansModel;
+class ChancesModel;
 class ShareChart;
 
-class KansDialog : public QDialog {
+class ChancesDialog : public QDialog {
   Q_OBJECT
 
  public:
   // `view` tells when the window has changed.
-  KansDialog(TForm1& form, FormView& view, ErrorBox errorBox, QWidget* parent = nullptr);
-  ~KansDialog() override;
+  ChancesDialog(TForm1& form, FormView& view, ErrorBox errorBox, QWidget* parent = nullptr);
+  ~ChancesDialog() override;
 
   void start();
   void cancel();
-  bool running() const;
+  bool running() const { return run_.running(); }
+  // The run that goes or went last; its result is read once it has finished.
+  QFuture<RunOutcome<KansenUitkomst>> runFuture() const { return run_.future(); }
   const std::optional<KansenUitkomst>& uitkomst() const { return uitkomst_; }
   // True when a result is shown that the window's input no longer gives.
   bool stale() const { return stale_; }
@@ -48,9 +50,10 @@ class KansDialog : public QDialog {
 
  protected:
   void reject() override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
-  void finished(bool cancelled, const std::optional<ErrorMessage>& error);
+  void finished(const RunOutcome<KansenUitkomst>& outcome);
   void showResult(const KansenUitkomst& uit);
   void clearResult();
   void checkWindow();
@@ -64,18 +67,18 @@ class KansDialog : public QDialog {
   QSpinBox* max_;
   QLabel* status_;
   ShareChart* chart_;
-  KansModel* model_;
+  ChancesModel* model_;
   QTableView* table_;
   QLabel* percentielen_;
   QLabel* exact_;
-  QLabel* verouderd_;
-  std::optional<RunButtons> knoppen_;  // made after the fields: the Tab order follows
-  BackgroundRun* run_;
+  QLabel* staleNote_;
+  std::optional<RunButtons> buttons_;  // made after the fields: the Tab order follows
   std::optional<KansenUitkomst> uitkomst_;
-  std::optional<KansenUitkomst> nieuw_;  // written by the run's thread
-  BattleInput gelezen_;                  // the window's input for the run that goes
-  BattleInput gerekend_;                 // the window's input for the result shown
+  BattleInput inputOfRun_;     // the window's input for the run that goes
+  BattleInput inputOfResult_;  // the window's input for the result shown
   bool stale_ = false;
+  // Last, so it goes first: the run is stopped before anything it reports to.
+  BackgroundRun<KansenUitkomst> run_;
 };
 
 }  // namespace velmora::qt

@@ -9,6 +9,7 @@
 
 #include "analysis/Analysis.h"
 #include "desktop/AnalysisFields.h"
+#include "desktop/BackgroundRun.h"
 #include "desktop/ErrorBoxes.h"
 
 class QComboBox;
@@ -25,19 +26,20 @@ class TForm1;
 
 namespace velmora::qt {
 
-class BackgroundRun;
 class FormView;
 
-class LegerDialog : public QDialog {
+class ArmyNeededDialog : public QDialog {
   Q_OBJECT
 
  public:
-  LegerDialog(TForm1& form, FormView& view, ErrorBox errorBox, QWidget* parent = nullptr);
-  ~LegerDialog() override;
+  ArmyNeededDialog(TForm1& form, FormView& view, ErrorBox errorBox, QWidget* parent = nullptr);
+  ~ArmyNeededDialog() override;
 
   void start();
   void cancel();
-  bool running() const;
+  bool running() const { return run_.running(); }
+  // The run that goes or went last; its result is read once it has finished.
+  QFuture<RunOutcome<NodigUitkomst>> runFuture() const { return run_.future(); }
   // Writes the count into the unit's edit, as typing would; no event fires.
   void takeOver();
   const std::optional<NodigUitkomst>& uitkomst() const { return uitkomst_; }
@@ -48,10 +50,11 @@ class LegerDialog : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   void reject() override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void refreshUnits();
-  void finished(bool cancelled, const std::optional<ErrorMessage>& error);
+  void finished(const RunOutcome<NodigUitkomst>& outcome);
   void setRunning(bool running);
   // What the answer depends on, as the window holds it now; nothing when the
   // window cannot be read.
@@ -76,15 +79,15 @@ class LegerDialog : public QDialog {
   QLineEdit* seed_;
   QPushButton* overnemen_;
   QLabel* answer_;
-  QLabel* verouderd_;
-  std::optional<RunButtons> knoppen_;  // made after the fields: the Tab order follows
-  BackgroundRun* run_;
+  QLabel* staleNote_;
+  std::optional<RunButtons> buttons_;  // made after the fields: the Tab order follows
   NodigVraag vraag_;
   QString lucktext_;  // Geluk1 as it was read for the run
   std::optional<NodigUitkomst> uitkomst_;
-  std::optional<NodigUitkomst> nieuw_;  // written by the run's thread
-  std::optional<Gelezen> gerekend_;     // what the answer shown was worked out for
+  std::optional<Gelezen> inputOfResult_;  // what the answer shown was worked out for
   bool stale_ = false;
+  // Last, so it goes first: the run is stopped before anything it reports to.
+  BackgroundRun<NodigUitkomst> run_;
 };
 
 }  // namespace velmora::qt

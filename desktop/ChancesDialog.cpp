@@ -1,8 +1,9 @@
-#include "desktop/KansDialog.h"
+#include "desktop/ChancesDialog.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -19,7 +20,6 @@
 #include <QVBoxLayout>
 
 #include "desktop/AnalysisFields.h"
-#include "desktop/BackgroundRun.h"
 #include "desktop/FormView.h"
 #include "desktop/ShareChart.h"
 #include "form/AnalysisInput.h"
@@ -29,7 +29,7 @@ namespace velmora::qt {
 
 // The rows of the table: one per number of clears after which runs ended,
 // from the first that occurred, then the runs that did not end.
-class KansModel : public QAbstractTableModel {
+class ChancesModel : public QAbstractTableModel {
  public:
   using QAbstractTableModel::QAbstractTableModel;
 
@@ -125,30 +125,22 @@ class KansModel : public QAbstractTableModel {
   bool stale_ = false;
 };
 
-namespace {
-
-QSpinBox* spin(QWidget* parent, int low, int high, int value, const QString& name) {
-  auto* box = new QSpinBox(parent);
-  box->setRange(low, high);
-  box->setValue(value);
-  box->setAccessibleName(name);
-  return box;
-}
-
-}  // namespace
-
-KansDialog::KansDialog(TForm1& form, FormView& view, ErrorBox errorBox, QWidget* parent)
-    : QDialog(parent), form_(form), errorBox_(std::move(errorBox)) {
+ChancesDialog::ChancesDialog(TForm1& form, FormView& view, ErrorBox errorBox, QWidget* parent)
+    : QDialog(parent),
+      form_(form),
+      errorBox_(std::move(errorBox)),
+      run_([this](int promille) { buttons_->progress->setValue(promille); },
+           [this](const RunOutcome<KansenUitkomst>& outcome) { finished(outcome); }) {
   setWindowTitle(QStringLiteral("Kansverdeling"));
   setObjectName(QStringLiteral("Kansverdeling"));
 
-  runs_ = spin(this, 1, static_cast<int>(MaxAnalyseRuns), 10000, QStringLiteral("Runs"));
-  runs_->setObjectName(QStringLiteral("runs"));
+  runs_ =
+      makeSpinBox(this, "runs", 1, static_cast<int>(MaxAnalyseRuns), 10000, QStringLiteral("Runs"));
   seed_ = makeSeedEdit(this);
   seed_->setObjectName(QStringLiteral("seed"));
   auto* nieuweSeed = new QPushButton(QStringLiteral("&Nieuwe seed"), this);
-  max_ = spin(this, 1, MaxAnalyseClears, 100, QStringLiteral("Hoogstens clears per run"));
-  max_->setObjectName(QStringLiteral("maxClears"));
+  max_ = makeSpinBox(this, "maxClears", 1, MaxAnalyseClears, 100,
+                     QStringLiteral("Hoogstens clears per run"));
 
   auto* form1 = new QFormLayout;
   auto* seedRow = new QHBoxLayout;
@@ -161,13 +153,13 @@ KansDialog::KansDialog(TForm1& form, FormView& view, ErrorBox errorBox, QWidget*
   // several widgets gets the seed as its buddy by hand.
   if (auto* label = qobject_cast<QLabel*>(form1->labelForField(seedRow))) label->setBuddy(seed_);
 
-  knoppen_.emplace(this);
+  buttons_.emplace(this);
 
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("status"));
 
   chart_ = new ShareChart(this);
-  model_ = new KansModel(this);
+  model_ = new ChancesModel(this);
   table_ = new QTableView(this);
   table_->setObjectName(QStringLiteral("table"));
   table_->setModel(model_);
@@ -192,14 +184,14 @@ KansDialog::KansDialog(TForm1& form, FormView& view, ErrorBox errorBox, QWidget*
   exact_->setObjectName(QStringLiteral("exact"));
   exact_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   exact_->setWordWrap(true);
-  verouderd_ = makeStaleNote(this);
+  staleNote_ = makeStaleNote(this);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form1);
-  layout->addLayout(knoppen_->row);
-  layout->addWidget(knoppen_->progress);
+  layout->addLayout(buttons_->row);
+  layout->addWidget(buttons_->progress);
   layout->addWidget(status_);
-  layout->addWidget(verouderd_);
+  layout->addWidget(staleNote_);
   layout->addWidget(chart_, 2);
   layout->addWidget(tabelLabel);
   layout->addWidget(table_, 3);
@@ -207,13 +199,10 @@ KansDialog::KansDialog(TForm1& form, FormView& view, ErrorBox errorBox, QWidget*
   layout->addWidget(exact_);
   resize(620, 760);
 
-  run_ = new BackgroundRun(this);
-  connect(run_, &BackgroundRun::progressed, knoppen_->progress, &QProgressBar::setValue);
-  connect(run_, &BackgroundRun::finished, this, &KansDialog::finished);
-  connect(&view, &FormView::redrawn, this, &KansDialog::checkWindow);
-  connect(knoppen_->start, &QPushButton::clicked, this, &KansDialog::start);
-  connect(knoppen_->annuleren, &QPushButton::clicked, this, &KansDialog::cancel);
-  connect(knoppen_->sluiten, &QPushButton::clicked, this, &KansDialog::reject);
+  connect(&view, &FormView::redrawn, this, &ChancesDialog::checkWindow);
+  connect(buttons_->start, &QPushButton::clicked, this, &ChancesDialog::start);
+  connect(buttons_->annuleren, &QPushButton::clicked, this, &ChancesDialog::cancel);
+  connect(buttons_->sluiten, &QPushButton::clicked, this, &ChancesDialog::reject);
   connect(nieuweSeed, &QPushButton::clicked, this,
           [this] { seed_->setText(QString::number(clockSeed())); });
   auto* kopieer = new QShortcut(QKeySequence::Copy, this);
@@ -221,34 +210,31 @@ KansDialog::KansDialog(TForm1& form, FormView& view, ErrorBox errorBox, QWidget*
           [this] { QApplication::clipboard()->setText(tableText()); });
 }
 
-KansDialog::~KansDialog() = default;
-
-bool KansDialog::running() const {
-  return run_->running();
+ChancesDialog::~ChancesDialog() {
+  run_.stop();
 }
 
-void KansDialog::start() {
+void ChancesDialog::start() {
   if (running()) return;
   const std::optional<std::uint64_t> seed = seedOrSay(*seed_, this, errorBox_);
   if (!seed) return;
   const std::optional<BattleInput> input = inputOrSay(form_, this, errorBox_);
   if (!input) return;
   const KansenVraag vraag{static_cast<std::uint32_t>(runs_->value()), *seed, max_->value()};
-  gelezen_ = *input;
-  nieuw_.reset();
+  inputOfRun_ = *input;
   clearResult();
   setRunning(true);
   status_->setText(QStringLiteral("Bezig…"));
-  run_->start([this, input = *input, vraag](const RunControl& control) {
-    nieuw_ = velmora::kansen(input, vraag, control);
+  run_.start([input = *input, vraag](const RunControl& control) {
+    return velmora::kansen(input, vraag, control);
   });
 }
 
-void KansDialog::cancel() {
-  run_->cancel();
+void ChancesDialog::cancel() {
+  run_.cancel();
 }
 
-void KansDialog::reject() {
+void ChancesDialog::reject() {
   if (running()) {
     cancel();
     return;  // the first Esc stops the run, the next closes
@@ -256,27 +242,34 @@ void KansDialog::reject() {
   QDialog::reject();
 }
 
-void KansDialog::setRunning(bool running) {
+// The window's close button closes at once, whether a run goes or not; the
+// run stops and ends as Annuleren ends it.
+void ChancesDialog::closeEvent(QCloseEvent* event) {
+  cancel();
+  QDialog::reject();
+  event->accept();
+}
+
+void ChancesDialog::setRunning(bool running) {
   runs_->setEnabled(!running);
   seed_->setEnabled(!running);
   max_->setEnabled(!running);
-  knoppen_->setRunning(running);
+  buttons_->setRunning(running);
 }
 
-void KansDialog::finished(bool, const std::optional<ErrorMessage>& error) {
+void ChancesDialog::finished(const RunOutcome<KansenUitkomst>& outcome) {
   setRunning(false);
-  if (!runGaveResult(error, nieuw_.has_value(), *status_, this, errorBox_)) return;
-  knoppen_->progress->setValue(1000);
-  uitkomst_ = std::move(nieuw_);
-  nieuw_.reset();
-  gerekend_ = gelezen_;
+  if (!runGaveResult(outcome.error, outcome.result.has_value(), *status_, this, errorBox_)) return;
+  buttons_->progress->setValue(RunProgressMaximum);
+  uitkomst_ = outcome.result;
+  inputOfResult_ = inputOfRun_;
   showResult(*uitkomst_);
   checkWindow();  // the window may have changed while the run went
 }
 
 // The old result goes as a run starts: under "Bezig…" or "Geannuleerd." a
 // table of another army would pass for the new one.
-void KansDialog::clearResult() {
+void ChancesDialog::clearResult() {
   uitkomst_.reset();
   setStale(false);
   chart_->clear();
@@ -285,7 +278,7 @@ void KansDialog::clearResult() {
   exact_->clear();
 }
 
-void KansDialog::checkWindow() {
+void ChancesDialog::checkWindow() {
   if (!uitkomst_) return;
   std::optional<BattleInput> nu;
   try {
@@ -293,17 +286,17 @@ void KansDialog::checkWindow() {
   } catch (const HandlerError&) {
     // a window that cannot be read gives no result at all
   }
-  setStale(nu != gerekend_);
+  setStale(nu != inputOfResult_);
 }
 
-void KansDialog::setStale(bool stale) {
+void ChancesDialog::setStale(bool stale) {
   stale_ = stale;
-  verouderd_->setVisible(stale);
+  staleNote_->setVisible(stale);
   chart_->setMuted(stale);
   model_->setStale(stale);
 }
 
-void KansDialog::showResult(const KansenUitkomst& uit) {
+void ChancesDialog::showResult(const KansenUitkomst& uit) {
   const auto runs = static_cast<double>(uit.vraag.runs);
   status_->setText(QStringLiteral("%1 runs, seed %2, hoogstens %3 clears per run.")
                        .arg(uit.vraag.runs)
@@ -334,7 +327,7 @@ void KansDialog::showResult(const KansenUitkomst& uit) {
                       .arg(uit.exact2));
 }
 
-QString KansDialog::tableText() const {
+QString ChancesDialog::tableText() const {
   QString text;
   const int columns = model_->columnCount();
   for (int c = 0; c < columns; ++c) {

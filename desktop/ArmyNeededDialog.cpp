@@ -1,5 +1,6 @@
-#include "desktop/LegerDialog.h"
+#include "desktop/ArmyNeededDialog.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -13,7 +14,6 @@
 #include <QVBoxLayout>
 
 #include "desktop/AnalysisFields.h"
-#include "desktop/BackgroundRun.h"
 #include "desktop/ControlWidgets.h"
 #include "desktop/FormView.h"
 #include "form/AnalysisInput.h"
@@ -36,36 +36,31 @@ QString clearsText(int clears) {
   return clears == 1 ? QStringLiteral("1 clear") : QStringLiteral("%1 clears").arg(clears);
 }
 
-QSpinBox* spin(QWidget* parent, int low, int high, int value, const QString& name) {
-  auto* box = new QSpinBox(parent);
-  box->setRange(low, high);
-  box->setValue(value);
-  box->setAccessibleName(name);
-  return box;
-}
-
 }  // namespace
 
-LegerDialog::LegerDialog(TForm1& form, FormView& view, ErrorBox errorBox, QWidget* parent)
-    : QDialog(parent), form_(form), view_(view), errorBox_(std::move(errorBox)) {
+ArmyNeededDialog::ArmyNeededDialog(TForm1& form, FormView& view, ErrorBox errorBox, QWidget* parent)
+    : QDialog(parent),
+      form_(form),
+      view_(view),
+      errorBox_(std::move(errorBox)),
+      run_([this](int promille) { buttons_->progress->setValue(promille); },
+           [this](const RunOutcome<NodigUitkomst>& outcome) { finished(outcome); }) {
   setWindowTitle(QStringLiteral("Benodigd leger"));
   setObjectName(QStringLiteral("BenodigdLeger"));
 
   eenheid_ = new QComboBox(this);
   eenheid_->setObjectName(QStringLiteral("eenheid"));
   eenheid_->setAccessibleName(QStringLiteral("Eenheid"));
-  clears_ = spin(this, 1, MaxAnalyseClears, 1, QStringLiteral("Clears"));
-  clears_->setObjectName(QStringLiteral("clears"));
+  clears_ = makeSpinBox(this, "clears", 1, MaxAnalyseClears, 1, QStringLiteral("Clears"));
   vast_ = new QRadioButton(this);
   vast_->setObjectName(QStringLiteral("vast"));
   vast_->setChecked(true);
   zeker_ = new QRadioButton(QStringLiteral("&Zekerheid"), this);
   zeker_->setObjectName(QStringLiteral("zekerheid"));
-  percent_ = spin(this, 1, 100, 90, QStringLiteral("Zekerheid in procent"));
-  percent_->setObjectName(QStringLiteral("percent"));
+  percent_ = makeSpinBox(this, "percent", 1, 100, 90, QStringLiteral("Zekerheid in procent"));
   percent_->setSuffix(QStringLiteral(" %"));
-  runs_ = spin(this, 1, static_cast<int>(MaxAnalyseRuns), 1000, QStringLiteral("Runs"));
-  runs_->setObjectName(QStringLiteral("runs"));
+  runs_ =
+      makeSpinBox(this, "runs", 1, static_cast<int>(MaxAnalyseRuns), 1000, QStringLiteral("Runs"));
   seed_ = makeSeedEdit(this);
   seed_->setObjectName(QStringLiteral("seed"));
 
@@ -78,7 +73,7 @@ LegerDialog::LegerDialog(TForm1& form, FormView& view, ErrorBox errorBox, QWidge
   velden->addRow(QStringLiteral("&Runs:"), runs_);
   velden->addRow(QStringLiteral("S&eed:"), seed_);
 
-  knoppen_.emplace(this);
+  buttons_.emplace(this);
 
   answer_ = new QLabel(this);
   answer_->setObjectName(QStringLiteral("answer"));
@@ -87,14 +82,14 @@ LegerDialog::LegerDialog(TForm1& form, FormView& view, ErrorBox errorBox, QWidge
   overnemen_ = new QPushButton(QStringLiteral("&Overnemen in het venster"), this);
   overnemen_->setObjectName(QStringLiteral("overnemen"));
   overnemen_->setEnabled(false);
-  verouderd_ = makeStaleNote(this);
+  staleNote_ = makeStaleNote(this);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(velden);
-  layout->addLayout(knoppen_->row);
-  layout->addWidget(knoppen_->progress);
+  layout->addLayout(buttons_->row);
+  layout->addWidget(buttons_->progress);
   layout->addWidget(answer_);
-  layout->addWidget(verouderd_);
+  layout->addWidget(staleNote_);
   layout->addWidget(overnemen_, 0, Qt::AlignLeft);
   layout->addStretch(1);
 
@@ -106,25 +101,20 @@ LegerDialog::LegerDialog(TForm1& form, FormView& view, ErrorBox errorBox, QWidge
   zekerheidAan(false);
   connect(zeker_, &QRadioButton::toggled, this, zekerheidAan);
 
-  run_ = new BackgroundRun(this);
-  connect(run_, &BackgroundRun::progressed, knoppen_->progress, &QProgressBar::setValue);
-  connect(run_, &BackgroundRun::finished, this, &LegerDialog::finished);
-  connect(&view_, &FormView::redrawn, this, &LegerDialog::checkWindow);
-  connect(knoppen_->start, &QPushButton::clicked, this, &LegerDialog::start);
-  connect(knoppen_->annuleren, &QPushButton::clicked, this, &LegerDialog::cancel);
-  connect(knoppen_->sluiten, &QPushButton::clicked, this, &LegerDialog::reject);
-  connect(overnemen_, &QPushButton::clicked, this, &LegerDialog::takeOver);
+  connect(&view_, &FormView::redrawn, this, &ArmyNeededDialog::checkWindow);
+  connect(buttons_->start, &QPushButton::clicked, this, &ArmyNeededDialog::start);
+  connect(buttons_->annuleren, &QPushButton::clicked, this, &ArmyNeededDialog::cancel);
+  connect(buttons_->sluiten, &QPushButton::clicked, this, &ArmyNeededDialog::reject);
+  connect(overnemen_, &QPushButton::clicked, this, &ArmyNeededDialog::takeOver);
   refreshUnits();
 }
 
-LegerDialog::~LegerDialog() = default;
-
-bool LegerDialog::running() const {
-  return run_->running();
+ArmyNeededDialog::~ArmyNeededDialog() {
+  run_.stop();
 }
 
 // The units whose attacker column is shown, and the luck as typed.
-void LegerDialog::refreshUnits() {
+void ArmyNeededDialog::refreshUnits() {
   const QVariant keep = eenheid_->currentData();
   eenheid_->clear();
   for (int u = 1; u <= AantalEenheden; ++u) {
@@ -136,12 +126,12 @@ void LegerDialog::refreshUnits() {
                      .arg(toQString(form_.control("Geluk1").text())));
 }
 
-void LegerDialog::showEvent(QShowEvent* event) {
+void ArmyNeededDialog::showEvent(QShowEvent* event) {
   if (!running()) refreshUnits();
   QDialog::showEvent(event);
 }
 
-void LegerDialog::start() {
+void ArmyNeededDialog::start() {
   if (running() || eenheid_->currentIndex() < 0) return;
   refreshUnits();
   NodigVraag vraag;
@@ -158,25 +148,24 @@ void LegerDialog::start() {
   if (!vraag.zekerheid) vraag.geluk = vasteGeluk(form_);
   vraag_ = vraag;
   lucktext_ = toQString(formatReal(vraag.geluk.percent));
-  gerekend_ = Gelezen{*input, vraag.geluk};
-  gerekend_->input.att[vraag.eenheid] = 0;
-  nieuw_.reset();
+  inputOfResult_ = Gelezen{*input, vraag.geluk};
+  inputOfResult_->input.att[vraag.eenheid] = 0;
   // The old answer goes as a run starts: it was for other settings or
   // another window.
   uitkomst_.reset();
   setStale(false);
   answer_->setText(QStringLiteral("Bezig…"));
   setRunning(true);
-  run_->start([this, input = *input, vraag](const RunControl& control) {
-    nieuw_ = velmora::nodig(input, vraag, control);
+  run_.start([input = *input, vraag](const RunControl& control) {
+    return velmora::nodig(input, vraag, control);
   });
 }
 
-void LegerDialog::cancel() {
-  run_->cancel();
+void ArmyNeededDialog::cancel() {
+  run_.cancel();
 }
 
-void LegerDialog::reject() {
+void ArmyNeededDialog::reject() {
   if (running()) {
     cancel();
     return;  // the first Esc stops the run, the next closes
@@ -184,29 +173,37 @@ void LegerDialog::reject() {
   QDialog::reject();
 }
 
-void LegerDialog::setRunning(bool running) {
-  knoppen_->setRunning(running);
+// The window's close button closes at once, whether a run goes or not; the
+// run stops and ends as Annuleren ends it.
+void ArmyNeededDialog::closeEvent(QCloseEvent* event) {
+  cancel();
+  QDialog::reject();
+  event->accept();
 }
 
-void LegerDialog::finished(bool, const std::optional<ErrorMessage>& error) {
+void ArmyNeededDialog::setRunning(bool running) {
+  buttons_->setRunning(running);
+}
+
+void ArmyNeededDialog::finished(const RunOutcome<NodigUitkomst>& outcome) {
   setRunning(false);
-  if (!runGaveResult(error, nieuw_.has_value(), *answer_, this, errorBox_)) return;
-  knoppen_->progress->setValue(1000);
-  uitkomst_ = std::move(nieuw_);
-  nieuw_.reset();
+  if (!runGaveResult(outcome.error, outcome.result.has_value(), *answer_, this, errorBox_)) return;
+  buttons_->progress->setValue(RunProgressMaximum);
+  uitkomst_ = outcome.result;
   answer_->setText(answer());
   setStale(false);
   checkWindow();  // the window may have changed while the run went
 }
 
-bool LegerDialog::Gelezen::operator==(const Gelezen& other) const {
+bool ArmyNeededDialog::Gelezen::operator==(const Gelezen& other) const {
   return input == other.input && geluk.percent == other.geluk.percent &&
          geluk.fout == other.geluk.fout;
 }
 
 // The count of the varied unit is left out: the answer does not depend on
 // it, and taking the answer over writes it.
-std::optional<LegerDialog::Gelezen> LegerDialog::readWindow(const NodigVraag& vraag) const {
+std::optional<ArmyNeededDialog::Gelezen> ArmyNeededDialog::readWindow(
+    const NodigVraag& vraag) const {
   Gelezen gelezen;
   try {
     gelezen.input = analyseInput(form_);
@@ -218,20 +215,20 @@ std::optional<LegerDialog::Gelezen> LegerDialog::readWindow(const NodigVraag& vr
   return gelezen;
 }
 
-void LegerDialog::checkWindow() {
+void ArmyNeededDialog::checkWindow() {
   if (!uitkomst_) return;
-  setStale(readWindow(vraag_) != gerekend_);
+  setStale(readWindow(vraag_) != inputOfResult_);
 }
 
 // A stale answer stays, greyed, and cannot be taken over.
-void LegerDialog::setStale(bool stale) {
+void ArmyNeededDialog::setStale(bool stale) {
   stale_ = stale;
-  verouderd_->setVisible(stale);
+  staleNote_->setVisible(stale);
   answer_->setEnabled(!stale);
   overnemen_->setEnabled(!stale && uitkomst_ && uitkomst_->aantal);
 }
 
-QString LegerDialog::answer() const {
+QString ArmyNeededDialog::answer() const {
   if (!uitkomst_) return {};
   const QString naam = unitName(vraag_.eenheid);
   const QString hoe =
@@ -250,7 +247,7 @@ QString LegerDialog::answer() const {
   return QStringLiteral("Minstens %1 %2: %3").arg(*uitkomst_->aantal).arg(naam, hoe);
 }
 
-void LegerDialog::takeOver() {
+void ArmyNeededDialog::takeOver() {
   if (!uitkomst_ || !uitkomst_->aantal || stale_) return;
   Control& edit = form_.control("Att", vraag_.eenheid);
   form_.typeText(edit, std::to_string(*uitkomst_->aantal));
