@@ -10,7 +10,9 @@
 // The 128-bit steps (the product of two mantissas, a 128-bit value divided by
 // a mantissa) use unsigned __int128 where the compiler has it and four 32-bit
 // products where it has not (MSVC). Both are always built: the operators take
-// the platform's, the tests run every operation with each.
+// the platform's, the tests run every operation with each. The compiler's
+// quotient starts from a double's estimate; the portable one takes 32-bit
+// digits, so each checks the other.
 #pragma once
 
 #include <bit>
@@ -94,11 +96,95 @@ struct Portable {
   }
 };
 
+// The steps of a quotient or a root that need no division instruction: a
+// double's estimate to about 50 bits, then the remainder of that estimate,
+// exact in 128 bits, for the last bits. A 128-bit division is a long
+// microcoded instruction on x86-64 (a library call elsewhere); a double's
+// division and a few 64-bit products cost a fraction of it.
+namespace estimate {
+
+// high x 2^64 + low to within 2^-52 of itself, from signed conversions only:
+// an unsigned one branches on the top bit.
+inline double approximate(std::uint64_t high, std::uint64_t low) {
+  return static_cast<double>(static_cast<std::int64_t>(high >> 1)) * 0x1p65 +
+         static_cast<double>(static_cast<std::int64_t>(low >> 1)) * 2.0;
+}
+
+// A double from 0 to 2^64 (and a little beyond) as a whole number within 5
+// of it, below 2^64: a quarter of it fits a signed integer, and 2^64 itself
+// comes back as 2^64 - 1.
+inline std::uint64_t whole(double x) {
+  const auto quarter = static_cast<std::uint64_t>(static_cast<std::int64_t>(x * 0.25));
+  return (quarter << 2) - (quarter >> 62);
+}
+
+// The whole part of a double from -2^15 to 2^15 after taking 2^-20 off it:
+// where the double lies within 2^-20 of a value x, floor(x) is this or one
+// more.
+inline std::int64_t floorBelow(double x) {
+  constexpr double Shift = 0x1p20;
+  return static_cast<std::int64_t>(x + (Shift - 0x1p-20)) - static_cast<std::int64_t>(Shift);
+}
+
+// A signed 128-bit value below 2^78 in size (two's complement), divided by
+// 2^16: it fits a signed 64-bit integer.
+inline std::int64_t scaledDown(U128 x) {
+  return static_cast<std::int64_t>(x.high << 48 | x.low >> 16);
+}
+
+constexpr U128 subtract(U128 a, U128 b) {
+  return {a.high - b.high - (a.low < b.low ? 1 : 0), a.low - b.low};
+}
+constexpr bool negative(U128 x) {
+  return x.high >> 63 != 0;
+}
+constexpr bool less(U128 a, U128 b) {
+  return a.high != b.high ? a.high < b.high : a.low < b.low;
+}
+
+// x plus a signed step, held within 0 to 2^64 - 1 (an estimate one past
+// either end must not wrap round to the other), without a branch.
+inline std::uint64_t stepped(std::uint64_t x, std::int64_t step) {
+  const std::uint64_t sum = x + static_cast<std::uint64_t>(step);
+  const std::uint64_t down = static_cast<std::uint64_t>(step) >> 63;
+  const std::uint64_t carry = sum < x ? 1 : 0;
+  const std::uint64_t above = carry & (down ^ 1), below = (carry ^ 1) & down;
+  return (sum | (0 - above)) & ~(0 - below);
+}
+
+// (high x 2^64 + low) / d as Wide's divide gives it (d with its top bit
+// set, high < d), with Wide's products only. The first estimate lies within
+// 2^14 of the quotient, so the remainder it leaves lies below 2^78 in size;
+// that remainder over d, in doubles again, lies within 2^-30 of its true
+// value, which puts the quotient one below or on the mark; the exact
+// remainder settles that last unit without a branch. The loops only guard
+// the bounds.
+template <class Multiply>
+std::uint64_t divide(std::uint64_t high, std::uint64_t low, std::uint64_t d,
+                     std::uint64_t& remainder) {
+  const U128 n{high, low};
+  const double divisor = approximate(0, d);
+  const double inverse = 1.0 / divisor;
+  std::uint64_t q = whole(approximate(high, low) / divisor);
+  U128 r = subtract(n, Multiply::multiply(q, d));
+  q = stepped(q, floorBelow(static_cast<double>(scaledDown(r)) * (0x1p16 * inverse)));
+  r = subtract(n, Multiply::multiply(q, d));
+  while (negative(r)) r = subtract(n, Multiply::multiply(--q, d));
+  const std::uint64_t up = less(r, {0, d}) ? 0 : 1;
+  q += up;
+  r = subtract(r, {0, d & (0 - up)});
+  while (!less(r, {0, d})) r = subtract(n, Multiply::multiply(++q, d));
+  remainder = r.low;
+  return q;
+}
+
+}  // namespace estimate
+
 #if VELMORA_HAS_INT128
 __extension__ typedef unsigned __int128 UInt128;
 
-// The compiler's 128-bit integer: one multiplication, one division
-// instruction on x86-64.
+// The compiler's 128-bit integer: one multiplication instruction on x86-64
+// and 64-bit ARM; the quotient from a double's estimate and two products.
 struct Native {
   static constexpr U128 multiply(std::uint64_t a, std::uint64_t b) {
     const UInt128 p = static_cast<UInt128>(a) * b;
@@ -107,16 +193,7 @@ struct Native {
 
   static constexpr std::uint64_t divide(std::uint64_t high, std::uint64_t low, std::uint64_t d,
                                         std::uint64_t& remainder) {
-#if defined(__x86_64__) && defined(__GNUC__)
-    if (!std::is_constant_evaluated()) {
-      // high < d: the quotient fits, so divq cannot fault. The library's
-      // 128-bit division would reach the same instruction through a call
-      // and a few tests.
-      std::uint64_t q = 0;
-      __asm__("divq %[d]" : "=a"(q), "=d"(remainder) : [d] "rm"(d), "a"(low), "d"(high));
-      return q;
-    }
-#endif
+    if (!std::is_constant_evaluated()) return estimate::divide<Native>(high, low, d, remainder);
     const UInt128 n = static_cast<UInt128>(high) << 64 | low;
     const auto q = static_cast<std::uint64_t>(n / d);
     remainder = static_cast<std::uint64_t>(n - static_cast<UInt128>(q) * d);
@@ -137,25 +214,28 @@ struct WholeRoot {
 
 template <class Wide>
 WholeRoot wholeRoot(std::uint64_t high, std::uint64_t low) {
-  // A double's root to 52 bits, then one Newton step to within a unit.
-  const double estimate = std::sqrt(static_cast<double>(high) * 0x1p64 + static_cast<double>(low));
-  std::uint64_t r = estimate >= 0x1p64 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(estimate);
-  // Only a root within 2^12 of 2^64 lies below high: start from above.
-  if (high >= r) r = ~std::uint64_t{0};
-  if (high < r) {
-    std::uint64_t unused = 0;
-    const std::uint64_t q = Wide::divide(high, low, r, unused);
-    r = (r >> 1) + (q >> 1) + (r & q & 1);
-  }
-  // floor(sqrt(n)) exactly: step down while r^2 > n, up while (r+1)^2 <= n.
-  const auto square = [](std::uint64_t x) { return Wide::multiply(x, x); };
-  const auto above = [](U128 x, std::uint64_t h, std::uint64_t l) {
-    return x.high != h ? x.high > h : x.low > l;
+  // A double's root to within 2^13, then one Newton step, r + (n - r^2) / 2r,
+  // with the double's inverse instead of a division: one below the root or
+  // on it, as in estimate::divide.
+  const U128 n{high, low};
+  const auto restOf = [&](std::uint64_t x) { return estimate::subtract(n, Wide::multiply(x, x)); };
+  const double root = std::sqrt(estimate::approximate(high, low));
+  std::uint64_t r = estimate::whole(root);
+  U128 rest = restOf(r);  // below 2^78 in size
+  const double step = static_cast<double>(estimate::scaledDown(rest)) * (0x1p15 / root);
+  r = estimate::stepped(r, estimate::floorBelow(step));
+  rest = restOf(r);
+  // floor(sqrt(n)) exactly: down while r^2 > n, up while (r+1)^2 <= n, that
+  // is while n - r^2 >= 2 r + 1.
+  const auto beyond = [](U128 x, std::uint64_t y) {
+    return y != ~std::uint64_t{0} && !estimate::less(x, {y >> 63, y << 1 | 1});
   };
-  while (above(square(r), high, low)) --r;
-  while (r != ~std::uint64_t{0} && !above(square(r + 1), high, low)) ++r;
-  const U128 s = square(r);
-  return {r, {high - s.high - (low < s.low ? 1 : 0), low - s.low}};
+  while (estimate::negative(rest)) rest = restOf(--r);
+  const std::uint64_t up = beyond(rest, r) ? 1 : 0;
+  rest = estimate::subtract(rest, {(r >> 63) & (0 - up), (r << 1 | 1) & (0 - up)});
+  r += up;
+  while (beyond(rest, r)) rest = restOf(++r);
+  return {r, rest};
 }
 
 }  // namespace wide
