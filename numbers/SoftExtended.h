@@ -253,12 +253,12 @@ class SoftExtended {
     negative_ = (bits >> 63) != 0;
     const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-    if (biased == 0x7FF) {
+    if (static_cast<unsigned>(biased - 1) < 0x7FE) [[likely]] {  // a normal double
+      exponent_ = biased - 1023;
+      mantissa_ = bits << 11 | TopBit;
+    } else if (biased == 0x7FF) {
       exponent_ = SpecialExponent;
       mantissa_ = fraction == 0 ? 0 : QuietNaN;
-    } else if (biased != 0) {
-      exponent_ = biased - 1023;
-      mantissa_ = (fraction | std::uint64_t{1} << 52) << 11;
     } else if (fraction != 0) {  // a subnormal double: fraction x 2^-1074
       const int shift = std::countl_zero(fraction);
       exponent_ = 63 - shift - 1074;
@@ -333,6 +333,20 @@ class SoftExtended {
   // Rounded to the nearest double, halves to even; beyond the double range
   // the infinity of its sign.
   constexpr double toDouble() const {
+    if (static_cast<unsigned>(exponent_ + 1022) <= 1022 + 1023) [[likely]] {
+      // The rounded mantissa with its top bit, 2^52 to 2^53, added to the
+      // exponent field one below its value: the top bit brings the field up
+      // by one, a carry to 2^53 by one more, and a carry beyond 2^1023 gives
+      // the field of infinity.
+      std::uint64_t kept = mantissa_ >> 11;
+      const std::uint64_t dropped = mantissa_ & 0x7FF;
+      // Halves to even without a branch: the rounding of one value tells
+      // nothing of the next.
+      kept += static_cast<std::uint64_t>(dropped > 0x400) |
+              (static_cast<std::uint64_t>(dropped == 0x400) & kept & 1);
+      const std::uint64_t sign = static_cast<std::uint64_t>(negative_) << 63;
+      return bitCast<double>(sign | ((static_cast<std::uint64_t>(exponent_ + 1022) << 52) + kept));
+    }
     if (!isFinite()) {
       if (isNan()) return std::numeric_limits<double>::quiet_NaN();
       return negative_ ? -std::numeric_limits<double>::infinity()
@@ -439,7 +453,14 @@ class SoftExtended {
   static constexpr SoftExtended zero(bool negative) { return {negative, ZeroExponent, 0}; }
 
   static constexpr bool smallerMagnitude(SoftExtended a, SoftExtended b) {
-    return a.exponent_ != b.exponent_ ? a.exponent_ < b.exponent_ : a.mantissa_ < b.mantissa_;
+    return (a.exponent_ < b.exponent_) |
+           ((a.exponent_ == b.exponent_) & (a.mantissa_ < b.mantissa_));
+  }
+
+  // Finite and not zero.
+  constexpr bool isNormal() const {
+    return static_cast<unsigned>(exponent_ - MinExponent) <=
+           static_cast<unsigned>(MaxExponent - MinExponent);
   }
 
   // mantissa (top bit set) x 2^(exponent - 63), with `below` the next 64
@@ -477,27 +498,26 @@ class SoftExtended {
 
 template <class Wide>
 constexpr SoftExtended SoftExtended::sum(SoftExtended a, SoftExtended b) {
-  if (!a.isFinite() || !b.isFinite()) {
+  if (!a.isNormal() || !b.isNormal()) [[unlikely]] {
     if (a.isNan() || b.isNan()) return quietNaN();
     if (a.isInf() && b.isInf() && a.negative_ != b.negative_) return quietNaN();
-    return a.isInf() ? a : b;
+    if (a.isInf() || b.isInf()) return a.isInf() ? a : b;
+    if (b.isZero()) return a.isZero() ? zero(a.negative_ && b.negative_) : a;
+    return b;
   }
-  if (b.isZero()) return a.isZero() ? zero(a.negative_ && b.negative_) : a;
-  if (a.isZero()) return b;
-  if (smallerMagnitude(a, b)) {
-    const SoftExtended larger = b;
-    b = a;
-    a = larger;
-  }
+  // The larger first, chosen without a branch: which of two figures is the
+  // larger tells nothing of the next two.
+  const bool swap = smallerMagnitude(a, b);
+  const SoftExtended larger = swap ? b : a;
+  b = swap ? a : b;
+  a = larger;
   // b's mantissa in the 128 bits from a's top bit down; what falls below
   // them leaves the last bit set.
   const auto apart = static_cast<unsigned>(a.exponent_ - b.exponent_);
   std::uint64_t high = 0, low = 0;
-  if (apart == 0) {
-    high = b.mantissa_;
-  } else if (apart < 64) {
+  if (apart < 64) [[likely]] {
     high = b.mantissa_ >> apart;
-    low = b.mantissa_ << (64 - apart);
+    low = (b.mantissa_ << 1) << (63 - apart);  // 0 where apart is 0
   } else if (apart == 64) {
     low = b.mantissa_;
   } else if (apart < 128) {
@@ -537,11 +557,11 @@ constexpr SoftExtended SoftExtended::sum(SoftExtended a, SoftExtended b) {
 template <class Wide>
 constexpr SoftExtended SoftExtended::product(SoftExtended a, SoftExtended b) {
   const bool negative = a.negative_ != b.negative_;
-  if (!a.isFinite() || !b.isFinite()) {
-    if (a.isNan() || b.isNan() || a.isZero() || b.isZero()) return quietNaN();
-    return infinity(negative);
+  if (!a.isNormal() || !b.isNormal()) [[unlikely]] {
+    if (a.isNan() || b.isNan()) return quietNaN();
+    if (a.isInf() || b.isInf()) return a.isZero() || b.isZero() ? quietNaN() : infinity(negative);
+    return zero(negative);
   }
-  if (a.isZero() || b.isZero()) return zero(negative);
   // Both mantissas lie in [2^63, 2^64): the product in [2^126, 2^128).
   wide::U128 p = Wide::multiply(a.mantissa_, b.mantissa_);
   const int shift = p.high >> 63 == 0 ? 1 : 0;
@@ -553,11 +573,13 @@ constexpr SoftExtended SoftExtended::product(SoftExtended a, SoftExtended b) {
 template <class Wide>
 constexpr SoftExtended SoftExtended::quotient(SoftExtended a, SoftExtended b) {
   const bool negative = a.negative_ != b.negative_;
-  if (a.isNan() || b.isNan()) return quietNaN();
-  if (a.isInf()) return b.isInf() ? quietNaN() : infinity(negative);
-  if (b.isInf()) return zero(negative);
-  if (b.isZero()) return a.isZero() ? quietNaN() : infinity(negative);
-  if (a.isZero()) return zero(negative);
+  if (!a.isNormal() || !b.isNormal()) [[unlikely]] {
+    if (a.isNan() || b.isNan()) return quietNaN();
+    if (a.isInf()) return b.isInf() ? quietNaN() : infinity(negative);
+    if (b.isInf()) return zero(negative);
+    if (b.isZero()) return a.isZero() ? quietNaN() : infinity(negative);
+    return zero(negative);
+  }
   // A 64-bit quotient with its top bit set: a's mantissa shifted by 63
   // places where it is the larger, by 64 where it is the smaller.
   const int larger = a.mantissa_ >= b.mantissa_ ? 1 : 0;
