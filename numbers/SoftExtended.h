@@ -323,6 +323,12 @@ class SoftExtended {
     return r;
   }
 
+  // Whether a whole value lies within the signed 64-bit range: below 2^63 in
+  // size, or -2^63. Infinities and NaN do not.
+  constexpr bool wholeFitsInt64() const {
+    return exponent_ < 63 || (negative_ && exponent_ == 63 && mantissa_ == TopBit);
+  }
+
   // A whole value below 2^63 in size (or -2^63) as an integer.
   constexpr std::int64_t wholeToInt64() const {
     if (isZero() || exponent_ < 0) return 0;
@@ -580,6 +586,8 @@ constexpr SoftExtended SoftExtended::quotient(SoftExtended a, SoftExtended b) {
     if (b.isZero()) return a.isZero() ? quietNaN() : infinity(negative);
     return zero(negative);
   }
+  // By a power of two (the halving of a wall, say) the quotient is exact.
+  if (b.mantissa_ == TopBit) return roundedUp(negative, a.exponent_ - b.exponent_, a.mantissa_, 0);
   // A 64-bit quotient with its top bit set: a's mantissa shifted by 63
   // places where it is the larger, by 64 where it is the smaller.
   const int larger = a.mantissa_ >= b.mantissa_ ? 1 : 0;
