@@ -23,6 +23,15 @@
 #include <limits>
 #include <type_traits>
 
+// The few steps worth a copy at every call: out of line, their arguments and
+// the remainder go through memory and the processor cannot overlap them with
+// the caller's own arithmetic.
+#if defined(__GNUC__)
+#define VELMORA_ALWAYS_INLINE [[gnu::always_inline]] inline
+#else
+#define VELMORA_ALWAYS_INLINE inline
+#endif
+
 #if defined(__SIZEOF_INT128__) && !defined(VELMORA_PORTABLE_WIDE)
 #define VELMORA_HAS_INT128 1
 #else
@@ -160,8 +169,8 @@ inline std::uint64_t stepped(std::uint64_t x, std::int64_t step) {
 // remainder settles that last unit without a branch. The loops only guard
 // the bounds.
 template <class Multiply>
-std::uint64_t divide(std::uint64_t high, std::uint64_t low, std::uint64_t d,
-                     std::uint64_t& remainder) {
+VELMORA_ALWAYS_INLINE std::uint64_t divide(std::uint64_t high, std::uint64_t low, std::uint64_t d,
+                                           std::uint64_t& remainder) {
   const U128 n{high, low};
   const double divisor = approximate(0, d);
   const double inverse = 1.0 / divisor;
