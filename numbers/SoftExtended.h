@@ -10,7 +10,9 @@
 // The 128-bit steps (the product of two mantissas, a 128-bit value divided by
 // a mantissa) use unsigned __int128 where the compiler has it and four 32-bit
 // products where it has not (MSVC). Both are always built: the operators take
-// the platform's, the tests run every operation with each.
+// the platform's, the tests run every operation with each. The compiler's
+// quotient starts from a double's estimate; the portable one takes 32-bit
+// digits, so each checks the other.
 #pragma once
 
 #include <bit>
@@ -20,6 +22,15 @@
 #include <iosfwd>
 #include <limits>
 #include <type_traits>
+
+// The few steps worth a copy at every call: out of line, their arguments and
+// the remainder go through memory and the processor cannot overlap them with
+// the caller's own arithmetic.
+#if defined(__GNUC__)
+#define VELMORA_ALWAYS_INLINE [[gnu::always_inline]] inline
+#else
+#define VELMORA_ALWAYS_INLINE inline
+#endif
 
 #if defined(__SIZEOF_INT128__) && !defined(VELMORA_PORTABLE_WIDE)
 #define VELMORA_HAS_INT128 1
@@ -94,11 +105,95 @@ struct Portable {
   }
 };
 
+// The steps of a quotient or a root that need no division instruction: a
+// double's estimate to about 50 bits, then the remainder of that estimate,
+// exact in 128 bits, for the last bits. A 128-bit division is a long
+// microcoded instruction on x86-64 (a library call elsewhere); a double's
+// division and a few 64-bit products cost a fraction of it.
+namespace estimate {
+
+// high x 2^64 + low to within 2^-52 of itself, from signed conversions only:
+// an unsigned one branches on the top bit.
+inline double approximate(std::uint64_t high, std::uint64_t low) {
+  return static_cast<double>(static_cast<std::int64_t>(high >> 1)) * 0x1p65 +
+         static_cast<double>(static_cast<std::int64_t>(low >> 1)) * 2.0;
+}
+
+// A double from 0 to 2^64 (and a little beyond) as a whole number within 5
+// of it, below 2^64: a quarter of it fits a signed integer, and 2^64 itself
+// comes back as 2^64 - 1.
+inline std::uint64_t whole(double x) {
+  const auto quarter = static_cast<std::uint64_t>(static_cast<std::int64_t>(x * 0.25));
+  return (quarter << 2) - (quarter >> 62);
+}
+
+// The whole part of a double from -2^15 to 2^15 after taking 2^-20 off it:
+// where the double lies within 2^-20 of a value x, floor(x) is this or one
+// more.
+inline std::int64_t floorBelow(double x) {
+  constexpr double Shift = 0x1p20;
+  return static_cast<std::int64_t>(x + (Shift - 0x1p-20)) - static_cast<std::int64_t>(Shift);
+}
+
+// A signed 128-bit value below 2^78 in size (two's complement), divided by
+// 2^16: it fits a signed 64-bit integer.
+inline std::int64_t scaledDown(U128 x) {
+  return static_cast<std::int64_t>(x.high << 48 | x.low >> 16);
+}
+
+constexpr U128 subtract(U128 a, U128 b) {
+  return {a.high - b.high - (a.low < b.low ? 1 : 0), a.low - b.low};
+}
+constexpr bool negative(U128 x) {
+  return x.high >> 63 != 0;
+}
+constexpr bool less(U128 a, U128 b) {
+  return a.high != b.high ? a.high < b.high : a.low < b.low;
+}
+
+// x plus a signed step, held within 0 to 2^64 - 1 (an estimate one past
+// either end must not wrap round to the other), without a branch.
+inline std::uint64_t stepped(std::uint64_t x, std::int64_t step) {
+  const std::uint64_t sum = x + static_cast<std::uint64_t>(step);
+  const std::uint64_t down = static_cast<std::uint64_t>(step) >> 63;
+  const std::uint64_t carry = sum < x ? 1 : 0;
+  const std::uint64_t above = carry & (down ^ 1), below = (carry ^ 1) & down;
+  return (sum | (0 - above)) & ~(0 - below);
+}
+
+// (high x 2^64 + low) / d as Wide's divide gives it (d with its top bit
+// set, high < d), with Wide's products only. The first estimate lies within
+// 2^14 of the quotient, so the remainder it leaves lies below 2^78 in size;
+// that remainder over d, in doubles again, lies within 2^-30 of its true
+// value, which puts the quotient one below or on the mark; the exact
+// remainder settles that last unit without a branch. The loops only guard
+// the bounds.
+template <class Multiply>
+VELMORA_ALWAYS_INLINE std::uint64_t divide(std::uint64_t high, std::uint64_t low, std::uint64_t d,
+                                           std::uint64_t& remainder) {
+  const U128 n{high, low};
+  const double divisor = approximate(0, d);
+  const double inverse = 1.0 / divisor;
+  std::uint64_t q = whole(approximate(high, low) / divisor);
+  U128 r = subtract(n, Multiply::multiply(q, d));
+  q = stepped(q, floorBelow(static_cast<double>(scaledDown(r)) * (0x1p16 * inverse)));
+  r = subtract(n, Multiply::multiply(q, d));
+  while (negative(r)) r = subtract(n, Multiply::multiply(--q, d));
+  const std::uint64_t up = less(r, {0, d}) ? 0 : 1;
+  q += up;
+  r = subtract(r, {0, d & (0 - up)});
+  while (!less(r, {0, d})) r = subtract(n, Multiply::multiply(++q, d));
+  remainder = r.low;
+  return q;
+}
+
+}  // namespace estimate
+
 #if VELMORA_HAS_INT128
 __extension__ typedef unsigned __int128 UInt128;
 
-// The compiler's 128-bit integer: one multiplication, one division
-// instruction on x86-64.
+// The compiler's 128-bit integer: one multiplication instruction on x86-64
+// and 64-bit ARM; the quotient from a double's estimate and two products.
 struct Native {
   static constexpr U128 multiply(std::uint64_t a, std::uint64_t b) {
     const UInt128 p = static_cast<UInt128>(a) * b;
@@ -107,16 +202,7 @@ struct Native {
 
   static constexpr std::uint64_t divide(std::uint64_t high, std::uint64_t low, std::uint64_t d,
                                         std::uint64_t& remainder) {
-#if defined(__x86_64__) && defined(__GNUC__)
-    if (!std::is_constant_evaluated()) {
-      // high < d: the quotient fits, so divq cannot fault. The library's
-      // 128-bit division would reach the same instruction through a call
-      // and a few tests.
-      std::uint64_t q = 0;
-      __asm__("divq %[d]" : "=a"(q), "=d"(remainder) : [d] "rm"(d), "a"(low), "d"(high));
-      return q;
-    }
-#endif
+    if (!std::is_constant_evaluated()) return estimate::divide<Native>(high, low, d, remainder);
     const UInt128 n = static_cast<UInt128>(high) << 64 | low;
     const auto q = static_cast<std::uint64_t>(n / d);
     remainder = static_cast<std::uint64_t>(n - static_cast<UInt128>(q) * d);
@@ -137,25 +223,28 @@ struct WholeRoot {
 
 template <class Wide>
 WholeRoot wholeRoot(std::uint64_t high, std::uint64_t low) {
-  // A double's root to 52 bits, then one Newton step to within a unit.
-  const double estimate = std::sqrt(static_cast<double>(high) * 0x1p64 + static_cast<double>(low));
-  std::uint64_t r = estimate >= 0x1p64 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(estimate);
-  // Only a root within 2^12 of 2^64 lies below high: start from above.
-  if (high >= r) r = ~std::uint64_t{0};
-  if (high < r) {
-    std::uint64_t unused = 0;
-    const std::uint64_t q = Wide::divide(high, low, r, unused);
-    r = (r >> 1) + (q >> 1) + (r & q & 1);
-  }
-  // floor(sqrt(n)) exactly: step down while r^2 > n, up while (r+1)^2 <= n.
-  const auto square = [](std::uint64_t x) { return Wide::multiply(x, x); };
-  const auto above = [](U128 x, std::uint64_t h, std::uint64_t l) {
-    return x.high != h ? x.high > h : x.low > l;
+  // A double's root to within 2^13, then one Newton step, r + (n - r^2) / 2r,
+  // with the double's inverse instead of a division: one below the root or
+  // on it, as in estimate::divide.
+  const U128 n{high, low};
+  const auto restOf = [&](std::uint64_t x) { return estimate::subtract(n, Wide::multiply(x, x)); };
+  const double root = std::sqrt(estimate::approximate(high, low));
+  std::uint64_t r = estimate::whole(root);
+  U128 rest = restOf(r);  // below 2^78 in size
+  const double step = static_cast<double>(estimate::scaledDown(rest)) * (0x1p15 / root);
+  r = estimate::stepped(r, estimate::floorBelow(step));
+  rest = restOf(r);
+  // floor(sqrt(n)) exactly: down while r^2 > n, up while (r+1)^2 <= n, that
+  // is while n - r^2 >= 2 r + 1.
+  const auto beyond = [](U128 x, std::uint64_t y) {
+    return y != ~std::uint64_t{0} && !estimate::less(x, {y >> 63, y << 1 | 1});
   };
-  while (above(square(r), high, low)) --r;
-  while (r != ~std::uint64_t{0} && !above(square(r + 1), high, low)) ++r;
-  const U128 s = square(r);
-  return {r, {high - s.high - (low < s.low ? 1 : 0), low - s.low}};
+  while (estimate::negative(rest)) rest = restOf(--r);
+  const std::uint64_t up = beyond(rest, r) ? 1 : 0;
+  rest = estimate::subtract(rest, {(r >> 63) & (0 - up), (r << 1 | 1) & (0 - up)});
+  r += up;
+  while (beyond(rest, r)) rest = restOf(++r);
+  return {r, rest};
 }
 
 }  // namespace wide
@@ -173,12 +262,12 @@ class SoftExtended {
     negative_ = (bits >> 63) != 0;
     const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-    if (biased == 0x7FF) {
+    if (static_cast<unsigned>(biased - 1) < 0x7FE) [[likely]] {  // a normal double
+      exponent_ = biased - 1023;
+      mantissa_ = bits << 11 | TopBit;
+    } else if (biased == 0x7FF) {
       exponent_ = SpecialExponent;
       mantissa_ = fraction == 0 ? 0 : QuietNaN;
-    } else if (biased != 0) {
-      exponent_ = biased - 1023;
-      mantissa_ = (fraction | std::uint64_t{1} << 52) << 11;
     } else if (fraction != 0) {  // a subnormal double: fraction x 2^-1074
       const int shift = std::countl_zero(fraction);
       exponent_ = 63 - shift - 1074;
@@ -243,6 +332,12 @@ class SoftExtended {
     return r;
   }
 
+  // Whether a whole value lies within the signed 64-bit range: below 2^63 in
+  // size, or -2^63. Infinities and NaN do not.
+  constexpr bool wholeFitsInt64() const {
+    return exponent_ < 63 || (negative_ && exponent_ == 63 && mantissa_ == TopBit);
+  }
+
   // A whole value below 2^63 in size (or -2^63) as an integer.
   constexpr std::int64_t wholeToInt64() const {
     if (isZero() || exponent_ < 0) return 0;
@@ -253,6 +348,20 @@ class SoftExtended {
   // Rounded to the nearest double, halves to even; beyond the double range
   // the infinity of its sign.
   constexpr double toDouble() const {
+    if (static_cast<unsigned>(exponent_ + 1022) <= 1022 + 1023) [[likely]] {
+      // The rounded mantissa with its top bit, 2^52 to 2^53, added to the
+      // exponent field one below its value: the top bit brings the field up
+      // by one, a carry to 2^53 by one more, and a carry beyond 2^1023 gives
+      // the field of infinity.
+      std::uint64_t kept = mantissa_ >> 11;
+      const std::uint64_t dropped = mantissa_ & 0x7FF;
+      // Halves to even without a branch: the rounding of one value tells
+      // nothing of the next.
+      kept += static_cast<std::uint64_t>(dropped > 0x400) |
+              (static_cast<std::uint64_t>(dropped == 0x400) & kept & 1);
+      const std::uint64_t sign = static_cast<std::uint64_t>(negative_) << 63;
+      return bitCast<double>(sign | ((static_cast<std::uint64_t>(exponent_ + 1022) << 52) + kept));
+    }
     if (!isFinite()) {
       if (isNan()) return std::numeric_limits<double>::quiet_NaN();
       return negative_ ? -std::numeric_limits<double>::infinity()
@@ -359,7 +468,14 @@ class SoftExtended {
   static constexpr SoftExtended zero(bool negative) { return {negative, ZeroExponent, 0}; }
 
   static constexpr bool smallerMagnitude(SoftExtended a, SoftExtended b) {
-    return a.exponent_ != b.exponent_ ? a.exponent_ < b.exponent_ : a.mantissa_ < b.mantissa_;
+    return (a.exponent_ < b.exponent_) |
+           ((a.exponent_ == b.exponent_) & (a.mantissa_ < b.mantissa_));
+  }
+
+  // Finite and not zero.
+  constexpr bool isNormal() const {
+    return static_cast<unsigned>(exponent_ - MinExponent) <=
+           static_cast<unsigned>(MaxExponent - MinExponent);
   }
 
   // mantissa (top bit set) x 2^(exponent - 63), with `below` the next 64
@@ -397,27 +513,26 @@ class SoftExtended {
 
 template <class Wide>
 constexpr SoftExtended SoftExtended::sum(SoftExtended a, SoftExtended b) {
-  if (!a.isFinite() || !b.isFinite()) {
+  if (!a.isNormal() || !b.isNormal()) [[unlikely]] {
     if (a.isNan() || b.isNan()) return quietNaN();
     if (a.isInf() && b.isInf() && a.negative_ != b.negative_) return quietNaN();
-    return a.isInf() ? a : b;
+    if (a.isInf() || b.isInf()) return a.isInf() ? a : b;
+    if (b.isZero()) return a.isZero() ? zero(a.negative_ && b.negative_) : a;
+    return b;
   }
-  if (b.isZero()) return a.isZero() ? zero(a.negative_ && b.negative_) : a;
-  if (a.isZero()) return b;
-  if (smallerMagnitude(a, b)) {
-    const SoftExtended larger = b;
-    b = a;
-    a = larger;
-  }
+  // The larger first, chosen without a branch: which of two figures is the
+  // larger tells nothing of the next two.
+  const bool swap = smallerMagnitude(a, b);
+  const SoftExtended larger = swap ? b : a;
+  b = swap ? a : b;
+  a = larger;
   // b's mantissa in the 128 bits from a's top bit down; what falls below
   // them leaves the last bit set.
   const auto apart = static_cast<unsigned>(a.exponent_ - b.exponent_);
   std::uint64_t high = 0, low = 0;
-  if (apart == 0) {
-    high = b.mantissa_;
-  } else if (apart < 64) {
+  if (apart < 64) [[likely]] {
     high = b.mantissa_ >> apart;
-    low = b.mantissa_ << (64 - apart);
+    low = (b.mantissa_ << 1) << (63 - apart);  // 0 where apart is 0
   } else if (apart == 64) {
     low = b.mantissa_;
   } else if (apart < 128) {
@@ -457,11 +572,11 @@ constexpr SoftExtended SoftExtended::sum(SoftExtended a, SoftExtended b) {
 template <class Wide>
 constexpr SoftExtended SoftExtended::product(SoftExtended a, SoftExtended b) {
   const bool negative = a.negative_ != b.negative_;
-  if (!a.isFinite() || !b.isFinite()) {
-    if (a.isNan() || b.isNan() || a.isZero() || b.isZero()) return quietNaN();
-    return infinity(negative);
+  if (!a.isNormal() || !b.isNormal()) [[unlikely]] {
+    if (a.isNan() || b.isNan()) return quietNaN();
+    if (a.isInf() || b.isInf()) return a.isZero() || b.isZero() ? quietNaN() : infinity(negative);
+    return zero(negative);
   }
-  if (a.isZero() || b.isZero()) return zero(negative);
   // Both mantissas lie in [2^63, 2^64): the product in [2^126, 2^128).
   wide::U128 p = Wide::multiply(a.mantissa_, b.mantissa_);
   const int shift = p.high >> 63 == 0 ? 1 : 0;
@@ -473,11 +588,15 @@ constexpr SoftExtended SoftExtended::product(SoftExtended a, SoftExtended b) {
 template <class Wide>
 constexpr SoftExtended SoftExtended::quotient(SoftExtended a, SoftExtended b) {
   const bool negative = a.negative_ != b.negative_;
-  if (a.isNan() || b.isNan()) return quietNaN();
-  if (a.isInf()) return b.isInf() ? quietNaN() : infinity(negative);
-  if (b.isInf()) return zero(negative);
-  if (b.isZero()) return a.isZero() ? quietNaN() : infinity(negative);
-  if (a.isZero()) return zero(negative);
+  if (!a.isNormal() || !b.isNormal()) [[unlikely]] {
+    if (a.isNan() || b.isNan()) return quietNaN();
+    if (a.isInf()) return b.isInf() ? quietNaN() : infinity(negative);
+    if (b.isInf()) return zero(negative);
+    if (b.isZero()) return a.isZero() ? quietNaN() : infinity(negative);
+    return zero(negative);
+  }
+  // By a power of two (the halving of a wall, say) the quotient is exact.
+  if (b.mantissa_ == TopBit) return roundedUp(negative, a.exponent_ - b.exponent_, a.mantissa_, 0);
   // A 64-bit quotient with its top bit set: a's mantissa shifted by 63
   // places where it is the larger, by 64 where it is the smaller.
   const int larger = a.mantissa_ >= b.mantissa_ ? 1 : 0;

@@ -410,6 +410,38 @@ TEST(WideArithmetic, PortableStepsAreExact) {
   }
 }
 
+// The quotient from a double's estimate at the ends of its range: quotients
+// of 0, 1 and 2^64 - 1 (where an estimate one off would wrap round), the
+// least and largest divisors, remainders of 0 and of d - 1; against the
+// portable digits and Boost's big integers.
+TEST(WideArithmetic, EstimatedQuotientsAtTheEnds) {
+  constexpr std::uint64_t Top = std::uint64_t{1} << 63, All = ~std::uint64_t{0};
+  std::mt19937_64 rng(47);
+  std::vector<std::uint64_t> divisors = {Top, Top + 1, Top + 0xFFFFFFFF, All - 1, All};
+  for (int i = 0; i < 64; ++i) divisors.push_back(rng() | Top);
+  for (const std::uint64_t d : divisors) {
+    const mp::uint128_t big = mp::uint128_t(d);
+    for (const std::uint64_t q : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{2}, Top - 1,
+                                  Top, Top + 1, All - 2, All - 1, All, rng(), rng() >> 20}) {
+      for (const std::uint64_t r : {std::uint64_t{0}, std::uint64_t{1}, d / 2, d - 2, d - 1}) {
+        const mp::uint128_t n = big * q + r;
+        const auto high = static_cast<std::uint64_t>(n >> 64);
+        const auto low = static_cast<std::uint64_t>(n & All);
+        std::uint64_t remainder = 0, portableRemainder = 0;
+        EXPECT_EQ(wide::estimate::divide<wide::Portable>(high, low, d, remainder), q)
+            << high << ":" << low << " / " << d;
+        EXPECT_EQ(remainder, r) << high << ":" << low << " / " << d;
+        EXPECT_EQ(wide::Portable::divide(high, low, d, portableRemainder), q);
+        EXPECT_EQ(portableRemainder, r);
+#if VELMORA_HAS_INT128
+        EXPECT_EQ(wide::Native::divide(high, low, d, remainder), q);
+        EXPECT_EQ(remainder, r);
+#endif
+      }
+    }
+  }
+}
+
 // Integers and doubles convert exactly; rounding to a double or a whole
 // number and a whole value's integer as Boost (and the x87) give them.
 TEST(SoftConversions, AsBoostAndTheX87) {
