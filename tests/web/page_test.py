@@ -620,8 +620,8 @@ class Page(unittest.TestCase):
         self.assertEqual(self.inputs(), before)
 
     def test_kansverdeling_table_skips_the_clears_no_run_ended_after(self):
-        # With a wall no army of one unit breaks in one clear, no run ends
-        # after the first: the table and the chart start later.
+        # With one unit of the third kind no run ends after the first clear:
+        # the table and the chart start at the second.
         self.open()
         self.type_into('Att3', '1')
         self.kansen_dialog(40, 2, 5)
