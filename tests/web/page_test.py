@@ -9,6 +9,8 @@ run by VELMORA_SCRIPT (a command line: the native program, or node with
 velmora-script.js). axe-core, installed by `npm ci` in tests/web, checks the
 page's accessibility.
 """
+import decimal
+import math
 import os
 import random
 import shlex
@@ -75,6 +77,44 @@ def scenario_text(rng):
                                'BoerPerc': ['100', '50', '33,3']}[name])
         lines.append('set %s %s' % (name, text))
     return '\n'.join(lines) + '\n'
+
+
+def percent_text(share, decimals=2):
+    """A share as the desktop writes it: the double's exact value rounded,
+    a half away from zero, and a comma."""
+    exact = decimal.Decimal(share * 100)
+    rounded = exact.quantize(decimal.Decimal(1).scaleb(-decimals), rounding=decimal.ROUND_HALF_UP)
+    return ('%s %%' % rounded).replace('.', ',')
+
+
+def wilson95(count, total):
+    """The desktop's 95 % score interval, step by step in doubles."""
+    z = 1.959963984540054
+    n = float(total)
+    p = count / n
+    z2n = z * z / n
+    centre = (p + z2n / 2) / (1 + z2n)
+    half = z * math.sqrt(p * (1 - p) / n + z2n / (4 * n)) / (1 + z2n)
+    return max(0.0, centre - half), min(1.0, centre + half)
+
+
+def desktop_table(figures, runs, most):
+    """The rows of the desktop's Kansverdeling table from kansen's counts:
+    from the first number of clears after which a run ended, then the runs
+    that did not end."""
+    rows = [['Clears', 'Runs', 'Aandeel', 'Cumulatief', '95 %-interval']]
+    within = 0
+    for k in sorted((k for k in figures if k.isdigit()), key=int):
+        count = int(figures[k])
+        within += count
+        if within == 0:
+            continue
+        low, high = wilson95(within, runs)
+        rows.append([k, str(count), percent_text(count / runs), percent_text(within / runs),
+                     percent_text(low) + ' – ' + percent_text(high)])
+    meer = int(figures['meer'])
+    rows.append(['> %d' % most, str(meer), percent_text(meer / runs), '', ''])
+    return rows
 
 
 def run_script(text):
@@ -523,11 +563,15 @@ class Page(unittest.TestCase):
         self.element('leger-open').click()
         self.element('leger-start').click()
         WebDriverWait(self.driver, 120).until(
-            lambda d: self.element('leger-status').text == 'Klaar.')
+            lambda d: self.leger_answered())
         self.assertTrue(self.element('leger-overnemen').is_enabled())
         self.assertEqual(self.axe_faults(), [])
 
     # --- analysis -------------------------------------------------------------------
+
+    def leger_answered(self):
+        text = self.element('leger-answer').text
+        return text.startswith('Minstens ') or text.startswith('Niet haalbaar')
 
     def kansen_dialog(self, runs, seed, clears):
         self.element('kansen-open').click()
@@ -549,18 +593,81 @@ class Page(unittest.TestCase):
         lines = run_script('set Att3 8000\nkansen 300 7 50\n').splitlines()
         self.assertEqual(lines[0], 'kansen 300 7 50')
         figures = dict(l.split('\t') for l in lines[1:])
-        table = self.grid('kansen-table')[1:]
-        self.assertEqual(table[-1], ['> 50', figures.pop('meer')])
-        self.assertEqual(table[:-1], [[k, figures.pop(k)] for k in
-                                      sorted((k for k in figures if k.isdigit()), key=int)])
+        table = self.grid('kansen-table')
+        self.assertEqual(table, desktop_table(figures, 300, 50))
+        self.assertGreater(len(table), 3)
         self.assertEqual(self.element('kansen-percentielen').text,
                          'Percentielen (clears): ' + ', '.join(
                              '%s: %s' % (q, figures[q]) for q in ('p50', 'p90', 'p95', 'p99')))
+        exact1 = int(figures['exact1'].split('/')[0])
+        exact2 = int(figures['exact2'].split('/')[0])
         self.assertEqual(self.element('kansen-exact').text,
-                         'Exact, over alle 501 gelukken: 1 clear %s; hoogstens 2 clears %s.'
-                         % (figures['exact1'], figures['exact2']))
+                         'Exact, over alle 501 gelukken: 1 clear %s (%s); hoogstens 2 clears %s (%s).'
+                         % (percent_text(exact1 / 1000, 1), figures['exact1'],
+                            percent_text(exact2 / 1000000, 4), figures['exact2']))
+        # The chart: a bar per number of clears in the table, as high as its
+        # share, with its name and what it shows.
+        chart = self.element('kansen-chart')
+        self.assertEqual(chart.get_attribute('role'), 'img')
+        self.assertEqual(chart.accessible_name, 'Verdeling van de clears')
+        bars = self.driver.execute_script(
+            'return [...arguments[0].querySelectorAll("rect.bar")]'
+            '.map(b => [b.dataset.clears, b.getBBox().height])', chart)
+        self.assertEqual([b[0] for b in bars], [row[0] for row in table[1:-1]])
+        tallest = max(bars, key=lambda b: b[1])[0]
+        self.assertEqual(tallest, max(table[1:-1], key=lambda row: int(row[1]))[0])
         # The page's own window is untouched.
         self.assertEqual(self.inputs(), before)
+
+    def test_kansverdeling_table_skips_the_clears_no_run_ended_after(self):
+        # With one unit of the third kind no run ends after the first clear:
+        # the table and the chart start at the second.
+        self.open()
+        self.type_into('Att3', '1')
+        self.kansen_dialog(40, 2, 5)
+        WebDriverWait(self.driver, 120).until(
+            lambda d: self.element('kansen-status').text.startswith('40 runs'))
+        lines = run_script('set Att3 1\nkansen 40 2 5\n').splitlines()
+        figures = dict(l.split('\t') for l in lines[1:])
+        table = self.grid('kansen-table')
+        self.assertEqual(table, desktop_table(figures, 40, 5))
+        bars = self.driver.execute_script(
+            'return [...document.querySelectorAll("#kansen-chart rect.bar")]'
+            '.map(b => b.dataset.clears)')
+        self.assertEqual(bars, [row[0] for row in table[1:-1]])
+
+    def test_a_badly_formed_seed_shows_the_error_box(self):
+        self.open()
+        self.element('kansen-open').click()
+        for text in ('', '18446744073709551616', '12a', '-1'):
+            with self.subTest(seed=text):
+                seed = self.element('kansen-seed')
+                seed.send_keys(Keys.CONTROL, 'a')
+                seed.send_keys(text if text else Keys.DELETE)
+                self.element('kansen-start').click()
+                self.assertEqual(self.messages(), [
+                    ('critical', 'Kansverdeling',
+                     'De seed is een getal van 0 tot 18446744073709551615.')])
+                self.assertEqual(self.focused(), 'kansen-seed')
+                self.assertEqual(self.element('kansen-status').text, '')
+        # The largest seed runs.
+        seed = self.element('kansen-seed')
+        seed.send_keys(Keys.CONTROL, 'a')
+        seed.send_keys('18446744073709551615')
+        self.element('kansen-start').click()
+        self.assertEqual(self.element('kansen-status').text, 'Bezig…')
+        self.element('kansen-cancel').click()
+        self.element('kansen-close').click()
+        # Benodigd leger reads its seed only for a run with Zekerheid.
+        self.element('leger-open').click()
+        self.element('leger-zeker').click()
+        self.element('leger-seed').send_keys(Keys.CONTROL, 'a')
+        self.element('leger-seed').send_keys('99999999999999999999')
+        self.element('leger-start').click()
+        self.assertEqual(self.messages(), [
+            ('critical', 'Benodigd leger', 'De seed is een getal van 0 tot 18446744073709551615.')])
+        self.assertEqual(self.focused(), 'leger-seed')
+        self.assertEqual(self.element('leger-answer').text, '')
 
     def test_annuleren_stops_kansverdeling(self):
         self.open()
@@ -573,7 +680,7 @@ class Page(unittest.TestCase):
         self.assertEqual(self.element('kansen-status').text, 'Geannuleerd.')
         self.assertTrue(self.element('kansen-cancel').get_property('disabled'))
         self.assertFalse(self.element('kansen-start').get_property('disabled'))
-        self.assertEqual(self.grid('kansen-table'), [['Clears', 'Runs']])
+        self.assertEqual(self.grid('kansen-table'), [['Clears', 'Runs', 'Aandeel', 'Cumulatief', '95 %-interval']])
 
     def test_benodigd_leger_equals_nodig(self):
         self.open()
@@ -594,7 +701,7 @@ class Page(unittest.TestCase):
                     self.element('leger-' + name).send_keys(value)
             self.element('leger-start').click()
             WebDriverWait(self.driver, 120).until(
-                lambda d: self.element('leger-status').text == 'Klaar.')
+                lambda d: self.leger_answered())
             expected = run_script(script).splitlines()[-1]
             self.assertTrue(expected.startswith('nodig Att3 '), expected)
             count = expected[len('nodig Att3 '):]
@@ -624,7 +731,8 @@ class Page(unittest.TestCase):
     def assert_cancel_stops(self, dialog, bar):
         """Annuleren ends the worker at once: the bar moves no further."""
         self.element(dialog + '-cancel').click()
-        self.assertEqual(self.element(dialog + '-status').text, 'Geannuleerd.')
+        status = 'kansen-status' if dialog == 'kansen' else 'leger-answer'
+        self.assertEqual(self.element(status).text, 'Geannuleerd.')
         stopped = bar.get_property('value')
         self.assertLess(stopped, 1000)
         time.sleep(0.5)
@@ -659,7 +767,7 @@ class Page(unittest.TestCase):
         seen = self.driver.execute_script('return window.seen')
         self.assertEqual(seen[0], 0)
         self.assertEqual(seen, sorted(seen))
-        self.assertEqual(self.grid('kansen-table'), [['Clears', 'Runs']])
+        self.assertEqual(self.grid('kansen-table'), [['Clears', 'Runs', 'Aandeel', 'Cumulatief', '95 %-interval']])
 
     def test_benodigd_leger_progress_bar(self):
         self.open()
@@ -668,7 +776,7 @@ class Page(unittest.TestCase):
         self.driver.execute_script(self.WATCH_PROGRESS, 'leger-progress')
         self.element('leger-start').click()
         WebDriverWait(self.driver, 120).until(
-            lambda d: self.element('leger-status').text == 'Klaar.')
+            lambda d: self.leger_answered())
         seen = self.driver.execute_script('return window.seen')
         self.assertEqual(seen[-1], 1000)
         self.assertEqual(seen, sorted(seen))
@@ -680,7 +788,7 @@ class Page(unittest.TestCase):
         self.element('leger-start').click()
         self.wait_for_progress(bar)
         self.assert_cancel_stops('leger', bar)
-        self.assertEqual(self.element('leger-answer').text, '')
+        self.assertEqual(self.element('leger-overnemen').get_property('disabled'), True)
 
     def test_nieuwe_seed_takes_the_clock(self):
         self.open()
@@ -712,7 +820,7 @@ class Page(unittest.TestCase):
                          '20 runs, seed %s, hoogstens 10 clears per run.' % seeds[1])
         lines = run_script('kansen 20 %s 10\n' % seeds[1]).splitlines()
         figures = dict(l.split('\t') for l in lines[1:])
-        self.assertEqual(self.grid('kansen-table')[-1], ['> 10', figures['meer']])
+        self.assertEqual(self.grid('kansen-table')[-1][:2], ['> 10', figures['meer']])
 
     def clock_seed_between(self, read):
         """The seed `read` shows, checked to be the clock's microseconds."""
@@ -842,8 +950,7 @@ class Page(unittest.TestCase):
 
     def leger_run(self):
         self.element('leger-start').click()
-        WebDriverWait(self.driver, 120).until(
-            lambda d: self.element('leger-status').text == 'Klaar.')
+        WebDriverWait(self.driver, 120).until(lambda d: self.leger_answered())
 
     def test_overnemen_types_the_answer_into_the_window(self):
         self.open()

@@ -36,6 +36,7 @@
       markNodig: module.cwrap('velmora_mark_nodig', null, ['number', 'number']),
       nodigStale: ((f) => () => f() !== 0)(module.cwrap('velmora_nodig_stale', 'number', [])),
       warmUp: module.cwrap('velmora_warm_up', null, []),
+      wilson95: json(c('velmora_wilson95', ['number', 'number'])),
     };
   }
 
@@ -265,16 +266,19 @@
   const dialog = () => document.getElementById('message');
   const messageOpen = () => dialog().open;
   const queue = [];
+  let shownMessage = null;
 
   // A stop message is a result of the run: the information icon; every other
-  // error the error icon.
-  function showMessage(text, kind, title) {
-    queue.push({ text, kind, title: title || 'Velmora Simulator+' });
+  // error the error icon. `then` takes the focus when the box closes.
+  function showMessage(text, kind, title, then) {
+    queue.push({ text, kind, title: title || 'Velmora Simulator+', then });
     if (!messageOpen()) nextMessage();
   }
 
   function nextMessage() {
+    if (shownMessage && shownMessage.then) shownMessage.then.focus();
     const m = queue.shift();
+    shownMessage = m || null;
     if (!m) {
       followFocus();
       return;
@@ -548,6 +552,24 @@
     seed.value = clockSeed();
   }
 
+  const SeedText = 'De seed is een getal van 0 tot 18446744073709551615.';
+
+  // Whether `seed` holds a seed; when not, the error box says what a seed is
+  // under the dialog's title, and the seed takes the focus after it.
+  function seedOrSay(seed, title) {
+    const text = seed.value;
+    if (/^[0-9]{1,20}$/.test(text) && BigInt(text) <= 18446744073709551615n) return true;
+    showMessage(SeedText, 'critical', title, seed);
+    return false;
+  }
+
+  // A share (0 to 1) as a percentage with `decimals` decimals and a comma,
+  // as the desktop writes it: "20,86 %". toFixed rounds the exact value of
+  // the double, a half away from zero, as the desktop does.
+  function percentText(share, decimals = 2) {
+    return (share * 100).toFixed(decimals).replace('.', ',') + ' %';
+  }
+
   // Start and Annuleren swap and the focus goes to the one that can be
   // pressed; while a run goes, `fields` take no input.
   function showRunning(field, fields, running) {
@@ -575,6 +597,7 @@
   function kansenStale(stale) {
     kansenField('verouderd').hidden = !stale;
     kansenField('table').classList.toggle('stale', stale);
+    kansenField('chart').classList.toggle('stale', stale);
   }
 
   function kansenCheckWindow() {
@@ -588,6 +611,78 @@
     kansenField('status').textContent = status;
   }
 
+  // The table's rows as the desktop's: one per number of clears after which
+  // runs ended, from the first that occurred, then the runs that did not
+  // end. Cells: Clears, Runs, Aandeel, Cumulatief, 95 %-interval.
+  function kansenRows(answer, runs, max) {
+    const rows = [];
+    let within = 0;
+    answer.perClears.forEach((count, k) => {
+      within += count;
+      if (within === 0) return;
+      const [low, high] = model.wilson95(within, runs);
+      rows.push([String(k + 1), String(count), percentText(count / runs),
+                 percentText(within / runs), percentText(low) + ' – ' + percentText(high)]);
+    });
+    rows.push(['> ' + max, String(answer.meer), percentText(answer.meer / runs), '', '']);
+    return rows;
+  }
+
+  const Svg = 'http://www.w3.org/2000/svg';
+
+  function svgElement(name, attributes, text) {
+    const e = document.createElementNS(Svg, name);
+    for (const [key, value] of Object.entries(attributes)) e.setAttribute(key, String(value));
+    if (text !== undefined) e.textContent = text;
+    return e;
+  }
+
+  // The chart above the table, as the desktop's: a bar per number of clears
+  // from `first` on, its height the share of the runs that ended there; a
+  // line through the cumulative share; the share axis at 0, 25, 50, 75 and
+  // 100 %, and the numbers of clears under the bars.
+  function drawShareChart(svg, shares, first) {
+    const width = 600;
+    const height = 220;
+    const plot = { left: 48, top: 6, width: width - 48 - 10, height: height - 6 - 44 };
+    const bottom = plot.top + plot.height;
+    const parts = [];
+    for (let pct = 0; pct <= 100; pct += 25) {
+      const y = bottom - plot.height * pct / 100;
+      parts.push(svgElement('line', { x1: plot.left, y1: y, x2: plot.left + plot.width, y2: y,
+                                      class: 'grid' }));
+      parts.push(svgElement('text', { x: plot.left - 4, y, class: 'share' }, pct + ' %'));
+    }
+    parts.push(svgElement('text', { x: plot.left + plot.width / 2, y: height - 6,
+                                    class: 'caption' },
+                          shares.length === 0 || first <= 1
+                              ? 'Aantal clears'
+                              : 'Aantal clears, vanaf ' + first + ' (minder kwam niet voor)'));
+    const slot = shares.length === 0 ? 0 : plot.width / shares.length;
+    const bar = Math.max(1, slot * 0.8);
+    const points = [];
+    let cumulative = 0;
+    shares.forEach((share, i) => {
+      const x = plot.left + slot * i;
+      const h = plot.height * share;
+      parts.push(svgElement('rect', { x: x + (slot - bar) / 2, y: bottom - h, width: bar,
+                                      height: h, class: 'bar', 'data-clears': first + i }));
+      cumulative += share;
+      points.push((x + slot / 2) + ',' + (bottom - plot.height * Math.min(cumulative, 1)));
+    });
+    if (points.length > 0) {
+      parts.push(svgElement('polyline', { points: points.join(' '), class: 'cumulative' }));
+    }
+    // A number of clears at about every 60 units.
+    const step = Math.max(1, Math.floor(60 / Math.max(slot, 1)));
+    for (let i = 0; i < shares.length; i += step) {
+      parts.push(svgElement('text', { x: plot.left + slot * i + slot / 2, y: bottom + 16,
+                                      class: 'clears' }, String(first + i)));
+    }
+    svg.setAttribute('viewBox', '0 0 ' + width + ' ' + height);
+    svg.replaceChildren(svg.querySelector('title'), svg.querySelector('desc'), ...parts);
+  }
+
   function kansenShow(answer, runs, seed, max) {
     if (answer.error !== undefined || answer.errors !== undefined) {
       kansenStop('Gestopt met een fout.');
@@ -596,23 +691,29 @@
     }
     kansenStop(runs + ' runs, seed ' + seed + ', hoogstens ' + max + ' clears per run.');
     showProgress(kansenField('progress'), 1000);
-    const rows = answer.perClears.map((count, k) => [String(k + 1), String(count)]);
-    rows.push(['> ' + max, String(answer.meer)]);
-    kansenField('table').tBodies[0].replaceChildren(...rows.map(([k, count]) => {
+    const rows = kansenRows(answer, runs, max);
+    kansenField('table').tBodies[0].replaceChildren(...rows.map((cells) => {
       const tr = document.createElement('tr');
       const th = document.createElement('th');
       th.scope = 'row';
-      th.textContent = k;
-      const td = document.createElement('td');
-      td.textContent = count;
-      tr.append(th, td);
+      th.textContent = cells[0];
+      tr.append(th, ...cells.slice(1).map((text) => {
+        const td = document.createElement('td');
+        td.textContent = text;
+        return td;
+      }));
       return tr;
     }));
+    const first = answer.perClears.findIndex((count) => count !== 0);
+    const shares = first < 0 ? [] : answer.perClears.slice(first).map((count) => count / runs);
+    drawShareChart(kansenField('chart'), shares, first < 0 ? 1 : first + 1);
     kansenField('percentielen').textContent = 'Percentielen (clears): ' +
         answer.percentielen.map((p, q) => 'p' + [50, 90, 95, 99][q] + ': ' +
                                             (p === null ? '> ' + max : p)).join(', ');
     kansenField('exact').textContent = 'Exact, over alle 501 gelukken: 1 clear ' +
-        answer.exact1 + '/1000; hoogstens 2 clears ' + answer.exact2 + '/1000000.';
+        percentText(answer.exact1 / 1000, 1) + ' (' + answer.exact1 + '/1000); ' +
+        'hoogstens 2 clears ' + percentText(answer.exact2 / 1000000, 4) + ' (' +
+        answer.exact2 + '/1000000).';
     kansenShown = true;
     kansenCheckWindow();
   }
@@ -621,9 +722,10 @@
     const runs = kansenField('runs');
     const seed = kansenField('seed');
     const max = kansenField('max');
-    for (const field of [runs, seed, max]) {
+    for (const field of [runs, max]) {
       if (!field.reportValidity()) return;
     }
+    if (!seedOrSay(seed, 'Kansverdeling')) return;
     const scenario = scenarioOrError('Kansverdeling');
     if (scenario === null) return;
     const question = { scenario, runs: Number(runs.value), seed: seed.value,
@@ -637,6 +739,7 @@
     kansenRunning(true);
     showProgress(kansenField('progress'), 0);
     kansenField('table').tBodies[0].replaceChildren();
+    drawShareChart(kansenField('chart'), [], 1);
     kansenField('percentielen').textContent = '';
     kansenField('exact').textContent = '';
     kansenCancel = analyse(
@@ -653,6 +756,7 @@
       kansenCheckWindow();
       d.showModal();
     });
+    drawShareChart(kansenField('chart'), [], 1);
     kansenField('start').addEventListener('click', kansenStart);
     kansenField('cancel').addEventListener('click', () => kansenStop('Geannuleerd.'));
     kansenField('close').addEventListener('click', () => d.close());
@@ -680,11 +784,13 @@
     showRunning(legerField, [], running);
   }
 
+  // One line, as on the desktop, says "Bezig…", the answer, or why there is
+  // none.
   function legerStop(status) {
     if (legerCancel) legerCancel();
     legerCancel = null;
     legerRunning(false);
-    legerField('status').textContent = status;
+    legerField('answer').textContent = status;
   }
 
   // Procent, Runs and Seed count for a run with Zekerheid only.
@@ -729,7 +835,7 @@
       showErrors(answer);
       return;
     }
-    legerStop('Klaar.');
+    legerStop('');
     showProgress(legerField('progress'), 1000);
     const clears = q.clears === 1 ? '1 clear' : q.clears + ' clears';
     const how = q.percent
@@ -747,9 +853,10 @@
   function legerStart() {
     const fields = ['clears', 'percent', 'runs', 'seed'].map(legerField);
     const zeker = legerField('zeker').checked;
-    for (const field of zeker ? fields : fields.slice(0, 1)) {
+    for (const field of zeker ? fields.slice(0, 3) : fields.slice(0, 1)) {
       if (!field.reportValidity()) return;
     }
+    if (zeker && !seedOrSay(fields[3], 'Benodigd leger')) return;
     const scenario = scenarioOrError('Benodigd leger');
     if (scenario === null) return;
     const select = legerField('eenheid');
@@ -765,7 +872,6 @@
     model.markNodig(q.eenheid, zeker ? 0 : 1);
     legerRunning(true);
     showProgress(legerField('progress'), 0);
-    legerField('answer').textContent = '';
     legerCancel = analyse(
         q, (promille) => showProgress(legerField('progress'), promille),
         (answer) => legerShow(answer, q, luck), () => legerStop('Gestopt met een fout.'));
