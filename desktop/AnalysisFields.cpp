@@ -61,17 +61,6 @@ QString percentText(double share, int decimals) {
          QStringLiteral(" %");
 }
 
-Interval wilson95(std::uint64_t count, std::uint64_t total) {
-  if (total == 0) return {0, 1};
-  constexpr double z = 1.959963984540054;
-  const double n = static_cast<double>(total);
-  const double p = static_cast<double>(count) / n;
-  const double z2n = z * z / n;
-  const double centre = (p + z2n / 2) / (1 + z2n);
-  const double half = z * std::sqrt(p * (1 - p) / n + z2n / (4 * n)) / (1 + z2n);
-  return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
-}
-
 std::optional<std::uint64_t> seedOrSay(QLineEdit& edit, QWidget* dialog, const ErrorBox& box) {
   const std::optional<std::uint64_t> seed = seedOf(edit);
   if (!seed) {

@@ -68,11 +68,4 @@ struct RunButtons {
 // A share (0 to 1) as a percentage with `decimals` decimals and a comma: "20,86 %".
 QString percentText(double share, int decimals = 2);
 
-// The 95 % score interval (Wilson) of a share of `count` out of `total`.
-struct Interval {
-  double low;
-  double high;
-};
-Interval wilson95(std::uint64_t count, std::uint64_t total);
-
 }  // namespace velmora::qt

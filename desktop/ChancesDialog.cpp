@@ -19,6 +19,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "analysis/ShareInterval.h"
 #include "desktop/AnalysisFields.h"
 #include "desktop/FormView.h"
 #include "desktop/ShareChart.h"
