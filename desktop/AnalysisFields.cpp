@@ -1,5 +1,6 @@
 #include "desktop/AnalysisFields.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -15,6 +16,20 @@
 #include "window/Window.h"
 
 namespace velmora::qt {
+
+void AnalysisDialog::reject() {
+  if (running()) {
+    cancel();
+    return;
+  }
+  QDialog::reject();
+}
+
+void AnalysisDialog::closeEvent(QCloseEvent* event) {
+  cancel();
+  QDialog::reject();
+  event->accept();
+}
 
 std::uint64_t clockSeed() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();

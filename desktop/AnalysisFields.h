@@ -2,6 +2,7 @@
 // reads the window as "Simuleren" does, and numbers in Dutch.
 #pragma once
 
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,22 @@ class TForm1;
 }
 
 namespace velmora::qt {
+
+// What both analysis dialogs share: the first Esc stops a run and the next
+// closes; the window's close button stops a run and closes at once.
+class AnalysisDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  using QDialog::QDialog;
+
+  virtual void cancel() = 0;
+  virtual bool running() const = 0;
+
+ protected:
+  void reject() override;
+  void closeEvent(QCloseEvent* event) override;
+};
 
 // A fresh seed from the clock, so every opening gives other runs; it is shown
 // and can be typed over, so a result can be made again.

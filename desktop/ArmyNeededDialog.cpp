@@ -1,6 +1,5 @@
 #include "desktop/ArmyNeededDialog.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -39,7 +38,7 @@ QString clearsText(int clears) {
 }  // namespace
 
 ArmyNeededDialog::ArmyNeededDialog(TForm1& form, FormView& view, ErrorBox errorBox, QWidget* parent)
-    : QDialog(parent),
+    : AnalysisDialog(parent),
       form_(form),
       view_(view),
       errorBox_(std::move(errorBox)),
@@ -163,22 +162,6 @@ void ArmyNeededDialog::start() {
 
 void ArmyNeededDialog::cancel() {
   run_.cancel();
-}
-
-void ArmyNeededDialog::reject() {
-  if (running()) {
-    cancel();
-    return;  // the first Esc stops the run, the next closes
-  }
-  QDialog::reject();
-}
-
-// The window's close button closes at once, whether a run goes or not; the
-// run stops and ends as Annuleren ends it.
-void ArmyNeededDialog::closeEvent(QCloseEvent* event) {
-  cancel();
-  QDialog::reject();
-  event->accept();
 }
 
 void ArmyNeededDialog::setRunning(bool running) {

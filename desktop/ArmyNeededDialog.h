@@ -28,7 +28,7 @@ namespace velmora::qt {
 
 class FormView;
 
-class ArmyNeededDialog : public QDialog {
+class ArmyNeededDialog : public AnalysisDialog {
   Q_OBJECT
 
  public:
@@ -36,8 +36,8 @@ class ArmyNeededDialog : public QDialog {
   ~ArmyNeededDialog() override;
 
   void start();
-  void cancel();
-  bool running() const { return run_.running(); }
+  void cancel() override;
+  bool running() const override { return run_.running(); }
   // The run that goes or went last; its result is read once it has finished.
   QFuture<RunOutcome<NodigUitkomst>> runFuture() const { return run_.future(); }
   // Writes the count into the unit's edit, as typing would; no event fires.
@@ -49,8 +49,6 @@ class ArmyNeededDialog : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void reject() override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void refreshUnits();

@@ -3,7 +3,6 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -127,7 +126,7 @@ class ChancesModel : public QAbstractTableModel {
 };
 
 ChancesDialog::ChancesDialog(TForm1& form, FormView& view, ErrorBox errorBox, QWidget* parent)
-    : QDialog(parent),
+    : AnalysisDialog(parent),
       form_(form),
       errorBox_(std::move(errorBox)),
       run_([this](int promille) { buttons_->progress->setValue(promille); },
@@ -233,22 +232,6 @@ void ChancesDialog::start() {
 
 void ChancesDialog::cancel() {
   run_.cancel();
-}
-
-void ChancesDialog::reject() {
-  if (running()) {
-    cancel();
-    return;  // the first Esc stops the run, the next closes
-  }
-  QDialog::reject();
-}
-
-// The window's close button closes at once, whether a run goes or not; the
-// run stops and ends as Annuleren ends it.
-void ChancesDialog::closeEvent(QCloseEvent* event) {
-  cancel();
-  QDialog::reject();
-  event->accept();
 }
 
 void ChancesDialog::setRunning(bool running) {

@@ -29,7 +29,7 @@ class FormView;
 class ChancesModel;
 class ShareChart;
 
-class ChancesDialog : public QDialog {
+class ChancesDialog : public AnalysisDialog {
   Q_OBJECT
 
  public:
@@ -38,8 +38,8 @@ class ChancesDialog : public QDialog {
   ~ChancesDialog() override;
 
   void start();
-  void cancel();
-  bool running() const { return run_.running(); }
+  void cancel() override;
+  bool running() const override { return run_.running(); }
   // The run that goes or went last; its result is read once it has finished.
   QFuture<RunOutcome<KansenUitkomst>> runFuture() const { return run_.future(); }
   const std::optional<KansenUitkomst>& uitkomst() const { return uitkomst_; }
@@ -47,10 +47,6 @@ class ChancesDialog : public QDialog {
   bool stale() const { return stale_; }
   // The table as TAB-separated lines, with its header: what Ctrl+C copies.
   QString tableText() const;
-
- protected:
-  void reject() override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void finished(const RunOutcome<KansenUitkomst>& outcome);
