@@ -147,7 +147,7 @@ void ArmyNeededDialog::start() {
   if (!vraag.zekerheid) vraag.geluk = vasteGeluk(form_);
   vraag_ = vraag;
   lucktext_ = toQString(formatReal(vraag.geluk.percent));
-  inputOfResult_ = Gelezen{*input, vraag.geluk};
+  inputOfResult_ = ArmyNeededBasis{*input, vraag.geluk};
   inputOfResult_->input.att[vraag.eenheid] = 0;
   // The old answer goes as a run starts: it was for other settings or
   // another window.
@@ -178,29 +178,9 @@ void ArmyNeededDialog::finished(const RunOutcome<NodigUitkomst>& outcome) {
   checkWindow();  // the window may have changed while the run went
 }
 
-bool ArmyNeededDialog::Gelezen::operator==(const Gelezen& other) const {
-  return input == other.input && geluk.percent == other.geluk.percent &&
-         geluk.fout == other.geluk.fout;
-}
-
-// The count of the varied unit is left out: the answer does not depend on
-// it, and taking the answer over writes it.
-std::optional<ArmyNeededDialog::Gelezen> ArmyNeededDialog::readWindow(
-    const NodigVraag& vraag) const {
-  Gelezen gelezen;
-  try {
-    gelezen.input = analyseInput(form_);
-  } catch (const HandlerError&) {
-    return std::nullopt;
-  }
-  gelezen.input.att[vraag.eenheid] = 0;
-  if (!vraag.zekerheid) gelezen.geluk = vasteGeluk(form_);
-  return gelezen;
-}
-
 void ArmyNeededDialog::checkWindow() {
   if (!uitkomst_) return;
-  setStale(readWindow(vraag_) != inputOfResult_);
+  setStale(armyNeededBasis(form_, vraag_.eenheid, !vraag_.zekerheid) != inputOfResult_);
 }
 
 // A stale answer stays, greyed, and cannot be taken over.

@@ -11,6 +11,7 @@
 #include "desktop/AnalysisFields.h"
 #include "desktop/BackgroundRun.h"
 #include "desktop/ErrorBoxes.h"
+#include "form/AnalysisInput.h"
 
 class QComboBox;
 class QLabel;
@@ -54,14 +55,6 @@ class ArmyNeededDialog : public AnalysisDialog {
   void refreshUnits();
   void finished(const RunOutcome<NodigUitkomst>& outcome);
   void setRunning(bool running);
-  // What the answer depends on, as the window holds it now; nothing when the
-  // window cannot be read.
-  struct Gelezen {
-    BattleInput input;  // without the count of the varied unit
-    VasteGeluk geluk;   // fixed-luck runs only
-    bool operator==(const Gelezen& other) const;
-  };
-  std::optional<Gelezen> readWindow(const NodigVraag& vraag) const;
   void checkWindow();
   void setStale(bool stale);
 
@@ -82,7 +75,7 @@ class ArmyNeededDialog : public AnalysisDialog {
   NodigVraag vraag_;
   QString lucktext_;  // Geluk1 as it was read for the run
   std::optional<NodigUitkomst> uitkomst_;
-  std::optional<Gelezen> inputOfResult_;  // what the answer shown was worked out for
+  std::optional<ArmyNeededBasis> inputOfResult_;  // what the answer shown was worked out for
   bool stale_ = false;
   // Last, so it goes first: the run is stopped before anything it reports to.
   BackgroundRun<NodigUitkomst> run_;

@@ -264,13 +264,7 @@ void ChancesDialog::clearResult() {
 
 void ChancesDialog::checkWindow() {
   if (!uitkomst_) return;
-  std::optional<BattleInput> nu;
-  try {
-    nu = analyseInput(form_);
-  } catch (const HandlerError&) {
-    // a window that cannot be read gives no result at all
-  }
-  setStale(nu != inputOfResult_);
+  setStale(analysisBasis(form_) != inputOfResult_);
 }
 
 void ChancesDialog::setStale(bool stale) {

@@ -2,6 +2,8 @@
 // is shown, and Geluk1 as a fixed luck. Reading changes nothing.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +28,39 @@ inline VasteGeluk vasteGeluk(TForm1& form) {
     geluk.fout = e;
   }
   return geluk;
+}
+
+// What a result of the analysis was worked out from, as the window holds it
+// now; nothing when the window cannot be read, which gives no result at all.
+// A result whose basis the window no longer gives is stale.
+inline std::optional<BattleInput> analysisBasis(TForm1& form) {
+  try {
+    return analyseInput(form);
+  } catch (const HandlerError&) {
+    return std::nullopt;
+  }
+}
+
+// What an answer of `nodig` for unit `eenheid` depends on: the input without
+// the unit's own count (taking the answer over writes it) and, for a
+// fixed-luck run, the luck as typed.
+struct ArmyNeededBasis {
+  BattleInput input;
+  VasteGeluk geluk;
+
+  bool operator==(const ArmyNeededBasis& other) const {
+    return input == other.input && geluk.percent == other.geluk.percent &&
+           geluk.fout == other.geluk.fout;
+  }
+};
+
+inline std::optional<ArmyNeededBasis> armyNeededBasis(TForm1& form, int eenheid, bool fixedLuck) {
+  std::optional<BattleInput> input = analysisBasis(form);
+  if (!input) return std::nullopt;
+  ArmyNeededBasis basis{std::move(*input), {}};
+  basis.input.att[static_cast<std::size_t>(eenheid)] = 0;
+  if (fixedLuck) basis.geluk = vasteGeluk(form);
+  return basis;
 }
 
 // Att1 to Att12: the attacker counts whose unit `nodig` can vary; 0 for any

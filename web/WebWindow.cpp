@@ -326,45 +326,23 @@ std::string WebWindow::nodig(int eenheid, int clears, int percent, int runs,
   return json.text();
 }
 
-std::optional<BattleInput> WebWindow::readInput() {
-  try {
-    return analyseInput(form_);
-  } catch (const HandlerError&) {
-    return std::nullopt;
-  }
-}
-
 void WebWindow::markKansen() {
-  kansenGelezen_ = readInput();
+  kansenBasis_ = analysisBasis(form_);
 }
 
 bool WebWindow::kansenStale() {
-  if (!kansenGelezen_) return true;
-  const std::optional<BattleInput> nu = readInput();
-  return !nu || !(*nu == *kansenGelezen_);
-}
-
-std::optional<WebWindow::Gelezen> WebWindow::readNodig(int eenheid, bool vast) {
-  if (eenheid < 1 || eenheid > AantalEenheden) return std::nullopt;
-  std::optional<BattleInput> input = readInput();
-  if (!input) return std::nullopt;
-  Gelezen gelezen;
-  gelezen.input = std::move(*input);
-  gelezen.input.att[static_cast<std::size_t>(eenheid)] = 0;
-  if (vast) gelezen.geluk = vasteGeluk(form_);
-  return gelezen;
+  return !kansenBasis_ || analysisBasis(form_) != kansenBasis_;
 }
 
 void WebWindow::markNodig(int eenheid, bool vast) {
   nodigEenheid_ = eenheid;
   nodigVast_ = vast;
-  nodigGelezen_ = readNodig(eenheid, vast);
+  const bool unit = eenheid >= 1 && eenheid <= AantalEenheden;
+  nodigBasis_ = unit ? armyNeededBasis(form_, eenheid, vast) : std::nullopt;
 }
 
 bool WebWindow::nodigStale() {
-  if (!nodigGelezen_) return true;
-  const std::optional<Gelezen> nu = readNodig(nodigEenheid_, nodigVast_);
-  return !nu || !(*nu == *nodigGelezen_);
+  return !nodigBasis_ || armyNeededBasis(form_, nodigEenheid_, nodigVast_) != nodigBasis_;
 }
 
 void WebWindow::warmUp() {

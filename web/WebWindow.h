@@ -13,6 +13,7 @@
 #include <string>
 
 #include "analysis/Analysis.h"
+#include "form/AnalysisInput.h"
 #include "form/Form1.h"
 
 namespace velmora::web {
@@ -88,22 +89,11 @@ class WebWindow {
   Control* controlAt(int index);
   std::string update(const Errors& errors);
 
-  struct Gelezen {
-    BattleInput input;
-    VasteGeluk geluk;
-    bool operator==(const Gelezen& other) const {
-      return input == other.input && geluk.percent == other.geluk.percent &&
-             geluk.fout == other.geluk.fout;
-    }
-  };
-  std::optional<Gelezen> readNodig(int eenheid, bool vast);
-  std::optional<BattleInput> readInput();
-
   TForm1 form_;
   int nodigEenheid_ = 0;
   bool nodigVast_ = true;
-  std::optional<Gelezen> nodigGelezen_;
-  std::optional<BattleInput> kansenGelezen_;
+  std::optional<ArmyNeededBasis> nodigBasis_;
+  std::optional<BattleInput> kansenBasis_;
 };
 
 }  // namespace velmora::web
