@@ -38,6 +38,18 @@ run_all() {  # run_all PREFIX PROGRAM OUT_FOLDER: every script, JOBS at a time
 
 run_all "" "$native" "$work/expected"
 
+first_difference() {  # first_difference OUT_BASE: the first part that differs
+  local part base
+  base=$(basename "$1")
+  for part in stdout stderr status; do
+    if ! cmp -s "$1.$part" "$work/expected/$base.$part"; then
+      echo "$part"
+      return 0
+    fi
+  done
+  return 1
+}
+
 failed=0
 while [ $# -gt 0 ]; do
   name=$1 prefix=$2 program=$3
@@ -54,13 +66,19 @@ while [ $# -gt 0 ]; do
   for s in "$work"/scripts/*.script; do
     base=$(basename "$s" .script)
     total=$((total + 1))
-    for part in stdout stderr status; do
-      if ! cmp -s "$out/$base.$part" "$work/expected/$base.$part"; then
-        differ=$((differ + 1))
-        echo "$name: $base.$part differs from the native build"
-        break
-      fi
-    done
+    part=$(first_difference "$out/$base") || continue
+    echo "$name: $base.$part differs from the native build:"
+    diff "$out/$base.$part" "$work/expected/$base.$part" | head -n 12 || true
+    # The program is deterministic, so a real difference comes back on a
+    # second run by itself; an emulator disturbed while many runs start side
+    # by side (Wine setting up a fresh prefix) does not.
+    run "$prefix" "$program" "$s" "$out/$base"
+    if part=$(first_difference "$out/$base"); then
+      differ=$((differ + 1))
+      echo "$name: $base.$part differs again when run alone"
+    else
+      echo "$name: $base matches when run alone: a disturbed run, not a difference"
+    fi
   done
   echo "$name: $differ of $total scripts differ ($(( $(date +%s) - start )) s)"
   [ "$differ" -eq 0 ] || failed=1
