@@ -40,11 +40,11 @@ struct RunControl {
   bool cancelled() const { return cancel && cancel->load(std::memory_order_relaxed); }
 };
 
-inline constexpr std::uint32_t MaxAnalyseRuns = 1000000;
-inline constexpr int MaxAnalyseClears = 100000;
+inline constexpr std::uint32_t MaxAnalysisRuns = 1000000;
+inline constexpr int MaxAnalysisClears = 100000;
 
 // The percentiles of kansen, in percent.
-inline constexpr std::array<int, 4> KansenPercentielen{50, 90, 95, 99};
+inline constexpr std::array<int, 4> ChancesPercentiles{50, 90, 95, 99};
 
 // The 501 lucks a draw can give, -25.0 to 25.0 in tenths.
 inline constexpr int LuckCount = 501;
@@ -58,21 +58,21 @@ inline int luckWeight(int tenths) {
 }
 inline constexpr int WeightTotal = 1000;
 
-struct KansenVraag {
+struct ChancesRequest {
   std::uint32_t runs = 10000;
   std::uint64_t seed = 0;
   int max = 100;
 };
 
-struct KansenUitkomst {
-  KansenVraag vraag;
+struct ChancesResult {
+  ChancesRequest request;
   // perClears[k - 1]: the runs that ended after exactly k clears, for k from 1
   // to the largest k after which some run ended (empty when none did).
   std::vector<std::uint64_t> perClears;
   std::uint64_t meer = 0;  // the runs that did not end within MAX clears
-  // For each of KansenPercentielen: the smallest k for which the runs that
+  // For each of ChancesPercentiles: the smallest k for which the runs that
   // ended within k clears are at least that percent of all; none when no k is.
-  std::array<std::optional<int>, KansenPercentielen.size()> percentielen{};
+  std::array<std::optional<int>, ChancesPercentiles.size()> percentiles{};
   std::int64_t exact1 = 0;  // in thousandths: ends after 1 clear
   std::int64_t exact2 = 0;  // in millionths: ends within 2 clears
 };
@@ -80,46 +80,46 @@ struct KansenUitkomst {
 // None when cancelled. Throws the HandlerError of the first run that raised
 // one: runs 0 to RUNS - 1, then the exact runs by first luck, each one-clear
 // run before its two-clear runs.
-std::optional<KansenUitkomst> kansen(const BattleInput& input, const KansenVraag& vraag,
-                                     const RunControl& control = {});
+std::optional<ChancesResult> kansen(const BattleInput& input, const ChancesRequest& request,
+                                    const RunControl& control = {});
 
 // Geluk1 as the fixed luck of `nodig`, or the error that reading it raised.
-struct VasteGeluk {
+struct TypedLuck {
   double percent = 0;
-  std::optional<HandlerError> fout;
+  std::optional<HandlerError> error;
 };
 
-struct NodigVraag {
-  int eenheid = Bijl;  // 1..12
-  int clears = 1;      // MAX of every run
-  // A fixed-luck run when `zekerheid` is empty, else `runs` random-luck runs
+struct ArmyNeededRequest {
+  int unit = Bijl;  // 1..12
+  int clears = 1;   // MAX of every run
+  // A fixed-luck run when `certainty` is empty, else `runs` random-luck runs
   // of which at least `percent` percent must end.
-  VasteGeluk geluk;
-  struct Zekerheid {
+  TypedLuck luck;
+  struct Certainty {
     int percent = 90;
     std::uint32_t runs = 1000;
     std::uint64_t seed = 0;
   };
-  std::optional<Zekerheid> zekerheid;
+  std::optional<Certainty> certainty;
 };
 
-inline constexpr std::int32_t NodigGrens = 2147483647;
+inline constexpr std::int32_t ArmyNeededLimit = 2147483647;
 
-struct NodigUitkomst {
-  std::optional<std::int32_t> aantal;  // none: not even NodigGrens does it
+struct ArmyNeededResult {
+  std::optional<std::int32_t> count;  // none: not even ArmyNeededLimit does it
 };
 
 // The smallest count n of the unit for which ok(n): 0 when ok(0), else
 // doubling from 1 until ok, then halving between the last two tries. None
 // when cancelled; throws the HandlerError of the first run in the search's
 // order that raised one.
-std::optional<NodigUitkomst> nodig(const BattleInput& input, const NodigVraag& vraag,
-                                   const RunControl& control = {});
+std::optional<ArmyNeededResult> nodig(const BattleInput& input, const ArmyNeededRequest& request,
+                                      const RunControl& control = {});
 
 // ok(n) alone, for a count already set in `input`: does the fixed-luck run
 // end, or do enough random-luck runs end? None when cancelled.
-std::optional<bool> nodigOk(const BattleInput& input, const NodigVraag& vraag,
-                            const RunControl& control = {});
+std::optional<bool> armyNeededOk(const BattleInput& input, const ArmyNeededRequest& request,
+                                 const RunControl& control = {});
 
 // --- Pieces of a run, for tests and benchmarks ---------------------------------
 

@@ -16,26 +16,26 @@ constexpr std::uint64_t EstimatedTries = 64;
 
 class FixedOrFailing final : public LuckSource {
  public:
-  explicit FixedOrFailing(const VasteGeluk& luck) : luck_(luck) {}
+  explicit FixedOrFailing(const TypedLuck& luck) : luck_(luck) {}
   // Geluk1 is read where the first clear reads its luck, so an error before
   // that point in the clear comes first.
   double draw() override {
-    if (luck_.fout) throw *luck_.fout;
+    if (luck_.error) throw *luck_.error;
     return luck_.percent;
   }
 
  private:
-  const VasteGeluk& luck_;
+  const TypedLuck& luck_;
 };
 
 // ok(n) for the count already in `input`; the meter counts the tries.
-std::optional<bool> ok(const BattleInput& input, const NodigVraag& vraag, const RunControl& control,
-                       ProgressMeter& meter) {
+std::optional<bool> ok(const BattleInput& input, const ArmyNeededRequest& request,
+                       const RunControl& control, ProgressMeter& meter) {
   if (control.cancelled()) return std::nullopt;
-  const int max = std::clamp(vraag.clears, 1, MaxAnalyseClears);
+  const int max = std::clamp(request.clears, 1, MaxAnalysisClears);
   const BattleState begun = begunRun(input);
-  if (!vraag.zekerheid) {
-    FixedOrFailing luck(vraag.geluk);
+  if (!request.certainty) {
+    FixedOrFailing luck(request.luck);
     bool ended = false;
     try {
       ended = clearsUntilEnd(input, begun, luck, max, control) > 0;
@@ -46,7 +46,7 @@ std::optional<bool> ok(const BattleInput& input, const NodigVraag& vraag, const 
     meter.report();
     return ended;
   }
-  const NodigVraag::Zekerheid& z = *vraag.zekerheid;
+  const ArmyNeededRequest::Certainty& z = *request.certainty;
   FirstError error;
   bool cancelled = false;
   const RunControl silent;  // the tries are the progress, not the runs
@@ -68,24 +68,24 @@ std::optional<bool> ok(const BattleInput& input, const NodigVraag& vraag, const 
 
 }  // namespace
 
-std::optional<bool> nodigOk(const BattleInput& input, const NodigVraag& vraag,
-                            const RunControl& control) {
+std::optional<bool> armyNeededOk(const BattleInput& input, const ArmyNeededRequest& request,
+                                 const RunControl& control) {
   ProgressMeter meter(control, 1);
-  return ok(input, vraag, control, meter);
+  return ok(input, request, control, meter);
 }
 
-std::optional<NodigUitkomst> nodig(const BattleInput& input, const NodigVraag& vraag,
-                                   const RunControl& control) {
+std::optional<ArmyNeededResult> nodig(const BattleInput& input, const ArmyNeededRequest& request,
+                                      const RunControl& control) {
   ProgressMeter meter(control, EstimatedTries);
   BattleInput trial = input;
   const auto okFor = [&](std::int32_t n) {
-    trial.att[vraag.eenheid] = n;
-    return ok(trial, vraag, control, meter);
+    trial.att[request.unit] = n;
+    return ok(trial, request, control, meter);
   };
 
   const std::optional<bool> zero = okFor(0);
   if (!zero) return std::nullopt;
-  if (*zero) return NodigUitkomst{0};
+  if (*zero) return ArmyNeededResult{0};
 
   std::int32_t lo = 0;
   std::int32_t hi = 1;
@@ -93,9 +93,9 @@ std::optional<NodigUitkomst> nodig(const BattleInput& input, const NodigVraag& v
     const std::optional<bool> done = okFor(hi);
     if (!done) return std::nullopt;
     if (*done) break;
-    if (hi == NodigGrens) return NodigUitkomst{std::nullopt};
+    if (hi == ArmyNeededLimit) return ArmyNeededResult{std::nullopt};
     lo = hi;
-    hi = hi == (std::int32_t{1} << 30) ? NodigGrens : hi * 2;
+    hi = hi == (std::int32_t{1} << 30) ? ArmyNeededLimit : hi * 2;
   }
   while (hi - lo > 1) {
     const std::int32_t mid = lo + (hi - lo) / 2;
@@ -103,7 +103,7 @@ std::optional<NodigUitkomst> nodig(const BattleInput& input, const NodigVraag& v
     if (!done) return std::nullopt;
     (*done ? hi : lo) = mid;
   }
-  return NodigUitkomst{hi};
+  return ArmyNeededResult{hi};
 }
 
 }  // namespace velmora

@@ -54,20 +54,20 @@ void exactForFirstLuck(const BattleInput& input, const BattleState& begun, std::
 
 }  // namespace
 
-std::optional<KansenUitkomst> kansen(const BattleInput& input, const KansenVraag& vraag,
-                                     const RunControl& control) {
-  const int max = std::clamp(vraag.max, 1, MaxAnalyseClears);
+std::optional<ChancesResult> kansen(const BattleInput& input, const ChancesRequest& request,
+                                    const RunControl& control) {
+  const int max = std::clamp(request.max, 1, MaxAnalysisClears);
   // Settling the armies raises what it raises in every run, so in run 0 first.
   const BattleState begun = begunRun(input);
 
-  ProgressMeter meter(control, vraag.runs + LuckCount * ExactWork);
+  ProgressMeter meter(control, request.runs + LuckCount * ExactWork);
   FirstError error;
   bool cancelled = false;
   const RunCounts empty{std::vector<std::uint64_t>(static_cast<std::size_t>(max) + 1, 0)};
   const std::vector<RunCounts> counts =
-      runTasks(control, vraag.runs, RunsPerChunk, 1, meter, error, cancelled, empty,
+      runTasks(control, request.runs, RunsPerChunk, 1, meter, error, cancelled, empty,
                [&](RunCounts& count, std::uint64_t run) {
-                 RunLuck luck(runStart(vraag.seed, run));
+                 RunLuck luck(runStart(request.seed, run));
                  ++count.perClears[static_cast<std::size_t>(
                      clearsUntilEnd(input, begun, luck, max, control))];
                });
@@ -80,9 +80,9 @@ std::optional<KansenUitkomst> kansen(const BattleInput& input, const KansenVraag
   if (cancelled) return std::nullopt;
   if (error.raised()) throw *error.error;
 
-  KansenUitkomst result;
-  result.vraag = vraag;
-  result.vraag.max = max;
+  ChancesResult result;
+  result.request = request;
+  result.request.max = max;
   std::vector<std::uint64_t> total(static_cast<std::size_t>(max) + 1, 0);
   for (const RunCounts& t : counts) {
     for (std::size_t k = 0; k < total.size(); ++k) total[k] += t.perClears[k];
@@ -92,13 +92,13 @@ std::optional<KansenUitkomst> kansen(const BattleInput& input, const KansenVraag
   while (last > 0 && total[last] == 0) --last;
   result.perClears.assign(total.begin() + 1, total.begin() + static_cast<std::ptrdiff_t>(last) + 1);
 
-  for (std::size_t q = 0; q < KansenPercentielen.size(); ++q) {
-    const std::uint64_t needed = static_cast<std::uint64_t>(KansenPercentielen[q]) * vraag.runs;
+  for (std::size_t q = 0; q < ChancesPercentiles.size(); ++q) {
+    const std::uint64_t needed = static_cast<std::uint64_t>(ChancesPercentiles[q]) * request.runs;
     std::uint64_t within = 0;
     for (std::size_t k = 0; k < result.perClears.size(); ++k) {
       within += result.perClears[k];
       if (within * 100 >= needed) {
-        result.percentielen[q] = static_cast<int>(k) + 1;
+        result.percentiles[q] = static_cast<int>(k) + 1;
         break;
       }
     }

@@ -18,8 +18,8 @@
 namespace velmora {
 namespace {
 
-void zet(TForm1& form, std::string_view naam, std::string_view tekst) {
-  form.setText(form.control(naam), tekst);
+void zet(TForm1& form, std::string_view name, std::string_view tekst) {
+  form.setText(form.control(name), tekst);
 }
 
 // A run that ends in an error box (the cap) still counts: dispatch catches it.
@@ -27,18 +27,18 @@ void simuleer(TForm1& form, bool metBoog) {
   form.dispatch([&] { metBoog ? form.Button1Click() : form.Button2Click(); });
 }
 
-void BM_StandaardRun(benchmark::State& state) {
+void BM_DefaultRun(benchmark::State& state) {
   TForm1 form(1);
   for (auto _ : state) simuleer(form, false);
 }
-BENCHMARK(BM_StandaardRun);
+BENCHMARK(BM_DefaultRun);
 
-void BM_StandaardRunMetBoog(benchmark::State& state) {
+void BM_DefaultRunWithArchers(benchmark::State& state) {
   TForm1 form(1);
   form.check(form.control("CheckBox4"), true);
   for (auto _ : state) simuleer(form, true);
 }
-BENCHMARK(BM_StandaardRunMetBoog);
+BENCHMARK(BM_DefaultRunWithArchers);
 
 void BM_TussenStacks(benchmark::State& state) {
   TForm1 form(1);
@@ -61,16 +61,16 @@ void totDeGrens(benchmark::State& state, bool metBoog) {
   state.counters["rijen"] = form.control("StringGrid1").grid()->rowCount();
 }
 
-void BM_TotDeGrens(benchmark::State& state) {
+void BM_ToTheLimit(benchmark::State& state) {
   totDeGrens(state, false);
 }
-BENCHMARK(BM_TotDeGrens)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToTheLimit)->Unit(benchmark::kMillisecond);
 
 // The same siege in the world with archers: three loss ratios an exchange.
-void BM_TotDeGrensMetBoog(benchmark::State& state) {
+void BM_ToTheLimitWithArchers(benchmark::State& state) {
   totDeGrens(state, true);
 }
-BENCHMARK(BM_TotDeGrensMetBoog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToTheLimitWithArchers)->Unit(benchmark::kMillisecond);
 
 void BM_BouwTijden(benchmark::State& state) {
   TForm1 form(1);
@@ -120,31 +120,31 @@ BENCHMARK(BM_Kansen)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime
 void BM_Nodig(benchmark::State& state) {
   TForm1 form(1);
   const BattleInput input = analyseInput(form);
-  NodigVraag vraag;
-  vraag.eenheid = Bijl;
-  vraag.clears = 1;
-  vraag.zekerheid = NodigVraag::Zekerheid{90, 1000, 7};
-  for (auto _ : state) benchmark::DoNotOptimize(nodig(input, vraag));
+  ArmyNeededRequest request;
+  request.unit = Bijl;
+  request.clears = 1;
+  request.certainty = ArmyNeededRequest::Certainty{90, 1000, 7};
+  for (auto _ : state) benchmark::DoNotOptimize(nodig(input, request));
 }
 BENCHMARK(BM_Nodig)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_IntegerHeenEnTerug(benchmark::State& state) {
+void BM_IntegerRoundTrip(benchmark::State& state) {
   std::int32_t waarde = -123456789;
   for (auto _ : state) {
     const std::string tekst = formatInteger(waarde);
     benchmark::DoNotOptimize(waarde = *parseInteger(tekst));
   }
 }
-BENCHMARK(BM_IntegerHeenEnTerug);
+BENCHMARK(BM_IntegerRoundTrip);
 
-void BM_RealHeenEnTerug(benchmark::State& state) {
+void BM_RealRoundTrip(benchmark::State& state) {
   Extended waarde = *parseReal("85,71");
   for (auto _ : state) {
     const std::string tekst = formatReal(waarde);
     benchmark::DoNotOptimize(waarde = *parseReal(tekst));
   }
 }
-BENCHMARK(BM_RealHeenEnTerug);
+BENCHMARK(BM_RealRoundTrip);
 
 // One operation of a real type at a time, on operands near the game's
 // figures (strengths, factors, ratios): the software extended real beside

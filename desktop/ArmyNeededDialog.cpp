@@ -23,10 +23,10 @@ namespace velmora::qt {
 namespace {
 
 // The unit's name as its grid column shows it, without the colon.
-QString unitName(int eenheid) {
-  QString name = QString::fromUtf8(
-      KolomKoppen[static_cast<std::size_t>(eenheid)].data(),
-      static_cast<qsizetype>(KolomKoppen[static_cast<std::size_t>(eenheid)].size()));
+QString unitName(int unit) {
+  QString name =
+      QString::fromUtf8(KolomKoppen[static_cast<std::size_t>(unit)].data(),
+                        static_cast<qsizetype>(KolomKoppen[static_cast<std::size_t>(unit)].size()));
   if (name.endsWith(QLatin1Char(':'))) name.chop(1);
   return name;
 }
@@ -43,31 +43,31 @@ ArmyNeededDialog::ArmyNeededDialog(TForm1& form, FormView& view, ErrorBox errorB
       view_(view),
       errorBox_(std::move(errorBox)),
       run_([this](int promille) { buttons_->progress->setValue(promille); },
-           [this](const RunOutcome<NodigUitkomst>& outcome) { finished(outcome); }) {
+           [this](const RunOutcome<ArmyNeededResult>& outcome) { finished(outcome); }) {
   setWindowTitle(QStringLiteral("Benodigd leger"));
   setObjectName(QStringLiteral("BenodigdLeger"));
 
-  eenheid_ = new QComboBox(this);
-  eenheid_->setObjectName(QStringLiteral("eenheid"));
-  eenheid_->setAccessibleName(QStringLiteral("Eenheid"));
-  clears_ = makeSpinBox(this, "clears", 1, MaxAnalyseClears, 1, QStringLiteral("Clears"));
-  vast_ = new QRadioButton(this);
-  vast_->setObjectName(QStringLiteral("vast"));
-  vast_->setChecked(true);
-  zeker_ = new QRadioButton(QStringLiteral("&Zekerheid"), this);
-  zeker_->setObjectName(QStringLiteral("zekerheid"));
+  unit_ = new QComboBox(this);
+  unit_->setObjectName(QStringLiteral("eenheid"));
+  unit_->setAccessibleName(QStringLiteral("Eenheid"));
+  clears_ = makeSpinBox(this, "clears", 1, MaxAnalysisClears, 1, QStringLiteral("Clears"));
+  fixed_ = new QRadioButton(this);
+  fixed_->setObjectName(QStringLiteral("vast"));
+  fixed_->setChecked(true);
+  certain_ = new QRadioButton(QStringLiteral("&Zekerheid"), this);
+  certain_->setObjectName(QStringLiteral("zekerheid"));
   percent_ = makeSpinBox(this, "percent", 1, 100, 90, QStringLiteral("Zekerheid in procent"));
   percent_->setSuffix(QStringLiteral(" %"));
   runs_ =
-      makeSpinBox(this, "runs", 1, static_cast<int>(MaxAnalyseRuns), 1000, QStringLiteral("Runs"));
+      makeSpinBox(this, "runs", 1, static_cast<int>(MaxAnalysisRuns), 1000, QStringLiteral("Runs"));
   seed_ = makeSeedEdit(this);
   seed_->setObjectName(QStringLiteral("seed"));
 
   auto* velden = new QFormLayout;
-  velden->addRow(QStringLiteral("&Eenheid:"), eenheid_);
+  velden->addRow(QStringLiteral("&Eenheid:"), unit_);
   velden->addRow(QStringLiteral("&Clears:"), clears_);
-  velden->addRow(vast_);
-  velden->addRow(zeker_);
+  velden->addRow(fixed_);
+  velden->addRow(certain_);
   velden->addRow(QStringLiteral("&Procent van de runs:"), percent_);
   velden->addRow(QStringLiteral("&Runs:"), runs_);
   velden->addRow(QStringLiteral("S&eed:"), seed_);
@@ -78,9 +78,9 @@ ArmyNeededDialog::ArmyNeededDialog(TForm1& form, FormView& view, ErrorBox errorB
   answer_->setObjectName(QStringLiteral("answer"));
   answer_->setWordWrap(true);
   answer_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  overnemen_ = new QPushButton(QStringLiteral("&Overnemen in het venster"), this);
-  overnemen_->setObjectName(QStringLiteral("overnemen"));
-  overnemen_->setEnabled(false);
+  takeOver_ = new QPushButton(QStringLiteral("&Overnemen in het venster"), this);
+  takeOver_->setObjectName(QStringLiteral("overnemen"));
+  takeOver_->setEnabled(false);
   staleNote_ = makeStaleNote(this);
 
   auto* layout = new QVBoxLayout(this);
@@ -89,7 +89,7 @@ ArmyNeededDialog::ArmyNeededDialog(TForm1& form, FormView& view, ErrorBox errorB
   layout->addWidget(buttons_->progress);
   layout->addWidget(answer_);
   layout->addWidget(staleNote_);
-  layout->addWidget(overnemen_, 0, Qt::AlignLeft);
+  layout->addWidget(takeOver_, 0, Qt::AlignLeft);
   layout->addStretch(1);
 
   const auto zekerheidAan = [this](bool aan) {
@@ -98,13 +98,13 @@ ArmyNeededDialog::ArmyNeededDialog(TForm1& form, FormView& view, ErrorBox errorB
     seed_->setEnabled(aan);
   };
   zekerheidAan(false);
-  connect(zeker_, &QRadioButton::toggled, this, zekerheidAan);
+  connect(certain_, &QRadioButton::toggled, this, zekerheidAan);
 
   connect(&view_, &FormView::redrawn, this, &ArmyNeededDialog::checkWindow);
   connect(buttons_->start, &QPushButton::clicked, this, &ArmyNeededDialog::start);
   connect(buttons_->annuleren, &QPushButton::clicked, this, &ArmyNeededDialog::cancel);
   connect(buttons_->sluiten, &QPushButton::clicked, this, &ArmyNeededDialog::reject);
-  connect(overnemen_, &QPushButton::clicked, this, &ArmyNeededDialog::takeOver);
+  connect(takeOver_, &QPushButton::clicked, this, &ArmyNeededDialog::takeOver);
   refreshUnits();
 }
 
@@ -114,15 +114,15 @@ ArmyNeededDialog::~ArmyNeededDialog() {
 
 // The units whose attacker column is shown, and the luck as typed.
 void ArmyNeededDialog::refreshUnits() {
-  const QVariant keep = eenheid_->currentData();
-  eenheid_->clear();
+  const QVariant keep = unit_->currentData();
+  unit_->clear();
   for (int u = 1; u <= AantalEenheden; ++u) {
-    if (form_.control("Att", u).visible()) eenheid_->addItem(unitName(u), u);
+    if (form_.control("Att", u).visible()) unit_->addItem(unitName(u), u);
   }
-  const int at = eenheid_->findData(keep.isValid() ? keep : QVariant(int{Bijl}));
-  eenheid_->setCurrentIndex(std::max(at, 0));
-  vast_->setText(QStringLiteral("&Vast geluk, zoals getypt: %1")
-                     .arg(toQString(form_.control("Geluk1").text())));
+  const int at = unit_->findData(keep.isValid() ? keep : QVariant(int{Bijl}));
+  unit_->setCurrentIndex(std::max(at, 0));
+  fixed_->setText(QStringLiteral("&Vast geluk, zoals getypt: %1")
+                      .arg(toQString(form_.control("Geluk1").text())));
 }
 
 void ArmyNeededDialog::showEvent(QShowEvent* event) {
@@ -131,32 +131,32 @@ void ArmyNeededDialog::showEvent(QShowEvent* event) {
 }
 
 void ArmyNeededDialog::start() {
-  if (running() || eenheid_->currentIndex() < 0) return;
+  if (running() || unit_->currentIndex() < 0) return;
   refreshUnits();
-  NodigVraag vraag;
-  vraag.eenheid = eenheid_->currentData().toInt();
-  vraag.clears = clears_->value();
-  if (zeker_->isChecked()) {
+  ArmyNeededRequest request;
+  request.unit = unit_->currentData().toInt();
+  request.clears = clears_->value();
+  if (certain_->isChecked()) {
     const std::optional<std::uint64_t> seed = seedOrSay(*seed_, this, errorBox_);
     if (!seed) return;
-    vraag.zekerheid =
-        NodigVraag::Zekerheid{percent_->value(), static_cast<std::uint32_t>(runs_->value()), *seed};
+    request.certainty = ArmyNeededRequest::Certainty{
+        percent_->value(), static_cast<std::uint32_t>(runs_->value()), *seed};
   }
   const std::optional<BattleInput> input = inputOrSay(form_, this, errorBox_);
   if (!input) return;
-  if (!vraag.zekerheid) vraag.geluk = vasteGeluk(form_);
-  vraag_ = vraag;
-  lucktext_ = toQString(formatReal(vraag.geluk.percent));
-  inputOfResult_ = ArmyNeededBasis{*input, vraag.geluk};
-  inputOfResult_->input.att[vraag.eenheid] = 0;
+  if (!request.certainty) request.luck = typedLuckOrError(form_);
+  request_ = request;
+  luckText_ = toQString(formatReal(request.luck.percent));
+  inputOfResult_ = ArmyNeededBasis{*input, request.luck};
+  inputOfResult_->input.att[request.unit] = 0;
   // The old answer goes as a run starts: it was for other settings or
   // another window.
-  uitkomst_.reset();
+  result_.reset();
   setStale(false);
   answer_->setText(QStringLiteral("Bezig…"));
   setRunning(true);
-  run_.start([input = *input, vraag](const RunControl& control) {
-    return velmora::nodig(input, vraag, control);
+  run_.start([input = *input, request](const RunControl& control) {
+    return velmora::nodig(input, request, control);
   });
 }
 
@@ -168,19 +168,19 @@ void ArmyNeededDialog::setRunning(bool running) {
   buttons_->setRunning(running);
 }
 
-void ArmyNeededDialog::finished(const RunOutcome<NodigUitkomst>& outcome) {
+void ArmyNeededDialog::finished(const RunOutcome<ArmyNeededResult>& outcome) {
   setRunning(false);
   if (!runGaveResult(outcome.error, outcome.result.has_value(), *answer_, this, errorBox_)) return;
   buttons_->progress->setValue(RunProgressMaximum);
-  uitkomst_ = outcome.result;
+  result_ = outcome.result;
   answer_->setText(answer());
   setStale(false);
   checkWindow();  // the window may have changed while the run went
 }
 
 void ArmyNeededDialog::checkWindow() {
-  if (!uitkomst_) return;
-  setStale(armyNeededBasis(form_, vraag_.eenheid, !vraag_.zekerheid) != inputOfResult_);
+  if (!result_) return;
+  setStale(armyNeededBasis(form_, request_.unit, !request_.certainty) != inputOfResult_);
 }
 
 // A stale answer stays, greyed, and cannot be taken over.
@@ -188,32 +188,32 @@ void ArmyNeededDialog::setStale(bool stale) {
   stale_ = stale;
   staleNote_->setVisible(stale);
   answer_->setEnabled(!stale);
-  overnemen_->setEnabled(!stale && uitkomst_ && uitkomst_->aantal);
+  takeOver_->setEnabled(!stale && result_ && result_->count);
 }
 
 QString ArmyNeededDialog::answer() const {
-  if (!uitkomst_) return {};
-  const QString naam = unitName(vraag_.eenheid);
+  if (!result_) return {};
+  const QString name = unitName(request_.unit);
   const QString hoe =
-      vraag_.zekerheid
+      request_.certainty
           ? QStringLiteral("%1 in minstens %2 % van %3 runs (seed %4)")
-                .arg(clearsText(vraag_.clears))
-                .arg(vraag_.zekerheid->percent)
-                .arg(vraag_.zekerheid->runs)
-                .arg(vraag_.zekerheid->seed)
-          : QStringLiteral("%1 met geluk %2").arg(clearsText(vraag_.clears), lucktext_);
-  if (!uitkomst_->aantal) {
+                .arg(clearsText(request_.clears))
+                .arg(request_.certainty->percent)
+                .arg(request_.certainty->runs)
+                .arg(request_.certainty->seed)
+          : QStringLiteral("%1 met geluk %2").arg(clearsText(request_.clears), luckText_);
+  if (!result_->count) {
     return QStringLiteral("Niet haalbaar: ook %1 %2 is niet genoeg voor %3.")
-        .arg(NodigGrens)
-        .arg(naam, hoe);
+        .arg(ArmyNeededLimit)
+        .arg(name, hoe);
   }
-  return QStringLiteral("Minstens %1 %2: %3").arg(*uitkomst_->aantal).arg(naam, hoe);
+  return QStringLiteral("Minstens %1 %2: %3").arg(*result_->count).arg(name, hoe);
 }
 
 void ArmyNeededDialog::takeOver() {
-  if (!uitkomst_ || !uitkomst_->aantal || stale_) return;
-  Control& edit = form_.control("Att", vraag_.eenheid);
-  form_.typeText(edit, std::to_string(*uitkomst_->aantal));
+  if (!result_ || !result_->count || stale_) return;
+  Control& edit = form_.control("Att", request_.unit);
+  form_.typeText(edit, std::to_string(*result_->count));
   view_.redraw();
 }
 

@@ -40,10 +40,10 @@ class ArmyNeededDialog : public AnalysisDialog {
   void cancel() override;
   bool running() const override { return run_.running(); }
   // The run that goes or went last; its result is read once it has finished.
-  QFuture<RunOutcome<NodigUitkomst>> runFuture() const { return run_.future(); }
+  QFuture<RunOutcome<ArmyNeededResult>> runFuture() const { return run_.future(); }
   // Writes the count into the unit's edit, as typing would; no event fires.
   void takeOver();
-  const std::optional<NodigUitkomst>& uitkomst() const { return uitkomst_; }
+  const std::optional<ArmyNeededResult>& result() const { return result_; }
   QString answer() const;
   // True when an answer is shown that the window's input no longer gives.
   bool stale() const { return stale_; }
@@ -53,7 +53,7 @@ class ArmyNeededDialog : public AnalysisDialog {
 
  private:
   void refreshUnits();
-  void finished(const RunOutcome<NodigUitkomst>& outcome);
+  void finished(const RunOutcome<ArmyNeededResult>& outcome);
   void setRunning(bool running);
   void checkWindow();
   void setStale(bool stale);
@@ -61,24 +61,24 @@ class ArmyNeededDialog : public AnalysisDialog {
   TForm1& form_;
   FormView& view_;
   ErrorBox errorBox_;
-  QComboBox* eenheid_;
+  QComboBox* unit_;
   QSpinBox* clears_;
-  QRadioButton* vast_;
-  QRadioButton* zeker_;
+  QRadioButton* fixed_;
+  QRadioButton* certain_;
   QSpinBox* percent_;
   QSpinBox* runs_;
   QLineEdit* seed_;
-  QPushButton* overnemen_;
+  QPushButton* takeOver_;
   QLabel* answer_;
   QLabel* staleNote_;
   std::optional<RunButtons> buttons_;  // made after the fields: the Tab order follows
-  NodigVraag vraag_;
-  QString lucktext_;  // Geluk1 as it was read for the run
-  std::optional<NodigUitkomst> uitkomst_;
+  ArmyNeededRequest request_;
+  QString luckText_;  // Geluk1 as it was read for the run
+  std::optional<ArmyNeededResult> result_;
   std::optional<ArmyNeededBasis> inputOfResult_;  // what the answer shown was worked out for
   bool stale_ = false;
   // Last, so it goes first: the run is stopped before anything it reports to.
-  BackgroundRun<NodigUitkomst> run_;
+  BackgroundRun<ArmyNeededResult> run_;
 };
 
 }  // namespace velmora::qt

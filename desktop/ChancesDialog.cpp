@@ -35,9 +35,9 @@ class ChancesModel : public QAbstractTableModel {
 
   enum Column { Clears, Runs, Aandeel, Cumulatief, Interval, Columns };
 
-  void set(const std::optional<KansenUitkomst>& uit) {
+  void set(const std::optional<ChancesResult>& result) {
     beginResetModel();
-    uit_ = uit;
+    uit_ = result;
     binnen_.clear();
     eerste_ = 0;
     std::uint64_t som = 0;
@@ -94,14 +94,14 @@ class ChancesModel : public QAbstractTableModel {
   }
 
   QString text(int row, int column) const {
-    const auto runs = uit_->vraag.runs;
+    const auto runs = uit_->request.runs;
     const std::size_t k = eerste_ + static_cast<std::size_t>(row);  // k + 1 clears
     const bool meer = k == uit_->perClears.size();
     const std::uint64_t count = meer ? uit_->meer : uit_->perClears[k];
     const std::uint64_t binnen = meer ? 0 : binnen_[k];
     switch (column) {
       case Clears:
-        return meer ? QStringLiteral("> %1").arg(uit_->vraag.max) : QString::number(k + 1);
+        return meer ? QStringLiteral("> %1").arg(uit_->request.max) : QString::number(k + 1);
       case Runs:
         return QString::number(count);
       case Aandeel:
@@ -119,7 +119,7 @@ class ChancesModel : public QAbstractTableModel {
   }
 
  private:
-  std::optional<KansenUitkomst> uit_;
+  std::optional<ChancesResult> uit_;
   std::vector<std::uint64_t> binnen_;  // [k - 1]: the runs that ended within k clears
   std::size_t eerste_ = 0;             // the leading counts of 0 that get no row
   bool stale_ = false;
@@ -130,16 +130,16 @@ ChancesDialog::ChancesDialog(TForm1& form, FormView& view, ErrorBox errorBox, QW
       form_(form),
       errorBox_(std::move(errorBox)),
       run_([this](int promille) { buttons_->progress->setValue(promille); },
-           [this](const RunOutcome<KansenUitkomst>& outcome) { finished(outcome); }) {
+           [this](const RunOutcome<ChancesResult>& outcome) { finished(outcome); }) {
   setWindowTitle(QStringLiteral("Kansverdeling"));
   setObjectName(QStringLiteral("Kansverdeling"));
 
-  runs_ =
-      makeSpinBox(this, "runs", 1, static_cast<int>(MaxAnalyseRuns), 10000, QStringLiteral("Runs"));
+  runs_ = makeSpinBox(this, "runs", 1, static_cast<int>(MaxAnalysisRuns), 10000,
+                      QStringLiteral("Runs"));
   seed_ = makeSeedEdit(this);
   seed_->setObjectName(QStringLiteral("seed"));
   auto* nieuweSeed = new QPushButton(QStringLiteral("&Nieuwe seed"), this);
-  max_ = makeSpinBox(this, "maxClears", 1, MaxAnalyseClears, 100,
+  max_ = makeSpinBox(this, "maxClears", 1, MaxAnalysisClears, 100,
                      QStringLiteral("Hoogstens clears per run"));
 
   auto* form1 = new QFormLayout;
@@ -177,9 +177,9 @@ ChancesDialog::ChancesDialog(TForm1& form, FormView& view, ErrorBox errorBox, QW
   auto* tabelLabel = new QLabel(QStringLiteral("&Tabel (Ctrl+C kopieert):"), this);
   tabelLabel->setBuddy(table_);
 
-  percentielen_ = new QLabel(this);
-  percentielen_->setObjectName(QStringLiteral("percentielen"));
-  percentielen_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  percentiles_ = new QLabel(this);
+  percentiles_->setObjectName(QStringLiteral("percentielen"));
+  percentiles_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   exact_ = new QLabel(this);
   exact_->setObjectName(QStringLiteral("exact"));
   exact_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -195,7 +195,7 @@ ChancesDialog::ChancesDialog(TForm1& form, FormView& view, ErrorBox errorBox, QW
   layout->addWidget(chart_, 2);
   layout->addWidget(tabelLabel);
   layout->addWidget(table_, 3);
-  layout->addWidget(percentielen_);
+  layout->addWidget(percentiles_);
   layout->addWidget(exact_);
   resize(620, 760);
 
@@ -220,13 +220,13 @@ void ChancesDialog::start() {
   if (!seed) return;
   const std::optional<BattleInput> input = inputOrSay(form_, this, errorBox_);
   if (!input) return;
-  const KansenVraag vraag{static_cast<std::uint32_t>(runs_->value()), *seed, max_->value()};
+  const ChancesRequest request{static_cast<std::uint32_t>(runs_->value()), *seed, max_->value()};
   inputOfRun_ = *input;
   clearResult();
   setRunning(true);
   status_->setText(QStringLiteral("Bezig…"));
-  run_.start([input = *input, vraag](const RunControl& control) {
-    return velmora::kansen(input, vraag, control);
+  run_.start([input = *input, request](const RunControl& control) {
+    return velmora::kansen(input, request, control);
   });
 }
 
@@ -241,29 +241,29 @@ void ChancesDialog::setRunning(bool running) {
   buttons_->setRunning(running);
 }
 
-void ChancesDialog::finished(const RunOutcome<KansenUitkomst>& outcome) {
+void ChancesDialog::finished(const RunOutcome<ChancesResult>& outcome) {
   setRunning(false);
   if (!runGaveResult(outcome.error, outcome.result.has_value(), *status_, this, errorBox_)) return;
   buttons_->progress->setValue(RunProgressMaximum);
-  uitkomst_ = outcome.result;
+  result_ = outcome.result;
   inputOfResult_ = inputOfRun_;
-  showResult(*uitkomst_);
+  showResult(*result_);
   checkWindow();  // the window may have changed while the run went
 }
 
 // The old result goes as a run starts: under "Bezig…" or "Geannuleerd." a
 // table of another army would pass for the new one.
 void ChancesDialog::clearResult() {
-  uitkomst_.reset();
+  result_.reset();
   setStale(false);
   chart_->clear();
   model_->set(std::nullopt);
-  percentielen_->clear();
+  percentiles_->clear();
   exact_->clear();
 }
 
 void ChancesDialog::checkWindow() {
-  if (!uitkomst_) return;
+  if (!result_) return;
   setStale(analysisBasis(form_) != inputOfResult_);
 }
 
@@ -274,35 +274,35 @@ void ChancesDialog::setStale(bool stale) {
   model_->setStale(stale);
 }
 
-void ChancesDialog::showResult(const KansenUitkomst& uit) {
-  const auto runs = static_cast<double>(uit.vraag.runs);
+void ChancesDialog::showResult(const ChancesResult& result) {
+  const auto runs = static_cast<double>(result.request.runs);
   status_->setText(QStringLiteral("%1 runs, seed %2, hoogstens %3 clears per run.")
-                       .arg(uit.vraag.runs)
-                       .arg(uit.vraag.seed)
-                       .arg(uit.vraag.max));
+                       .arg(result.request.runs)
+                       .arg(result.request.seed)
+                       .arg(result.request.max));
   std::vector<double> shares;
-  shares.reserve(uit.perClears.size());
-  for (std::uint64_t c : uit.perClears) shares.push_back(static_cast<double>(c) / runs);
-  model_->set(uit);
+  shares.reserve(result.perClears.size());
+  for (std::uint64_t c : result.perClears) shares.push_back(static_cast<double>(c) / runs);
+  model_->set(result);
   const auto eerste = static_cast<std::ptrdiff_t>(model_->first());
   chart_->setShares(std::vector<double>(shares.begin() + eerste, shares.end()),
                     static_cast<int>(eerste) + 1);
 
   QStringList delen;
-  for (std::size_t q = 0; q < KansenPercentielen.size(); ++q) {
-    const auto& p = uit.percentielen[q];
+  for (std::size_t q = 0; q < ChancesPercentiles.size(); ++q) {
+    const auto& p = result.percentiles[q];
     delen << QStringLiteral("p%1: %2")
-                 .arg(KansenPercentielen[q])
-                 .arg(p ? QString::number(*p) : QStringLiteral("> %1").arg(uit.vraag.max));
+                 .arg(ChancesPercentiles[q])
+                 .arg(p ? QString::number(*p) : QStringLiteral("> %1").arg(result.request.max));
   }
-  percentielen_->setText(QStringLiteral("Percentielen (clears): ") +
-                         delen.join(QStringLiteral(", ")));
+  percentiles_->setText(QStringLiteral("Percentielen (clears): ") +
+                        delen.join(QStringLiteral(", ")));
   exact_->setText(QStringLiteral("Exact, over alle 501 gelukken: 1 clear %1 (%2/1000); "
                                  "hoogstens 2 clears %3 (%4/1000000).")
-                      .arg(percentText(static_cast<double>(uit.exact1) / 1000, 1))
-                      .arg(uit.exact1)
-                      .arg(percentText(static_cast<double>(uit.exact2) / 1000000, 4))
-                      .arg(uit.exact2));
+                      .arg(percentText(static_cast<double>(result.exact1) / 1000, 1))
+                      .arg(result.exact1)
+                      .arg(percentText(static_cast<double>(result.exact2) / 1000000, 4))
+                      .arg(result.exact2));
 }
 
 QString ChancesDialog::tableText() const {

@@ -41,16 +41,16 @@ class ChancesDialog : public AnalysisDialog {
   void cancel() override;
   bool running() const override { return run_.running(); }
   // The run that goes or went last; its result is read once it has finished.
-  QFuture<RunOutcome<KansenUitkomst>> runFuture() const { return run_.future(); }
-  const std::optional<KansenUitkomst>& uitkomst() const { return uitkomst_; }
+  QFuture<RunOutcome<ChancesResult>> runFuture() const { return run_.future(); }
+  const std::optional<ChancesResult>& result() const { return result_; }
   // True when a result is shown that the window's input no longer gives.
   bool stale() const { return stale_; }
   // The table as TAB-separated lines, with its header: what Ctrl+C copies.
   QString tableText() const;
 
  private:
-  void finished(const RunOutcome<KansenUitkomst>& outcome);
-  void showResult(const KansenUitkomst& uit);
+  void finished(const RunOutcome<ChancesResult>& outcome);
+  void showResult(const ChancesResult& result);
   void clearResult();
   void checkWindow();
   void setStale(bool stale);
@@ -65,16 +65,16 @@ class ChancesDialog : public AnalysisDialog {
   ShareChart* chart_;
   ChancesModel* model_;
   QTableView* table_;
-  QLabel* percentielen_;
+  QLabel* percentiles_;
   QLabel* exact_;
   QLabel* staleNote_;
   std::optional<RunButtons> buttons_;  // made after the fields: the Tab order follows
-  std::optional<KansenUitkomst> uitkomst_;
+  std::optional<ChancesResult> result_;
   BattleInput inputOfRun_;     // the window's input for the run that goes
   BattleInput inputOfResult_;  // the window's input for the result shown
   bool stale_ = false;
   // Last, so it goes first: the run is stopped before anything it reports to.
-  BackgroundRun<KansenUitkomst> run_;
+  BackgroundRun<ChancesResult> run_;
 };
 
 }  // namespace velmora::qt

@@ -43,11 +43,11 @@ class Marker : public QWidget {
 };
 
 QString tooltipOf(const ReadHint& hint) {
-  if (!hint.fout.empty()) {
+  if (!hint.error.empty()) {
     return QStringLiteral("Niet te lezen: geeft de fout \u201E%1\u201C")
-        .arg(toQString(errorBoxText(hint.fout)));
+        .arg(toQString(errorBoxText(hint.error)));
   }
-  return QStringLiteral("Gelezen als %1").arg(toQString(hint.gelezen));
+  return QStringLiteral("Gelezen als %1").arg(toQString(hint.readAs));
 }
 
 }  // namespace

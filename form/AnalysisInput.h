@@ -20,14 +20,14 @@ inline BattleInput analyseInput(TForm1& form) {
 
 // Geluk1 as a fixed-luck run reads it; an error in reading it is kept for the
 // point of the first clear where the luck is read.
-inline VasteGeluk vasteGeluk(TForm1& form) {
-  VasteGeluk geluk;
+inline TypedLuck typedLuckOrError(TForm1& form) {
+  TypedLuck luck;
   try {
-    geluk.percent = form.typedLuck();
+    luck.percent = form.typedLuck();
   } catch (const HandlerError& e) {
-    geluk.fout = e;
+    luck.error = e;
   }
-  return geluk;
+  return luck;
 }
 
 // What a result of the analysis was worked out from, as the window holds it
@@ -41,25 +41,25 @@ inline std::optional<BattleInput> analysisBasis(TForm1& form) {
   }
 }
 
-// What an answer of `nodig` for unit `eenheid` depends on: the input without
+// What an answer of `nodig` for unit `unit` depends on: the input without
 // the unit's own count (taking the answer over writes it) and, for a
 // fixed-luck run, the luck as typed.
 struct ArmyNeededBasis {
   BattleInput input;
-  VasteGeluk geluk;
+  TypedLuck luck;
 
   bool operator==(const ArmyNeededBasis& other) const {
-    return input == other.input && geluk.percent == other.geluk.percent &&
-           geluk.fout == other.geluk.fout;
+    return input == other.input && luck.percent == other.luck.percent &&
+           luck.error == other.luck.error;
   }
 };
 
-inline std::optional<ArmyNeededBasis> armyNeededBasis(TForm1& form, int eenheid, bool fixedLuck) {
+inline std::optional<ArmyNeededBasis> armyNeededBasis(TForm1& form, int unit, bool fixedLuck) {
   std::optional<BattleInput> input = analysisBasis(form);
   if (!input) return std::nullopt;
   ArmyNeededBasis basis{std::move(*input), {}};
-  basis.input.att[static_cast<std::size_t>(eenheid)] = 0;
-  if (fixedLuck) basis.geluk = vasteGeluk(form);
+  basis.input.att[static_cast<std::size_t>(unit)] = 0;
+  if (fixedLuck) basis.luck = typedLuckOrError(form);
   return basis;
 }
 

@@ -40,19 +40,19 @@ void TForm1::findRows() {
   }
 }
 
-Control& TForm1::genummerd(std::string_view prefix, int nummer) {
-  const auto uit = [&](const auto& rij) -> Control* {
+Control& TForm1::numbered(std::string_view prefix, int nummer) {
+  const auto result = [&](const auto& rij) -> Control* {
     return nummer > 0 && nummer < static_cast<int>(rij.size()) ? rij[nummer] : nullptr;
   };
   Control* gevonden = nullptr;
   if (prefix == "Att") {
-    gevonden = uit(att_);
+    gevonden = result(att_);
   } else if (prefix == "Def") {
-    gevonden = uit(def_);
+    gevonden = result(def_);
   } else if (prefix == "TechAtt") {
-    gevonden = uit(techAtt_);
+    gevonden = result(techAtt_);
   } else if (prefix == "TechDef") {
-    gevonden = uit(techDef_);
+    gevonden = result(techDef_);
   }
   return gevonden ? *gevonden : control(prefix, nummer);
 }

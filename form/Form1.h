@@ -99,7 +99,7 @@ class TForm1 : public Window {
   BattleInput readBattleInput(World wereld, const TroepenArray& att, const TroepenArray& def);
   // A control of a numbered row ("Att", 5 is Att5); the rows the readers walk
   // on every run come from the tables below, any other by name.
-  Control& genummerd(std::string_view prefix, int nummer);
+  Control& numbered(std::string_view prefix, int nummer);
 
   // Nothing of a press outlives it: every run settles the engine's working
   // fields anew before a clear reads them (form/Simulation.cpp), and the

@@ -15,8 +15,8 @@ namespace velmora {
 struct ReadHint {
   // The number the reader takes, as the window would show it ("0", "25",
   // "12,5"); empty when the text gives an error instead.
-  std::string gelezen;
-  std::string fout;  // the error the reader raises, such as a real beyond a double
+  std::string readAs;
+  std::string error;  // the error the reader raises, such as a real beyond a double
 };
 
 // Whether the readers take the edit `name` as typed: nullopt when they do,

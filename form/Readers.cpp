@@ -26,13 +26,13 @@ double readReal(const Control& edit, const RealRule& rule) {
 
 void TForm1::TechInlezen(std::string_view prefix, TechArray& levels) {
   for (int n = 1; n <= AantalTechEenheden; ++n) {
-    levels[n] = readInteger(genummerd(prefix, n), TechRule);
+    levels[n] = readInteger(numbered(prefix, n), TechRule);
   }
 }
 
 void TForm1::TroepenInLezen(std::string_view prefix, TroepenArray& troepen) {
   for (int n = 1; n <= AantalEenheden; ++n) {
-    troepen[n] = readInteger(genummerd(prefix, n), TroepenRule);
+    troepen[n] = readInteger(numbered(prefix, n), TroepenRule);
   }
 }
 
@@ -40,7 +40,7 @@ void TForm1::TroepenUitlezen(std::string_view prefix, bool verschil, const Troep
                              const TroepenArray& tweede) {
   for (int u = 1; u <= AantalEenheden; ++u) {
     const std::int32_t waarde = verschil ? i32::sub(eerste[u], tweede[u]) : eerste[u];
-    setText(genummerd(prefix, u + AantalEenheden), formatInteger(waarde));
+    setText(numbered(prefix, u + AantalEenheden), formatInteger(waarde));
   }
 }
 

@@ -163,13 +163,13 @@ void TForm1::simulate(World wereld) {
   // reads them: nothing of an earlier press reaches this one.
   BattleState werk;
   beginRun(input, werk, results);
-  const RunOutcome uitkomst =
+  const RunOutcome result =
       runClears(input, werk, luck, results, RunLimits{clearLimit_, true, random});
   closeRun(input, werk, results);
-  if (uitkomst.end != RunEnd::Ended) {
-    results.noClearsNeeded(uitkomst.end, clearLimit_);
+  if (result.end != RunEnd::Ended) {
+    results.noClearsNeeded(result.end, clearLimit_);
     throw HandlerError(ErrorKind::RunStopped,
-                       stopMessage(uitkomst.end, uitkomst.clears, clearLimit_, input.tussenStacks));
+                       stopMessage(result.end, result.clears, clearLimit_, input.tussenStacks));
   }
 }
 

@@ -106,15 +106,14 @@ std::string analysisLine(Bytes& bytes) {
   const std::uint8_t kind = bytes.next();
   const auto klein = [&](int max) { return std::to_string(1 + bytes.next() % max); };
   const auto seed = [&] { return std::to_string(bytes.value<std::uint64_t>()); };
-  const auto eenheid = [&] { return "Att" + std::to_string(1 + bytes.next() % 12); };
+  const auto unit = [&] { return "Att" + std::to_string(1 + bytes.next() % 12); };
   switch (kind % 4) {
     case 0:
       return "kansen " + klein(16) + " " + seed();
     case 1:
-      return "nodig " + eenheid() + " " + klein(8);
+      return "nodig " + unit() + " " + klein(8);
     case 2:
-      return "nodig " + eenheid() + " " + klein(8) + " " + klein(100) + " " + klein(16) + " " +
-             seed();
+      return "nodig " + unit() + " " + klein(8) + " " + klein(100) + " " + klein(16) + " " + seed();
     default:
       return std::string(bytes.next() % 2 ? "kansen" : "nodig") + bytes.text(bytes.next() % 32);
   }
@@ -215,8 +214,8 @@ void analyse(FuzzWindow& v, Bytes& bytes) {
     return;
   }
   if (line.rfind("nodig ", 0) == 0) {
-    const std::string naam = line.substr(6, line.find(' ', 6) - 6);
-    require(printed.rfind("nodig " + naam + " ", 0) == 0 && printed.back() == '\n',
+    const std::string name = line.substr(6, line.find(' ', 6) - 6);
+    require(printed.rfind("nodig " + name + " ", 0) == 0 && printed.back() == '\n',
             "nodig NAME answer", printed);
     return;
   }

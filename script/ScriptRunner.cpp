@@ -165,72 +165,72 @@ TForm1* ScriptRunner::form() {
 
 void ScriptRunner::kansen(std::string_view rest) {
   const std::vector<std::string_view> parts = words(rest);
-  const auto runs = parts.size() == 3 ? decimal(parts[0], MaxAnalyseRuns) : std::nullopt;
+  const auto runs = parts.size() == 3 ? decimal(parts[0], MaxAnalysisRuns) : std::nullopt;
   const auto seed = parts.size() == 3 ? decimal(parts[1], UINT64_MAX) : std::nullopt;
-  const auto max = parts.size() == 3 ? decimal(parts[2], MaxAnalyseClears) : std::nullopt;
+  const auto max = parts.size() == 3 ? decimal(parts[2], MaxAnalysisClears) : std::nullopt;
   if (!runs || *runs < 1 || !seed || !max || *max < 1) {
     throw ScriptFault{"kansen needs RUNS SEED MAX"};
   }
-  const KansenVraag vraag{static_cast<std::uint32_t>(*runs), *seed, static_cast<int>(*max)};
+  const ChancesRequest request{static_cast<std::uint32_t>(*runs), *seed, static_cast<int>(*max)};
   RunControl control;
   control.threads = threads_;
-  std::optional<KansenUitkomst> uit;
+  std::optional<ChancesResult> result;
   const Errors errors =
-      window_.dispatch([&] { uit = velmora::kansen(analyseInput(*form()), vraag, control); });
+      window_.dispatch([&] { result = velmora::kansen(analyseInput(*form()), request, control); });
   if (!errors.empty()) return report(errors);
-  out_ << "kansen " << vraag.runs << ' ' << vraag.seed << ' ' << vraag.max << '\n';
-  for (std::size_t k = 0; k < uit->perClears.size(); ++k) {
-    out_ << k + 1 << '\t' << uit->perClears[k] << '\n';
+  out_ << "kansen " << request.runs << ' ' << request.seed << ' ' << request.max << '\n';
+  for (std::size_t k = 0; k < result->perClears.size(); ++k) {
+    out_ << k + 1 << '\t' << result->perClears[k] << '\n';
   }
-  out_ << "meer\t" << uit->meer << '\n';
-  for (std::size_t q = 0; q < KansenPercentielen.size(); ++q) {
-    out_ << 'p' << KansenPercentielen[q] << '\t';
-    if (const auto p = uit->percentielen[q]) {
+  out_ << "meer\t" << result->meer << '\n';
+  for (std::size_t q = 0; q < ChancesPercentiles.size(); ++q) {
+    out_ << 'p' << ChancesPercentiles[q] << '\t';
+    if (const auto p = result->percentiles[q]) {
       out_ << *p << '\n';
     } else {
-      out_ << "> " << vraag.max << '\n';
+      out_ << "> " << request.max << '\n';
     }
   }
-  out_ << "exact1\t" << uit->exact1 << "/1000\n";
-  out_ << "exact2\t" << uit->exact2 << "/1000000\n";
+  out_ << "exact1\t" << result->exact1 << "/1000\n";
+  out_ << "exact2\t" << result->exact2 << "/1000000\n";
 }
 
 void ScriptRunner::nodig(std::string_view rest) {
   const std::size_t end = rest.find(' ');
   const std::string_view name = rest.substr(0, end);
   named(name);
-  const int eenheid = attackerUnit(name);
-  if (eenheid == 0) throw ScriptFault{cat(name, " is not an attacker count")};
+  const int unit = attackerUnit(name);
+  if (unit == 0) throw ScriptFault{cat(name, " is not an attacker count")};
 
   const ScriptFault needs{"nodig needs NAME CLEARS [PERCENT RUNS SEED]"};
   if (end == std::string_view::npos) throw needs;
   const std::vector<std::string_view> parts = words(rest.substr(end + 1));
   if (parts.size() != 1 && parts.size() != 4) throw needs;
-  const auto clears = decimal(parts[0], MaxAnalyseClears);
+  const auto clears = decimal(parts[0], MaxAnalysisClears);
   if (!clears || *clears < 1) throw needs;
-  NodigVraag vraag;
-  vraag.eenheid = eenheid;
-  vraag.clears = static_cast<int>(*clears);
+  ArmyNeededRequest request;
+  request.unit = unit;
+  request.clears = static_cast<int>(*clears);
   if (parts.size() == 4) {
     const auto percent = decimal(parts[1], 100);
-    const auto runs = decimal(parts[2], MaxAnalyseRuns);
+    const auto runs = decimal(parts[2], MaxAnalysisRuns);
     const auto seed = decimal(parts[3], UINT64_MAX);
     if (!percent || *percent < 1 || !runs || *runs < 1 || !seed) throw needs;
-    vraag.zekerheid =
-        NodigVraag::Zekerheid{static_cast<int>(*percent), static_cast<std::uint32_t>(*runs), *seed};
+    request.certainty = ArmyNeededRequest::Certainty{static_cast<int>(*percent),
+                                                     static_cast<std::uint32_t>(*runs), *seed};
   }
   RunControl control;
   control.threads = threads_;
-  std::optional<NodigUitkomst> uit;
+  std::optional<ArmyNeededResult> result;
   const Errors errors = window_.dispatch([&] {
     const BattleInput input = analyseInput(*form());
-    if (!vraag.zekerheid) vraag.geluk = vasteGeluk(*form());
-    uit = velmora::nodig(input, vraag, control);
+    if (!request.certainty) request.luck = typedLuckOrError(*form());
+    result = velmora::nodig(input, request, control);
   });
   if (!errors.empty()) return report(errors);
   out_ << "nodig " << name << ' ';
-  if (uit->aantal) {
-    out_ << *uit->aantal << '\n';
+  if (result->count) {
+    out_ << *result->count << '\n';
   } else {
     out_ << "niet haalbaar\n";
   }

@@ -51,10 +51,10 @@ void writeState(Json& json, const Control& control) {
 std::optional<std::string> hintText(const Window& window, const Control& edit) {
   const std::optional<ReadHint> hint = readHint(window, edit.name());
   if (!hint) return std::nullopt;
-  if (!hint->fout.empty()) {
-    return "Niet te lezen: geeft de fout \u201E" + errorBoxText(hint->fout) + "\u201C";
+  if (!hint->error.empty()) {
+    return "Niet te lezen: geeft de fout \u201E" + errorBoxText(hint->error) + "\u201C";
   }
-  return "Gelezen als " + hint->gelezen;
+  return "Gelezen als " + hint->readAs;
 }
 
 void writeHints(Json& json, const Window& window) {
@@ -237,33 +237,33 @@ std::string WebWindow::resultsText() {
 }
 
 std::string WebWindow::kansen(int runs, const std::string& seed, int max, Progress progress) {
-  KansenVraag vraag;
+  ChancesRequest request;
   const std::optional<std::uint64_t> decimal = decimalSeed(seed);
-  if (!decimal || runs < 1 || static_cast<std::uint32_t>(runs) > MaxAnalyseRuns || max < 1 ||
-      max > MaxAnalyseClears) {
+  if (!decimal || runs < 1 || static_cast<std::uint32_t>(runs) > MaxAnalysisRuns || max < 1 ||
+      max > MaxAnalysisClears) {
     return errorObject("Runs, seed of clears buiten hun grenzen.");
   }
-  vraag.seed = *decimal;
-  vraag.runs = static_cast<std::uint32_t>(runs);
-  vraag.max = max;
+  request.seed = *decimal;
+  request.runs = static_cast<std::uint32_t>(runs);
+  request.max = max;
   RunControl control;
   control.progress = std::move(progress);
-  std::optional<KansenUitkomst> uit;
+  std::optional<ChancesResult> result;
   const Errors errors =
-      form_.dispatch([&] { uit = velmora::kansen(analyseInput(form_), vraag, control); });
+      form_.dispatch([&] { result = velmora::kansen(analyseInput(form_), request, control); });
   Json json;
   json.beginObject();
-  if (!errors.empty() || !uit) {
+  if (!errors.empty() || !result) {
     writeErrors(json, errors);
     json.endObject();
     return json.text();
   }
   json.key("perClears").beginArray();
-  for (const std::uint64_t count : uit->perClears) json.value(static_cast<std::int64_t>(count));
+  for (const std::uint64_t count : result->perClears) json.value(static_cast<std::int64_t>(count));
   json.endArray();
-  json.field("meer", static_cast<std::int64_t>(uit->meer));
+  json.field("meer", static_cast<std::int64_t>(result->meer));
   json.key("percentielen").beginArray();
-  for (const std::optional<int>& p : uit->percentielen) {
+  for (const std::optional<int>& p : result->percentiles) {
     if (p) {
       json.value(*p);
     } else {
@@ -271,7 +271,7 @@ std::string WebWindow::kansen(int runs, const std::string& seed, int max, Progre
     }
   }
   json.endArray();
-  json.field("exact1", uit->exact1).field("exact2", uit->exact2);
+  json.field("exact1", result->exact1).field("exact2", result->exact2);
   json.endObject();
   return json.text();
 }
@@ -291,34 +291,35 @@ std::string WebWindow::units() {
 
 std::string WebWindow::nodig(int eenheid, int clears, int percent, int runs,
                              const std::string& seed, Progress progress) {
-  NodigVraag vraag;
-  if (eenheid < 1 || eenheid > AantalEenheden || clears < 1 || clears > MaxAnalyseClears) {
+  ArmyNeededRequest request;
+  if (eenheid < 1 || eenheid > AantalEenheden || clears < 1 || clears > MaxAnalysisClears) {
     return errorObject("Eenheid of clears buiten hun grenzen.");
   }
-  vraag.eenheid = eenheid;
-  vraag.clears = clears;
+  request.unit = eenheid;
+  request.clears = clears;
   if (percent != 0) {
     const std::optional<std::uint64_t> decimal = decimalSeed(seed);
     if (!decimal || percent < 1 || percent > 100 || runs < 1 ||
-        static_cast<std::uint32_t>(runs) > MaxAnalyseRuns) {
+        static_cast<std::uint32_t>(runs) > MaxAnalysisRuns) {
       return errorObject("Procent, runs of seed buiten hun grenzen.");
     }
-    vraag.zekerheid = NodigVraag::Zekerheid{percent, static_cast<std::uint32_t>(runs), *decimal};
+    request.certainty =
+        ArmyNeededRequest::Certainty{percent, static_cast<std::uint32_t>(runs), *decimal};
   }
   RunControl control;
   control.progress = std::move(progress);
-  std::optional<NodigUitkomst> uit;
+  std::optional<ArmyNeededResult> result;
   const Errors errors = form_.dispatch([&] {
     const BattleInput input = analyseInput(form_);
-    if (!vraag.zekerheid) vraag.geluk = vasteGeluk(form_);
-    uit = velmora::nodig(input, vraag, control);
+    if (!request.certainty) request.luck = typedLuckOrError(form_);
+    result = velmora::nodig(input, request, control);
   });
   Json json;
   json.beginObject();
-  if (!errors.empty() || !uit) {
+  if (!errors.empty() || !result) {
     writeErrors(json, errors);
-  } else if (uit->aantal) {
-    json.field("aantal", *uit->aantal);
+  } else if (result->count) {
+    json.field("aantal", *result->count);
   } else {
     json.key("aantal").null();
   }
@@ -335,14 +336,14 @@ bool WebWindow::kansenStale() {
 }
 
 void WebWindow::markNodig(int eenheid, bool vast) {
-  nodigEenheid_ = eenheid;
-  nodigVast_ = vast;
+  nodigUnit_ = eenheid;
+  nodigFixedLuck_ = vast;
   const bool unit = eenheid >= 1 && eenheid <= AantalEenheden;
   nodigBasis_ = unit ? armyNeededBasis(form_, eenheid, vast) : std::nullopt;
 }
 
 bool WebWindow::nodigStale() {
-  return !nodigBasis_ || armyNeededBasis(form_, nodigEenheid_, nodigVast_) != nodigBasis_;
+  return !nodigBasis_ || armyNeededBasis(form_, nodigUnit_, nodigFixedLuck_) != nodigBasis_;
 }
 
 void WebWindow::warmUp() {

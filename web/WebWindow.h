@@ -90,8 +90,8 @@ class WebWindow {
   std::string update(const Errors& errors);
 
   TForm1 form_;
-  int nodigEenheid_ = 0;
-  bool nodigVast_ = true;
+  int nodigUnit_ = 0;
+  bool nodigFixedLuck_ = true;
   std::optional<ArmyNeededBasis> nodigBasis_;
   std::optional<BattleInput> kansenBasis_;
 };

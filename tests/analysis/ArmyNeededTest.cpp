@@ -8,34 +8,34 @@ namespace {
 
 using Nodig = AnalysisTest;
 
-NodigVraag fixedLuck(int eenheid, int clears, double geluk = 0) {
-  NodigVraag vraag;
-  vraag.eenheid = eenheid;
-  vraag.clears = clears;
-  vraag.geluk.percent = geluk;
-  return vraag;
+ArmyNeededRequest fixedLuck(int unit, int clears, double luck = 0) {
+  ArmyNeededRequest request;
+  request.unit = unit;
+  request.clears = clears;
+  request.luck.percent = luck;
+  return request;
 }
 
-NodigVraag withCertainty(int eenheid, int clears, int percent, std::uint32_t runs,
-                         std::uint64_t seed) {
-  NodigVraag vraag = fixedLuck(eenheid, clears);
-  vraag.zekerheid = NodigVraag::Zekerheid{percent, runs, seed};
-  return vraag;
+ArmyNeededRequest withCertainty(int unit, int clears, int percent, std::uint32_t runs,
+                                std::uint64_t seed) {
+  ArmyNeededRequest request = fixedLuck(unit, clears);
+  request.certainty = ArmyNeededRequest::Certainty{percent, runs, seed};
+  return request;
 }
 
-bool okWith(BattleInput input, const NodigVraag& vraag, std::int32_t n) {
-  input.att[vraag.eenheid] = n;
-  return *nodigOk(input, vraag);
+bool okWith(BattleInput input, const ArmyNeededRequest& request, std::int32_t n) {
+  input.att[request.unit] = n;
+  return *armyNeededOk(input, request);
 }
 
 TEST_F(Nodig, TheWorkedFiguresOfTheDefaultWindow) {
-  EXPECT_EQ(nodig(readInput(), fixedLuck(Bijl, 1))->aantal, 8757);
-  EXPECT_EQ(nodig(readInput(), withCertainty(Bijl, 1, 90, 1000, 7))->aantal, 13192);
+  EXPECT_EQ(nodig(readInput(), fixedLuck(Bijl, 1))->count, 8757);
+  EXPECT_EQ(nodig(readInput(), withCertainty(Bijl, 1, 90, 1000, 7))->count, 13192);
 }
 
 struct Case {
   const char* name;
-  NodigVraag vraag;
+  ArmyNeededRequest request;
   bool boog;
 };
 
@@ -45,16 +45,16 @@ class SmallestCount : public Nodig, public ::testing::WithParamInterface<Case> {
 TEST_P(SmallestCount, TheAnswerDoesItAndOneLessDoesNot) {
   tick("CheckBox4", GetParam().boog);
   const BattleInput input = readInput();
-  const NodigVraag& vraag = GetParam().vraag;
+  const ArmyNeededRequest& request = GetParam().request;
   RunControl twoThreads;
   twoThreads.threads = 2;
-  const auto result = nodig(input, vraag, twoThreads);
+  const auto result = nodig(input, request, twoThreads);
   ASSERT_TRUE(result);
-  ASSERT_TRUE(result->aantal);
-  const std::int32_t n = *result->aantal;
-  EXPECT_TRUE(okWith(input, vraag, n));
+  ASSERT_TRUE(result->count);
+  const std::int32_t n = *result->count;
+  EXPECT_TRUE(okWith(input, request, n));
   if (n > 0) {
-    EXPECT_FALSE(okWith(input, vraag, n - 1));
+    EXPECT_FALSE(okWith(input, request, n - 1));
   }
 }
 
@@ -76,19 +76,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, SmallestCount, ::testing::ValuesIn(boundCases),
 // clear and one after two: one clear does it for exactly half of them.
 TEST_F(Nodig, APercentReachedExactlyIsReached) {
   const BattleInput input = readInput();
-  EXPECT_TRUE(*nodigOk(input, withCertainty(Bijl, 1, 50, 2, 5)));
-  EXPECT_FALSE(*nodigOk(input, withCertainty(Bijl, 1, 51, 2, 5)));
-  EXPECT_TRUE(*nodigOk(input, withCertainty(Bijl, 2, 100, 2, 5)));
+  EXPECT_TRUE(*armyNeededOk(input, withCertainty(Bijl, 1, 50, 2, 5)));
+  EXPECT_FALSE(*armyNeededOk(input, withCertainty(Bijl, 1, 51, 2, 5)));
+  EXPECT_TRUE(*armyNeededOk(input, withCertainty(Bijl, 2, 100, 2, 5)));
 }
 
 TEST_F(Nodig, AnErrorInReadingTheLuckFallsAtTheFirstClear) {
-  NodigVraag vraag = fixedLuck(Bijl, 1);
-  vraag.geluk.fout = HandlerError(ErrorKind::RealArithmetic, Overloop);
+  ArmyNeededRequest request = fixedLuck(Bijl, 1);
+  request.luck.error = HandlerError(ErrorKind::RealArithmetic, Overloop);
   try {
-    nodig(readInput(), vraag);
+    nodig(readInput(), request);
     ADD_FAILURE() << "no error";
   } catch (const HandlerError& e) {
-    EXPECT_EQ(e, *vraag.geluk.fout);
+    EXPECT_EQ(e, *request.luck.error);
   }
 }
 

@@ -16,7 +16,7 @@ TEST_F(Kansen, TheWorkedFigureOfTheDefaultWindow) {
   ASSERT_TRUE(result);
   EXPECT_EQ(result->perClears, (std::vector<std::uint64_t>{2086, 7914}));
   EXPECT_EQ(result->meer, 0u);
-  for (const auto& p : result->percentielen) EXPECT_EQ(p, 2);
+  for (const auto& p : result->percentiles) EXPECT_EQ(p, 2);
   EXPECT_EQ(result->exact1, 211);
   EXPECT_EQ(result->exact2, 1000000);
 }
@@ -25,21 +25,21 @@ TEST_F(Kansen, TheWorkedFigureOfTheDefaultWindow) {
 // ends after as many clears as the window's grid shows rows of clears.
 TEST_F(Kansen, AFixedLuckRunEndsWhereSimulerenEnds) {
   struct Case {
-    const char* geluk;
+    const char* luck;
     const char* bijlen;
     bool boog;
   };
   for (const Case g :
        {Case{"0", "6000", false}, Case{"-25", "6000", false}, Case{"25", "3000", false},
         Case{"0", "6000", true}, Case{"-12,3", "2500", true}}) {
-    SCOPED_TRACE(std::string(g.geluk) + " " + g.bijlen + (g.boog ? " boog" : ""));
+    SCOPED_TRACE(std::string(g.luck) + " " + g.bijlen + (g.boog ? " boog" : ""));
     tick("CheckBox4", g.boog);
-    type("Geluk1", g.geluk);
+    type("Geluk1", g.luck);
     type("Att3", g.bijlen);
     const BattleInput input = readInput();
     const BattleState begun = begunRun(input);
     FixedLuck luck(form.typedLuck());
-    const int clears = clearsUntilEnd(input, begun, luck, MaxAnalyseClears, {});
+    const int clears = clearsUntilEnd(input, begun, luck, MaxAnalysisClears, {});
     ASSERT_TRUE(form.click(form.control(g.boog ? "Button1" : "Button2")).empty());
     // The grid holds the header row, a row per clear and the empty row after.
     EXPECT_EQ(clears, form.control("StringGrid1").grid()->rowCount() - 2);
@@ -51,21 +51,21 @@ TEST_F(Kansen, TheSameForAnyNumberOfThreads) {
   type("Att3", "5000");  // four to six clears, spread out by luck
   tick("CheckBox2");     // and the farm limit
   const BattleInput input = readInput();
-  const KansenVraag vraag{3000, 42, 5};  // some runs do not end within 5
+  const ChancesRequest request{3000, 42, 5};  // some runs do not end within 5
   RunControl oneThread;
   oneThread.threads = 1;
-  const auto expected = kansen(input, vraag, oneThread);
+  const auto expected = kansen(input, request, oneThread);
   ASSERT_TRUE(expected);
   EXPECT_GT(expected->meer, 0u);
   EXPECT_GT(expected->perClears.size(), 2u);
   for (unsigned threads : {2u, 3u, 8u}) {
     RunControl control;
     control.threads = threads;
-    const auto result = kansen(input, vraag, control);
+    const auto result = kansen(input, request, control);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->perClears, expected->perClears) << threads;
     EXPECT_EQ(result->meer, expected->meer) << threads;
-    EXPECT_EQ(result->percentielen, expected->percentielen) << threads;
+    EXPECT_EQ(result->percentiles, expected->percentiles) << threads;
     EXPECT_EQ(result->exact1, expected->exact1) << threads;
     EXPECT_EQ(result->exact2, expected->exact2) << threads;
   }
@@ -106,16 +106,16 @@ TEST_F(Kansen, PercentilesCountRunsThatEndedWithinKClears) {
   std::uint64_t within = 0, total = result->meer;
   for (auto c : result->perClears) total += c;
   EXPECT_EQ(total, 1000u);
-  for (std::size_t q = 0; q < KansenPercentielen.size(); ++q) {
+  for (std::size_t q = 0; q < ChancesPercentiles.size(); ++q) {
     within = 0;
     std::optional<int> smallest;
     for (std::size_t k = 0; k < result->perClears.size() && !smallest; ++k) {
       within += result->perClears[k];
-      if (within * 100 >= static_cast<std::uint64_t>(KansenPercentielen[q]) * 1000) {
+      if (within * 100 >= static_cast<std::uint64_t>(ChancesPercentiles[q]) * 1000) {
         smallest = static_cast<int>(k) + 1;
       }
     }
-    EXPECT_EQ(result->percentielen[q], smallest) << KansenPercentielen[q];
+    EXPECT_EQ(result->percentiles[q], smallest) << ChancesPercentiles[q];
   }
 }
 
@@ -125,8 +125,8 @@ TEST_F(Kansen, APercentileReachedExactlyIsReached) {
   const auto result = kansen(readInput(), {2, 5, 100});
   ASSERT_TRUE(result);
   ASSERT_EQ(result->perClears, (std::vector<std::uint64_t>{1, 1}));
-  EXPECT_EQ(result->percentielen[0], 1);
-  for (std::size_t q = 1; q < KansenPercentielen.size(); ++q) EXPECT_EQ(result->percentielen[q], 2);
+  EXPECT_EQ(result->percentiles[0], 1);
+  for (std::size_t q = 1; q < ChancesPercentiles.size(); ++q) EXPECT_EQ(result->percentiles[q], 2);
 }
 
 TEST_F(Kansen, ChangesNothingInTheWindow) {
@@ -151,7 +151,7 @@ TEST_F(Kansen, CancelStopsAndLeavesTheWindowAsItWas) {
   EXPECT_EQ(reports, 2);
   EXPECT_EQ(dump(), before);
   // A flag set before the start stops it before any run.
-  EXPECT_FALSE(nodig(readInput(), NodigVraag{}, control));
+  EXPECT_FALSE(nodig(readInput(), ArmyNeededRequest{}, control));
 }
 
 TEST_F(Kansen, ProgressGoesUpToAllDone) {

@@ -80,7 +80,7 @@ TEST(Engine, OpeningWindowTakesTheTwoClearsTheWindowShows) {
     Recorder seen;
     FixedLuck luck(0);
     beginRun(in, state, seen);
-    const RunOutcome uit = runClears(in, state, luck, seen, RunLimits{});
+    const RunOutcome result = runClears(in, state, luck, seen, RunLimits{});
     closeRun(in, state, seen);
 
     TForm1 window{TestSeed};
@@ -88,8 +88,8 @@ TEST(Engine, OpeningWindowTakesTheTwoClearsTheWindowShows) {
     ASSERT_TRUE(window.click(window.control(simulateButton(world))).empty());
     const StringGrid& grid = gridOf(window, "StringGrid1");
 
-    EXPECT_EQ(uit.end, RunEnd::Ended);
-    EXPECT_EQ(uit.clears, 2);
+    EXPECT_EQ(result.end, RunEnd::Ended);
+    EXPECT_EQ(result.clears, 2);
     ASSERT_EQ(seen.rows.size(), 2u);
     ASSERT_EQ(grid.rowCount(), 4);
     for (int r = 1; r <= 2; ++r) {
@@ -176,9 +176,9 @@ TEST_P(Stops, EndAsTheRulesSay) {
   ClearObserver none;
   FixedLuck luck(0);
   beginRun(in, state, none);
-  const RunOutcome uit = runClears(in, state, luck, none, c.limits);
-  EXPECT_EQ(uit.end, c.end);
-  EXPECT_EQ(uit.clears, c.clears);
+  const RunOutcome result = runClears(in, state, luck, none, c.limits);
+  EXPECT_EQ(result.end, c.end);
+  EXPECT_EQ(result.clears, c.clears);
 }
 
 const TroepenArray NoArmy{};

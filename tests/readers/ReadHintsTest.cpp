@@ -60,8 +60,8 @@ TEST_P(Hints, SayWhatTheReaderTakes) {
   const std::optional<ReadHint> hint = readHint(form, c.control);
   ASSERT_EQ(hint.has_value(), !c.asTyped);
   if (hint) {
-    EXPECT_EQ(hint->gelezen, c.read);
-    EXPECT_EQ(hint->fout, "");
+    EXPECT_EQ(hint->readAs, c.read);
+    EXPECT_EQ(hint->error, "");
   }
   EXPECT_EQ(readByReader(form, c.control), c.read);
   EXPECT_EQ(form.control(c.control).text(), c.text) << "a hint changes nothing";
@@ -117,7 +117,7 @@ TEST_P(PlanningHints, FollowTheirRules) {
   const std::optional<ReadHint> hint = readHint(form, c.control);
   ASSERT_EQ(hint.has_value(), c.read.has_value());
   if (hint) {
-    EXPECT_EQ(hint->gelezen, *c.read);
+    EXPECT_EQ(hint->readAs, *c.read);
   }
 }
 
@@ -141,8 +141,8 @@ TEST(ReadHint, ARealBeyondADoubleNamesItsError) {
   form.typeText(form.control("Moraal"), "1E400");
   const std::optional<ReadHint> hint = readHint(form, "Moraal");
   ASSERT_TRUE(hint);
-  EXPECT_EQ(hint->gelezen, "");
-  EXPECT_EQ(hint->fout, "Floating point overflow");
+  EXPECT_EQ(hint->readAs, "");
+  EXPECT_EQ(hint->error, "Floating point overflow");
 }
 
 TEST(ReadHint, NoneForDrawnLuckResultsAndStrictFields) {

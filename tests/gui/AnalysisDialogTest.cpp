@@ -70,8 +70,8 @@ template <>
 ArmyNeededDialog* AnalyseDialog::openLongRun<ArmyNeededDialog>() {
   auto* dialog = new ArmyNeededDialog(form(), *view_, boxes());
   dialog->show();
-  auto* eenheid = child<QComboBox>(*dialog, "eenheid");
-  eenheid->setCurrentIndex(eenheid->findText(QStringLiteral("Bijl")));
+  auto* unit = child<QComboBox>(*dialog, "eenheid");
+  unit->setCurrentIndex(unit->findText(QStringLiteral("Bijl")));
   child<QRadioButton>(*dialog, "zekerheid")->setChecked(true);
   child<QSpinBox>(*dialog, "runs")->setValue(1000000);
   QTest::mouseClick(child<QPushButton>(*dialog, "start"), Qt::LeftButton);
@@ -90,7 +90,7 @@ TEST_F(AnalyseDialog, KansverdelingShowsWhatKansenPrints) {
   child<QSpinBox>(dialog, "maxClears")->setValue(4);
   const std::string voor = script("dump\n");
   QTest::mouseClick(child<QPushButton>(dialog, "start"), Qt::LeftButton);
-  QTRY_VERIFY_WITH_TIMEOUT(dialog.uitkomst().has_value(), Wachten);
+  QTRY_VERIFY_WITH_TIMEOUT(dialog.result().has_value(), Wachten);
 
   std::string verwacht = script("kansen 3000 42 4\n");
   std::istringstream regels(verwacht);
@@ -99,7 +99,7 @@ TEST_F(AnalyseDialog, KansverdelingShowsWhatKansenPrints) {
   QString tabel = dialog.tableText();
   QStringList rijen = tabel.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   rijen.removeFirst();  // the column heads
-  QStringList percentielen;
+  QStringList percentiles;
   QString exact;
   int rij = 0;
   bool eenGeeindigd = false;
@@ -112,7 +112,7 @@ TEST_F(AnalyseDialog, KansverdelingShowsWhatKansenPrints) {
     eenGeeindigd = eenGeeindigd || (getal && waarde != QStringLiteral("0"));
     if (getal && !eenGeeindigd) continue;
     if (woord.startsWith(QLatin1Char('p'))) {
-      percentielen << woord + QStringLiteral(": ") + waarde;
+      percentiles << woord + QStringLiteral(": ") + waarde;
     } else if (woord.startsWith(QStringLiteral("exact"))) {
       exact += QStringLiteral("(") + waarde + QStringLiteral(")");
     } else {
@@ -124,7 +124,7 @@ TEST_F(AnalyseDialog, KansverdelingShowsWhatKansenPrints) {
   }
   EXPECT_EQ(rij, rijen.size());
   const QString getoond = child<QLabel>(dialog, "percentielen")->text();
-  for (const QString& p : percentielen) EXPECT_TRUE(getoond.contains(p)) << p.toStdString();
+  for (const QString& p : percentiles) EXPECT_TRUE(getoond.contains(p)) << p.toStdString();
   const QString exactTekst = child<QLabel>(dialog, "exact")->text();
   for (const QString& deel : exact.split(QLatin1Char(')'), Qt::SkipEmptyParts)) {
     EXPECT_TRUE(exactTekst.contains(deel + QLatin1Char(')'))) << deel.toStdString();
@@ -136,10 +136,10 @@ TEST_F(AnalyseDialog, KansverdelingShowsWhatKansenPrints) {
 TEST_F(AnalyseDialog, BenodigdLegerAnswersAndTakesTheCountOver) {
   ArmyNeededDialog dialog(form(), *view_, boxes());
   dialog.show();
-  auto* eenheid = child<QComboBox>(dialog, "eenheid");
-  eenheid->setCurrentIndex(eenheid->findText(QStringLiteral("Bijl")));
+  auto* unit = child<QComboBox>(dialog, "eenheid");
+  unit->setCurrentIndex(unit->findText(QStringLiteral("Bijl")));
   QTest::mouseClick(child<QPushButton>(dialog, "start"), Qt::LeftButton);
-  QTRY_VERIFY_WITH_TIMEOUT(dialog.uitkomst().has_value(), Wachten);
+  QTRY_VERIFY_WITH_TIMEOUT(dialog.result().has_value(), Wachten);
   EXPECT_EQ(script("nodig Att3 1\n"), "nodig Att3 8757\n");
   EXPECT_EQ(child<QLabel>(dialog, "answer")->text(),
             QStringLiteral("Minstens 8757 Bijl: 1 clear met geluk 0"));
@@ -159,7 +159,7 @@ TEST_F(AnalyseDialog, BenodigdLegerForSureShowsWhatNodigPrints) {
   child<QSpinBox>(dialog, "runs")->setValue(1000);
   child<QLineEdit>(dialog, "seed")->setText(QStringLiteral("7"));
   QTest::mouseClick(child<QPushButton>(dialog, "start"), Qt::LeftButton);
-  QTRY_VERIFY_WITH_TIMEOUT(dialog.uitkomst().has_value(), Wachten);
+  QTRY_VERIFY_WITH_TIMEOUT(dialog.result().has_value(), Wachten);
   EXPECT_EQ(script("nodig Att3 1 90 1000 7\n"), "nodig Att3 13192\n");
   EXPECT_EQ(child<QLabel>(dialog, "answer")->text(),
             QStringLiteral("Minstens 13192 Bijl: 1 clear in minstens 90 % van 1000 runs (seed 7)"));
@@ -181,8 +181,8 @@ TEST_F(AnalyseDialog, AnInputErrorShowsTheBoxOfSimuleren) {
   EXPECT_FALSE(leger.running());
   ASSERT_EQ(boxes_.size(), 2u);
   for (const ShownBox& box : boxes_) EXPECT_EQ(box.text, tekst);
-  EXPECT_FALSE(kans.uitkomst());
-  EXPECT_FALSE(leger.uitkomst());
+  EXPECT_FALSE(kans.result());
+  EXPECT_FALSE(leger.result());
 }
 
 TEST_F(AnalyseDialog, AnnulerenStopsTheRunAndLeavesTheWindow) {
@@ -198,7 +198,7 @@ TEST_F(AnalyseDialog, AnnulerenStopsTheRunAndLeavesTheWindow) {
   QTest::mouseClick(widget("CheckBox8"), Qt::LeftButton);
   QTest::mouseClick(child<QPushButton>(dialog, "annuleren"), Qt::LeftButton);
   QTRY_VERIFY_WITH_TIMEOUT(!dialog.running(), Wachten);
-  EXPECT_FALSE(dialog.uitkomst());
+  EXPECT_FALSE(dialog.result());
   EXPECT_EQ(child<QLabel>(dialog, "status")->text(), QStringLiteral("Geannuleerd."));
   QTest::mouseClick(widget("CheckBox8"), Qt::LeftButton);
   EXPECT_EQ(script("dump\n"), voor);
@@ -216,7 +216,7 @@ TEST_F(AnalyseDialog, KansverdelingStartsAtTheFirstCountThatOccurred) {
   child<QLineEdit>(dialog, "seed")->setText(QStringLiteral("1"));
   child<QSpinBox>(dialog, "maxClears")->setValue(100);
   QTest::mouseClick(child<QPushButton>(dialog, "start"), Qt::LeftButton);
-  QTRY_VERIFY_WITH_TIMEOUT(dialog.uitkomst().has_value(), Wachten);
+  QTRY_VERIFY_WITH_TIMEOUT(dialog.result().has_value(), Wachten);
 
   // The first line of kansen with a count other than 0.
   std::istringstream regels(script("kansen 1000 1 100\n"));
@@ -252,7 +252,7 @@ TEST_F(AnalyseDialog, KansverdelingMarksAResultOfAnEarlierWindow) {
   dialog.show();
   child<QSpinBox>(dialog, "runs")->setValue(200);
   QTest::mouseClick(child<QPushButton>(dialog, "start"), Qt::LeftButton);
-  QTRY_VERIFY_WITH_TIMEOUT(dialog.uitkomst().has_value(), Wachten);
+  QTRY_VERIFY_WITH_TIMEOUT(dialog.result().has_value(), Wachten);
   auto* note = child<QLabel>(dialog, "verouderd");
   EXPECT_FALSE(dialog.stale());
   EXPECT_FALSE(note->isVisibleTo(&dialog));
@@ -271,7 +271,7 @@ TEST_F(AnalyseDialog, KansverdelingMarksAResultOfAnEarlierWindow) {
   typeInto("Muur", QStringLiteral("19"));
   EXPECT_TRUE(dialog.stale());
   QTest::mouseClick(child<QPushButton>(dialog, "start"), Qt::LeftButton);
-  QTRY_VERIFY_WITH_TIMEOUT(dialog.uitkomst().has_value(), Wachten);
+  QTRY_VERIFY_WITH_TIMEOUT(dialog.result().has_value(), Wachten);
   EXPECT_FALSE(dialog.stale());
   EXPECT_FALSE(note->isVisibleTo(&dialog));
 }
@@ -281,10 +281,10 @@ TEST_F(AnalyseDialog, KansverdelingMarksAResultOfAnEarlierWindow) {
 TEST_F(AnalyseDialog, BenodigdLegerMarksAnAnswerOfAnEarlierWindow) {
   ArmyNeededDialog dialog(form(), *view_, boxes());
   dialog.show();
-  auto* eenheid = child<QComboBox>(dialog, "eenheid");
-  eenheid->setCurrentIndex(eenheid->findText(QStringLiteral("Bijl")));
+  auto* unit = child<QComboBox>(dialog, "eenheid");
+  unit->setCurrentIndex(unit->findText(QStringLiteral("Bijl")));
   QTest::mouseClick(child<QPushButton>(dialog, "start"), Qt::LeftButton);
-  QTRY_VERIFY_WITH_TIMEOUT(dialog.uitkomst().has_value(), Wachten);
+  QTRY_VERIFY_WITH_TIMEOUT(dialog.result().has_value(), Wachten);
   auto* note = child<QLabel>(dialog, "verouderd");
   auto* overnemen = child<QPushButton>(dialog, "overnemen");
   QTest::mouseClick(overnemen, Qt::LeftButton);
@@ -292,17 +292,17 @@ TEST_F(AnalyseDialog, BenodigdLegerMarksAnAnswerOfAnEarlierWindow) {
   EXPECT_FALSE(dialog.stale());
   EXPECT_TRUE(overnemen->isEnabled());
 
-  for (const char* naam : {"Geluk1", "Def1"}) {
-    const QString was = widget<QLineEdit>(naam)->text();
-    typeInto(naam, QStringLiteral("12"));
-    EXPECT_TRUE(dialog.stale()) << naam;
-    EXPECT_TRUE(note->isVisibleTo(&dialog)) << naam;
-    EXPECT_FALSE(overnemen->isEnabled()) << naam;
-    EXPECT_FALSE(child<QLabel>(dialog, "answer")->isEnabled()) << naam;  // greyed
-    EXPECT_TRUE(child<QPushButton>(dialog, "start")->isEnabled()) << naam;
-    typeInto(naam, was);
-    EXPECT_FALSE(dialog.stale()) << naam;
-    EXPECT_TRUE(overnemen->isEnabled()) << naam;
+  for (const char* name : {"Geluk1", "Def1"}) {
+    const QString was = widget<QLineEdit>(name)->text();
+    typeInto(name, QStringLiteral("12"));
+    EXPECT_TRUE(dialog.stale()) << name;
+    EXPECT_TRUE(note->isVisibleTo(&dialog)) << name;
+    EXPECT_FALSE(overnemen->isEnabled()) << name;
+    EXPECT_FALSE(child<QLabel>(dialog, "answer")->isEnabled()) << name;  // greyed
+    EXPECT_TRUE(child<QPushButton>(dialog, "start")->isEnabled()) << name;
+    typeInto(name, was);
+    EXPECT_FALSE(dialog.stale()) << name;
+    EXPECT_TRUE(overnemen->isEnabled()) << name;
   }
 }
 
@@ -314,7 +314,7 @@ TEST_F(AnalyseDialog, AStartedRunClearsTheOldResult) {
   kans.show();
   child<QSpinBox>(kans, "runs")->setValue(200);
   QTest::mouseClick(child<QPushButton>(kans, "start"), Qt::LeftButton);
-  QTRY_VERIFY_WITH_TIMEOUT(kans.uitkomst().has_value(), Wachten);
+  QTRY_VERIFY_WITH_TIMEOUT(kans.result().has_value(), Wachten);
   const QAbstractItemModel* tabel = child<QTableView>(kans, "table")->model();
   ASSERT_GT(tabel->rowCount(), 0);
 
@@ -325,7 +325,7 @@ TEST_F(AnalyseDialog, AStartedRunClearsTheOldResult) {
   ASSERT_TRUE(kans.running());
   EXPECT_EQ(child<QLabel>(kans, "status")->text(), QStringLiteral("Bezig…"));
   EXPECT_EQ(tabel->rowCount(), 0);
-  EXPECT_FALSE(kans.uitkomst());
+  EXPECT_FALSE(kans.result());
   EXPECT_TRUE(child<QLabel>(kans, "percentielen")->text().isEmpty());
   EXPECT_TRUE(child<QLabel>(kans, "exact")->text().isEmpty());
   EXPECT_TRUE(kans.findChild<ShareChart*>()->axisTitle() == QStringLiteral("Aantal clears"));
@@ -337,10 +337,10 @@ TEST_F(AnalyseDialog, AStartedRunClearsTheOldResult) {
 
   ArmyNeededDialog leger(form(), *view_, boxes());
   leger.show();
-  auto* eenheid = child<QComboBox>(leger, "eenheid");
-  eenheid->setCurrentIndex(eenheid->findText(QStringLiteral("Bijl")));
+  auto* unit = child<QComboBox>(leger, "eenheid");
+  unit->setCurrentIndex(unit->findText(QStringLiteral("Bijl")));
   QTest::mouseClick(child<QPushButton>(leger, "start"), Qt::LeftButton);
-  QTRY_VERIFY_WITH_TIMEOUT(leger.uitkomst().has_value(), Wachten);
+  QTRY_VERIFY_WITH_TIMEOUT(leger.result().has_value(), Wachten);
   auto* answer = child<QLabel>(leger, "answer");
   auto* overnemen = child<QPushButton>(leger, "overnemen");
   ASSERT_TRUE(answer->text().startsWith(QStringLiteral("Minstens")));
@@ -353,7 +353,7 @@ TEST_F(AnalyseDialog, AStartedRunClearsTheOldResult) {
   QTest::mouseClick(child<QPushButton>(leger, "annuleren"), Qt::LeftButton);
   QTRY_VERIFY_WITH_TIMEOUT(!leger.running(), Wachten);
   EXPECT_EQ(answer->text(), QStringLiteral("Geannuleerd."));
-  EXPECT_FALSE(leger.uitkomst());
+  EXPECT_FALSE(leger.result());
   EXPECT_FALSE(overnemen->isEnabled());
   EXPECT_TRUE(boxes_.empty());
 }
@@ -398,7 +398,7 @@ LongRun longRun(const char* name, const char* status) {
   return {name,
           [](AnalyseDialog& test) { return test.openLongRun<Dialog>(); },
           [](QDialog& d) { return static_cast<Dialog&>(d).running(); },
-          [](QDialog& d) { return static_cast<Dialog&>(d).uitkomst().has_value(); },
+          [](QDialog& d) { return static_cast<Dialog&>(d).result().has_value(); },
           [](QDialog& d) { return QFuture<void>(static_cast<Dialog&>(d).runFuture()); },
           status};
 }
