@@ -42,11 +42,6 @@ double limietFactor(const BattleInput& in, const BattleState& s) {
   return in.boerderijLimiet ? BoerderijFactor(s.StackGrootte, s.BoerderijLimiet) : 1.0;
 }
 
-// The farm-limit factor as the results grid shows it, in percent.
-Extended limietProcent(double factor) {
-  return static_cast<Extended>(Afronden(4, factor)) * 100;
-}
-
 // GelukWaarde: told in percent, kept as a factor.
 void drawLuck(BattleState& s, LuckSource& luck, ClearObserver& observer, int r) {
   const double procent = luck.draw();
@@ -129,7 +124,7 @@ void standaardClear(const BattleInput& in, BattleState& s, LuckSource& luck,
   drawLuck(s, luck, observer, r);
   standaardAttack(s);
   wallBeforeBattle(s);
-  observer.limitPercent(r, limietProcent(s.LimietFactor));
+  observer.limitFactor(r, s.LimietFactor);
   standaardDefence(s);
   s.AttVerlies = VerliesRatio(s.AttTotaal, s.DefTotaal, s.VerliesExponent);
   s.DefVerlies = VerliesRatio(s.DefTotaal, s.AttTotaal, s.VerliesExponent);
@@ -255,7 +250,7 @@ void boogClear(const BattleInput& in, BattleState& s, LuckSource& luck, ClearObs
     verliezen[u] = i32::sub(s.DefBegin[u], s.DefTroepen[u]);
   }
   observer.wallAndStack(r, s.MuurLevel, s.StackGrootte);
-  observer.limitPercent(r, limietProcent(s.LimietFactor));
+  observer.limitFactor(r, s.LimietFactor);
   observer.losses(r, verliezen);
   s.AantalClears = real::store(Extended(s.AantalClears) + 1);
 }
@@ -300,6 +295,10 @@ void boogClose(BattleState& s, ClearObserver& observer) {
 }
 
 }  // namespace
+
+Extended limietProcent(double factor) {
+  return static_cast<Extended>(Afronden(4, factor)) * 100;
+}
 
 void beginRun(const BattleInput& in, BattleState& s, ClearObserver& observer) {
   s.AantalClears = 0;

@@ -72,6 +72,11 @@ class FixedLuck final : public LuckSource {
   double percent_;
 };
 
+// The farm-limit factor as the results grid shows it: rounded to 4 decimals,
+// times 100. Left to the observer, so a run that shows nothing (the analysis)
+// pays nothing for it; it never raises, the factor being at most 2^32 in size.
+Extended limietProcent(double factor);
+
 // What a run shows, in the order the window writes it. Every default does
 // nothing: the analysis watches nothing.
 class ClearObserver {
@@ -80,8 +85,8 @@ class ClearObserver {
   virtual void armySize(std::int32_t /*clearGrootte*/) {}   // Clear1
   virtual void stackSize(std::int32_t /*stackGrootte*/) {}  // Stack1
   virtual void luck(int /*clear*/, double /*percent*/) {}
-  // The farm-limit factor of the clear, as shown: rounded to 4 decimals, times 100.
-  virtual void limitPercent(int /*clear*/, Extended /*percent*/) {}
+  // The farm-limit factor of the clear; the grid shows limietProcent of it.
+  virtual void limitFactor(int /*clear*/, double /*factor*/) {}
   // The defender's losses of the clear and the clear's number; the row is
   // then complete but for the wall and the stack left.
   virtual void losses(int /*clear*/, const TroepenArray& /*verliezen*/) {}

@@ -110,18 +110,30 @@ Extended RamMuurMacht(std::int32_t muur) {
   return muurMacht(machten, muur);
 }
 
+namespace {
+
+// The attack of one class, its units in ascending order. One class at a time,
+// so the sum stays in registers instead of an array indexed by class.
+template <Klasse K>
+Extended klasseAanval(const TechArray& tech, const TroepenArray& troepen) {
+  Extended som = 0;
+  for (int u = 1; u <= AantalEenheden; ++u) {
+    // Scouts never attack. An absent unit adds +0, which leaves the sum as it
+    // is: the values are never negative and a sum from +0 is never -0.
+    if (EenheidKlasse[u] != K || u == Scout || troepen[u] == 0) continue;
+    som += sterkte(tech, troepen, AanvalWaarde, u);
+  }
+  return som;
+}
+
+}  // namespace
+
 AanvalPerKlasse AanvalSommen(const TechArray& tech, const TroepenArray& troepen, double geloof,
                              double geluk, double moraal) {
-  Extended som[4] = {0, 0, 0, 0};
-  for (int u = 1; u <= AantalEenheden; ++u) {
-    // Scouts never attack. An absent unit adds +0, which leaves every sum as
-    // it is: the values are never negative and a sum from +0 is never -0.
-    if (u == Scout || troepen[u] == 0) continue;
-    som[EenheidKlasse[u]] += sterkte(tech, troepen, AanvalWaarde, u);
-  }
   const auto metFactoren = [&](Extended s) { return real::store(s * geloof * geluk * moraal); };
-  return {metFactoren(som[Infanterie]), metFactoren(som[Cavalerie]),
-          metFactoren(som[Boogschutter])};
+  return {metFactoren(klasseAanval<Infanterie>(tech, troepen)),
+          metFactoren(klasseAanval<Cavalerie>(tech, troepen)),
+          metFactoren(klasseAanval<Boogschutter>(tech, troepen))};
 }
 
 double VerdedigingSom(const TechArray& tech, const TroepenArray& troepen,

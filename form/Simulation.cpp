@@ -75,9 +75,9 @@ class WindowResults final : public ClearObserver {
   void luck(int clear, double percent) override {
     grid_.setCell(LuckCol, clear, luck_.of(percent, [](double p) { return formatReal(p); }));
   }
-  void limitPercent(int clear, Extended percent) override {
+  void limitFactor(int clear, double factor) override {
     grid_.setCell(LimitCol, clear,
-                  limit_.of(percent, [](Extended p) { return formatReal(p) + '%'; }));
+                  limit_.of(factor, [](double f) { return formatReal(limietProcent(f)) + '%'; }));
   }
   void losses(int clear, const TroepenArray& verliezen) override {
     for (int u = 1; u <= AantalEenheden; ++u) writeCount(u, clear, verliezen[u]);
@@ -117,7 +117,7 @@ class WindowResults final : public ClearObserver {
   Control& clear3_;
   Control& stack1_;
   RealText<double> luck_;
-  RealText<Extended> limit_;
+  RealText<double> limit_;
 };
 
 // The luck as the window gives it: drawn anew for every clear with "Random
