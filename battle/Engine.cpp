@@ -32,6 +32,15 @@ std::int32_t vechtendeTroepen(const TroepenArray& troepen) {
   return i32::sub(troepenSom(troepen), troepen[Scout]);
 }
 
+// The attack sums of an army, kept in the state: a run sends the same army
+// clear after clear. Scouts never attack, so their count (which the scouts'
+// own fight changes) plays no part in what the sums are kept for.
+KlasseAanval klasseAanvalVan(BattleState& s, const TroepenArray& troepen, const TechArray& tech) {
+  TroepenArray aanvallers = troepen;
+  aanvallers[Scout] = 0;
+  return s.klasseAanval(KlasseAanvalSommen, tech, aanvallers);
+}
+
 // The value whose 0 ends the run: between stacks the wall, else the stack.
 std::int32_t stopWaarde(const BattleInput& in, const BattleState& s) {
   return in.tussenStacks ? s.MuurLevel : s.StackGrootte;
@@ -79,8 +88,8 @@ void beginStandaard(const BattleInput& in, BattleState& s, ClearObserver& observ
 }
 
 void standaardAttack(BattleState& s) {
-  const AanvalPerKlasse aanval =
-      AanvalSommen(s.AttTech, s.AttTroepen, s.AttGeloof, s.GelukWaarde, s.MoraalFactor);
+  const AanvalPerKlasse aanval = AanvalMetFactoren(klasseAanvalVan(s, s.AttTroepen, s.AttTech),
+                                                   s.AttGeloof, s.GelukWaarde, s.MoraalFactor);
   s.AttInfanterie = aanval.infanterie;
   s.AttCavalerie = aanval.cavalerie;
   s.AttTroepen[Scout] = ScoutVerlies(s.AttTroepen[Scout], s.DefTroepen[Scout], s.VerliesExponent);
@@ -168,8 +177,8 @@ void boogDefences(BattleState& s) {
 // Each class loses by its own defence against the whole attack; the stack
 // loses by the three ratios weighted by the classes' attack.
 void boogExchange(BattleState& s) {
-  const AanvalPerKlasse aanval =
-      AanvalSommen(s.AttTech, s.AttTroepen, s.AttGeloof, s.GelukWaarde, s.MoraalFactor);
+  const AanvalPerKlasse aanval = AanvalMetFactoren(klasseAanvalVan(s, s.AttTroepen, s.AttTech),
+                                                   s.AttGeloof, s.GelukWaarde, s.MoraalFactor);
   s.AttInfanterie = aanval.infanterie;
   s.AttCavalerie = aanval.cavalerie;
   s.AttBoog = aanval.boog;
@@ -305,6 +314,10 @@ void beginRun(const BattleInput& in, BattleState& s, ClearObserver& observer) {
   s.clears = 0;
   s.rammen = {};
   s.defFactor = {};
+  // Every clear sends the army as typed: its sums, worked out once here, come
+  // along with every copy of the begun state.
+  s.klasseAanval = {};
+  klasseAanvalVan(s, in.att, in.attTech);
   s.MuurLevel = in.muur;
   s.BoerderijLevel = in.boerderijLevel;
   s.LimietPerLevel = in.limietPerLevel;

@@ -19,6 +19,7 @@
 #include <string>
 #include <tuple>
 
+#include "battle/Formulas.h"
 #include "catalogue/Catalogue.h"
 #include "numbers/Extended.h"
 
@@ -150,6 +151,8 @@ struct BattleState {
   };
   LastResult<RamWerk, std::int32_t, std::int32_t, std::int32_t, double> rammen;
   LastResult<double, std::int32_t, std::int32_t, double, double> defFactor;
+  // The attack sums of the army as sent, the same in every clear.
+  LastResult<KlasseAanval, TechArray, TroepenArray> klasseAanval;
 };
 
 // Settles the state for a new run: the world's factors, then the armies, and

@@ -128,12 +128,20 @@ Extended klasseAanval(const TechArray& tech, const TroepenArray& troepen) {
 
 }  // namespace
 
+KlasseAanval KlasseAanvalSommen(const TechArray& tech, const TroepenArray& troepen) {
+  return {klasseAanval<Infanterie>(tech, troepen), klasseAanval<Cavalerie>(tech, troepen),
+          klasseAanval<Boogschutter>(tech, troepen)};
+}
+
+AanvalPerKlasse AanvalMetFactoren(const KlasseAanval& som, double geloof, double geluk,
+                                  double moraal) {
+  const auto metFactoren = [&](Extended s) { return real::store(s * geloof * geluk * moraal); };
+  return {metFactoren(som.infanterie), metFactoren(som.cavalerie), metFactoren(som.boog)};
+}
+
 AanvalPerKlasse AanvalSommen(const TechArray& tech, const TroepenArray& troepen, double geloof,
                              double geluk, double moraal) {
-  const auto metFactoren = [&](Extended s) { return real::store(s * geloof * geluk * moraal); };
-  return {metFactoren(klasseAanval<Infanterie>(tech, troepen)),
-          metFactoren(klasseAanval<Cavalerie>(tech, troepen)),
-          metFactoren(klasseAanval<Boogschutter>(tech, troepen))};
+  return AanvalMetFactoren(KlasseAanvalSommen(tech, troepen), geloof, geluk, moraal);
 }
 
 double VerdedigingSom(const TechArray& tech, const TroepenArray& troepen,

@@ -21,6 +21,18 @@ struct AanvalPerKlasse {
 AanvalPerKlasse AanvalSommen(const TechArray& tech, const TroepenArray& troepen, double geloof,
                              double geluk, double moraal);
 
+// AanvalSommen in its two steps: the sums of the classes, which only the
+// troops and their levels decide, and then the factors. A run sends the same
+// army clear after clear, so the engine keeps the sums.
+struct KlasseAanval {
+  Extended infanterie = 0;
+  Extended cavalerie = 0;
+  Extended boog = 0;
+};
+KlasseAanval KlasseAanvalSommen(const TechArray& tech, const TroepenArray& troepen);
+AanvalPerKlasse AanvalMetFactoren(const KlasseAanval& som, double geloof, double geluk,
+                                  double moraal);
+
 // The stack's defence against one attack class, before any multiplier; the
 // Scout included.
 double VerdedigingSom(const TechArray& tech, const TroepenArray& troepen, const WaardeTabel& tabel);
