@@ -618,6 +618,15 @@ class Page(unittest.TestCase):
         self.assertEqual(tallest, max(table[1:-1], key=lambda row: int(row[1]))[0])
         # The page's own window is untouched.
         self.assertEqual(self.inputs(), before)
+        # Ctrl+C in the dialog copies the table as the desktop's does: the
+        # column heads, then every row, TAB-separated.
+        self.element('kansen-table').click()
+        copied = self.driver.execute_script(
+            'const data = new DataTransfer();'
+            'document.getElementById("kansen-table").dispatchEvent(new ClipboardEvent("copy",'
+            ' {clipboardData: data, bubbles: true, cancelable: true}));'
+            'return data.getData("text/plain");')
+        self.assertEqual(copied, ''.join('\t'.join(row) + '\n' for row in table))
 
     def test_kansverdeling_table_skips_the_clears_no_run_ended_after(self):
         # With one unit of the third kind no run ends after the first clear:

@@ -767,6 +767,21 @@
       if (kansenCancel) kansenStop('Geannuleerd.');
       followFocus();
     });
+    // Ctrl+C copies the table, column heads first, TAB-separated, unless
+    // some text of the dialog is selected: then the browser copies that.
+    d.addEventListener('copy', (event) => {
+      const field = document.activeElement;
+      const inField = field && field.selectionStart !== undefined && field.selectionStart !== null &&
+          field.selectionStart !== field.selectionEnd;
+      if (inField || !document.getSelection().isCollapsed) return;
+      event.clipboardData.setData('text/plain', tableText(kansenField('table')));
+      event.preventDefault();
+    });
+  }
+
+  function tableText(table) {
+    return [...table.rows].map((row) => [...row.cells].map((c) => c.textContent).join('\t') + '\n')
+        .join('');
   }
 
   // --- Benodigd leger ----------------------------------------------------------------
