@@ -1,0 +1,18 @@
+# Unity builds: a target's sources are compiled a few at a time as one
+# translation unit, so the headers they share (GoogleTest, Qt, Boost, ours)
+# are parsed once per batch instead of once per file. A clean build of the
+# many small test files costs a fraction of its time this way.
+#
+# Files that share a batch share their file-local names: helpers in an
+# unnamed namespace or declared static must differ between the files of one
+# target. VELMORA_UNITY_BUILD=OFF builds every file on its own again (to
+# find such a clash or to bisect a fault).
+option(VELMORA_UNITY_BUILD "Compile the test programs and the larger libraries in batches of sources" ON)
+set(VELMORA_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per batch of a unity build")
+
+function(velmora_unity_build target)
+  if(VELMORA_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+                                               UNITY_BUILD_BATCH_SIZE ${VELMORA_UNITY_BATCH_SIZE})
+  endif()
+endfunction()
