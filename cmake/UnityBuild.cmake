@@ -16,3 +16,12 @@ function(velmora_unity_build target)
                                                UNITY_BUILD_BATCH_SIZE ${VELMORA_UNITY_BATCH_SIZE})
   endif()
 endfunction()
+
+# How many translation units `count` sources of one target compile as: a
+# precompiled header only pays when more than one of them reads it.
+function(velmora_translation_units out count)
+  if(VELMORA_UNITY_BUILD)
+    math(EXPR count "(${count} + ${VELMORA_UNITY_BATCH_SIZE} - 1) / ${VELMORA_UNITY_BATCH_SIZE}")
+  endif()
+  set(${out} ${count} PARENT_SCOPE)
+endfunction()
