@@ -8,7 +8,10 @@
 # target. VELMORA_UNITY_BUILD=OFF builds every file on its own again (to
 # find such a clash or to bisect a fault).
 option(VELMORA_UNITY_BUILD "Compile the test programs and the larger libraries in batches of sources" ON)
-set(VELMORA_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per batch of a unity build")
+# Four measured best on two cores: a clean dev tree used the least time and
+# processor time with 4 (198 s, 386 s), ahead of 8 (214 s, 408 s) and 2
+# (229 s, 438 s); fewer larger batches leave a core idle at the end.
+set(VELMORA_UNITY_BATCH_SIZE 4 CACHE STRING "Sources per batch of a unity build")
 
 function(velmora_unity_build target)
   if(VELMORA_UNITY_BUILD)
