@@ -39,7 +39,7 @@ constexpr std::int64_t ExponentOnder = -4960;
 // enough that adding the digit position never overflows.
 constexpr std::int64_t ExponentPlafond = std::int64_t{1} << 50;
 
-constexpr bool isDigit(char c) {
+constexpr bool isDecimalDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
@@ -60,7 +60,7 @@ class Lezer {
       const char c = tekst_[pos_];
       if (c == ',' && !kommaGezien) {
         kommaGezien = true;
-      } else if (isDigit(c)) {
+      } else if (isDecimalDigit(c)) {
         cijferGezien = true;
         voegToe(d, c, kommaGezien);
       } else {
@@ -78,7 +78,7 @@ class Lezer {
     if (!klaar() && (tekst_[pos_] == '+' || tekst_[pos_] == '-')) negatief = tekst_[pos_++] == '-';
     std::int64_t waarde = 0;
     const std::size_t begin = pos_;
-    for (; !klaar() && isDigit(tekst_[pos_]); ++pos_)
+    for (; !klaar() && isDecimalDigit(tekst_[pos_]); ++pos_)
       if (waarde < ExponentPlafond) waarde = waarde * 10 + (tekst_[pos_] - '0');
     d.exponent += negatief ? -waarde : waarde;
     return pos_ > begin;

@@ -144,7 +144,7 @@ TEST(Engine, StateCopiedBetweenClearsGoesOnAlike) {
   }
 }
 
-struct StopCase {
+struct EngineStop {
   const char* name;
   World world;
   bool tussenStacks;
@@ -154,7 +154,7 @@ struct StopCase {
   RunEnd end;
   int clears;
 };
-void PrintTo(const StopCase& c, std::ostream* os) {
+void PrintTo(const EngineStop& c, std::ostream* os) {
   *os << c.name;
 }
 
@@ -164,10 +164,10 @@ TroepenArray troops(std::initializer_list<std::pair<int, int>> units) {
   return t;
 }
 
-class Stops : public ::testing::TestWithParam<StopCase> {};
+class Stops : public ::testing::TestWithParam<EngineStop> {};
 
 TEST_P(Stops, EndAsTheRulesSay) {
-  const StopCase& c = GetParam();
+  const EngineStop& c = GetParam();
   BattleInput in = openingWindow(c.world);
   in.tussenStacks = c.tussenStacks;
   in.att = c.att;
@@ -181,18 +181,18 @@ TEST_P(Stops, EndAsTheRulesSay) {
   EXPECT_EQ(result.clears, c.clears);
 }
 
-const TroepenArray NoArmy{};
+const TroepenArray EmptyArmy{};
 const TroepenArray Stack = troops({{Speer, 9000}, {Zware, 1800}});
-const TroepenArray OneSpeerAClear = troops({{Bijl, 100}});
+const TroepenArray OneSpeerAClearArmy = troops({{Bijl, 100}});
 const TroepenArray BigStack = troops({{Speer, 1000000}});
 constexpr bool Fixed = false;
 constexpr bool Random = true;
 
-const StopCase StopCases[] = {
+const EngineStop EngineStops[] = {
     {"NoArmyStallsAtOnce",
      World::Standaard,
      false,
-     NoArmy,
+     EmptyArmy,
      Stack,
      {100, true, Fixed},
      RunEnd::Stalled,
@@ -200,7 +200,7 @@ const StopCase StopCases[] = {
     {"NoArmyStallsAtOnceWithArchers",
      World::Boog,
      false,
-     NoArmy,
+     EmptyArmy,
      Stack,
      {100, true, Fixed},
      RunEnd::Stalled,
@@ -208,7 +208,7 @@ const StopCase StopCases[] = {
     {"WithoutTheStallRuleRunsToTheLimit",
      World::Standaard,
      false,
-     NoArmy,
+     EmptyArmy,
      Stack,
      {7, false, Fixed},
      RunEnd::Capped,
@@ -216,7 +216,7 @@ const StopCase StopCases[] = {
     {"RandomLuckNeverStalls",
      World::Standaard,
      false,
-     NoArmy,
+     EmptyArmy,
      Stack,
      {5, true, Random},
      RunEnd::Capped,
@@ -225,7 +225,7 @@ const StopCase StopCases[] = {
     {"StallWinsOverTheLimit",
      World::Standaard,
      false,
-     NoArmy,
+     EmptyArmy,
      Stack,
      {1, true, Fixed},
      RunEnd::Stalled,
@@ -233,7 +233,7 @@ const StopCase StopCases[] = {
     {"SlowRunMeetsTheLimit",
      World::Standaard,
      false,
-     OneSpeerAClear,
+     OneSpeerAClearArmy,
      BigStack,
      {50, true, Fixed},
      RunEnd::Capped,
@@ -241,7 +241,7 @@ const StopCase StopCases[] = {
     {"SlowRunMeetsTheLimitWithArchers",
      World::Boog,
      false,
-     OneSpeerAClear,
+     OneSpeerAClearArmy,
      BigStack,
      {50, true, Fixed},
      RunEnd::Capped,
@@ -259,14 +259,14 @@ const StopCase StopCases[] = {
     {"EmptyStackEndsAfterOneClear",
      World::Standaard,
      false,
-     NoArmy,
-     NoArmy,
+     EmptyArmy,
+     EmptyArmy,
      {100, true, Fixed},
      RunEnd::Ended,
      1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, Stops, ::testing::ValuesIn(StopCases),
+INSTANTIATE_TEST_SUITE_P(Table, Stops, ::testing::ValuesIn(EngineStops),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Engine, StopMessagesNameTheClearAndTheLimit) {

@@ -20,7 +20,7 @@ namespace velmora {
 namespace {
 
 const Extended NaN = reference::quietNaN();
-const Extended Inf = ext::infinity();
+const Extended Infinity = ext::infinity();
 const Extended TwoTo63 = 0x1p63_x;
 
 struct FaultCase {
@@ -37,7 +37,7 @@ const FaultCase FaultCases[] = {
     {"DivideByZero", [] { real::divide(1, 0); }, DeelDoorNul},
     {"DivideNegativeByZero", [] { real::divide(-1, 0); }, DeelDoorNul},
     {"DivideZeroByZero", [] { real::divide(0, 0); }, OngeldigeBewerking},
-    {"DivideInfinities", [] { real::divide(Inf, Inf); }, OngeldigeBewerking},
+    {"DivideInfinities", [] { real::divide(Infinity, Infinity); }, OngeldigeBewerking},
     {"DivideBeyondExtended", [] { real::divide(1e4000_x, 1e-4000_x); }, Overloop},
     {"PowerNegativeFractional", [] { real::power(-8, 1.5); }, OngeldigeBewerking},
     {"PowerNaN", [] { real::power(NaN, 2); }, OngeldigeBewerking},
@@ -48,12 +48,12 @@ const FaultCase FaultCases[] = {
     {"StoredPowerBeyondDouble", [] { real::storedPower(10, 400); }, Overloop},
     {"StoreBeyondDouble", [] { real::store(1e400_x); }, Overloop},
     {"StoreNegativeBeyondDouble", [] { real::store(-1e309_x); }, Overloop},
-    {"StoreInfinity", [] { real::store(Inf); }, Overloop},
+    {"StoreInfinity", [] { real::store(Infinity); }, Overloop},
     {"StoreNaN", [] { real::store(NaN); }, OngeldigeBewerking},
     {"RoundAt2To63", [] { real::round(TwoTo63); }, OngeldigeBewerking},
     {"RoundBelowMin", [] { real::round(-TwoTo63 - 1); }, OngeldigeBewerking},
     {"RoundNaN", [] { real::round(NaN); }, OngeldigeBewerking},
-    {"TruncInfinity", [] { real::trunc(-Inf); }, OngeldigeBewerking},
+    {"TruncInfinity", [] { real::trunc(-Infinity); }, OngeldigeBewerking},
     {"CeilAt2To63", [] { real::ceil(TwoTo63); }, OngeldigeBewerking},
     {"RoundCountBeyondRange", [] { roundCount(1e19_x); }, OngeldigeBewerking},
 };
