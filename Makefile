@@ -7,7 +7,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 APP := build/dev/desktop/velmora
 
-.PHONY: all deps deps-run deps-test deps-platforms deps-web build run test test-platforms web test-web differential-web page-web bench-web format-check test-dev test-asan test-fuzz test-cross desktop-mingw differential native-script bench fuzz screenshot package format clean
+.PHONY: all deps deps-run deps-test deps-platforms deps-web build run test test-platforms web test-web differential-web page-web bench-web format-check test-dev test-asan test-fuzz test-cross desktop-mingw differential native-script bench fuzz fuzz-one screenshot package format clean
 
 all: build
 
@@ -117,16 +117,21 @@ test-fuzz:
 run-fuzz:
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
-	@set -e; for t in $(FUZZ_TARGETS); do \
-	  mkdir -p build/asan/corpus/$$t; \
-	  echo "fuzzing $$t for $(FUZZ_SECONDS) s"; \
-	  if ! build/asan/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -timeout=10 \
-	      -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix=build/asan/ \
-	      build/asan/corpus/$$t fuzz/corpus/$$t > build/asan/$$t.log 2>&1; then \
-	    tail -n 60 build/asan/$$t.log; exit 1; \
-	  fi; \
-	  grep -E 'stat::(number_of_executed_units|peak_rss_mb)' build/asan/$$t.log; \
-	done
+	@printf '%s\n' $(FUZZ_TARGETS) | xargs -P $(JOBS) -I{} $(MAKE) --no-print-directory fuzz-one \
+	  FUZZ_TARGET={} FUZZ_SECONDS=$(FUZZ_SECONDS)
+
+# One fuzz target for FUZZ_SECONDS; run-fuzz runs JOBS of them side by side.
+fuzz-one:
+	@mkdir -p build/asan/corpus/$(FUZZ_TARGET)
+	@echo "fuzzing $(FUZZ_TARGET) for $(FUZZ_SECONDS) s"
+	@if ! build/asan/fuzz/fuzz_$(FUZZ_TARGET) -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	    -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix=build/asan/ \
+	    build/asan/corpus/$(FUZZ_TARGET) fuzz/corpus/$(FUZZ_TARGET) \
+	    > build/asan/$(FUZZ_TARGET).log 2>&1; then \
+	  tail -n 60 build/asan/$(FUZZ_TARGET).log; exit 1; \
+	fi
+	@echo "$(FUZZ_TARGET): $$(grep -E 'stat::(number_of_executed_units|peak_rss_mb)' \
+	  build/asan/$(FUZZ_TARGET).log | tr -s ' \n' ' ')"
 
 # The web face, built with Debian's Emscripten into build/web/: the static
 # site (index.html, its script, velmora.wasm, the icon, the manifest, the

@@ -69,6 +69,9 @@ while [ $# -gt 0 ]; do
     part=$(first_difference "$out/$base") || continue
     echo "$name: $base.$part differs from the native build:"
     diff "$out/$base.$part" "$work/expected/$base.$part" | head -n 12 || true
+    echo "$name: $base ended with status $(cat "$out/$base.status"); its stderr began:"
+    head -n 3 "$out/$base.stderr"
+    for kept in stdout stderr status; do cp "$out/$base.$kept" "$out/$base.first.$kept"; done
     # The program is deterministic, so a real difference comes back on a
     # second run by itself; an emulator disturbed while many runs start side
     # by side (Wine setting up a fresh prefix) does not.
