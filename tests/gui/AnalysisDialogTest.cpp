@@ -27,9 +27,9 @@
 namespace velmora::qt::testing {
 namespace {
 
-constexpr int Wachten = 60000;  // a bound on waiting, not a measure: the loop ends when done
+constexpr int WaitBound = 60000;  // a bound on waiting, not a measure: the loop ends when done
 
-class AnalyseDialog : public FormFixture {
+class AnalysisDialogTest : public FormFixture {
  protected:
   TForm1& form() { return static_cast<TForm1&>(model()); }
 
@@ -41,6 +41,20 @@ class AnalyseDialog : public FormFixture {
   }
 
   ErrorBox boxes() { return keepBoxes(boxes_); }
+
+  // Benodigd leger asked for Bijl.
+  static void chooseBijl(ArmyNeededDialog& dialog) {
+    auto* unit = child<QComboBox>(dialog, "eenheid");
+    unit->setCurrentIndex(unit->findText(QStringLiteral("Bijl")));
+  }
+
+  // Benodigd leger's answer for Bijl with the dialog's other fields as they
+  // are: Start, then wait for it.
+  static void answerForBijl(ArmyNeededDialog& dialog) {
+    chooseBijl(dialog);
+    QTest::mouseClick(child<QPushButton>(dialog, "start"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.result().has_value(), WaitBound);
+  }
 
   template <class T>
   static T* child(QWidget& dialog, const char* name) {
@@ -56,7 +70,7 @@ class AnalyseDialog : public FormFixture {
 };
 
 template <>
-ChancesDialog* AnalyseDialog::openLongRun<ChancesDialog>() {
+ChancesDialog* AnalysisDialogTest::openLongRun<ChancesDialog>() {
   form().setText(form().control("Att3"), "100");  // no run ever ends
   auto* dialog = new ChancesDialog(form(), *view_, boxes());
   dialog->show();
@@ -67,11 +81,10 @@ ChancesDialog* AnalyseDialog::openLongRun<ChancesDialog>() {
 }
 
 template <>
-ArmyNeededDialog* AnalyseDialog::openLongRun<ArmyNeededDialog>() {
+ArmyNeededDialog* AnalysisDialogTest::openLongRun<ArmyNeededDialog>() {
   auto* dialog = new ArmyNeededDialog(form(), *view_, boxes());
   dialog->show();
-  auto* unit = child<QComboBox>(*dialog, "eenheid");
-  unit->setCurrentIndex(unit->findText(QStringLiteral("Bijl")));
+  chooseBijl(*dialog);
   child<QRadioButton>(*dialog, "zekerheid")->setChecked(true);
   child<QSpinBox>(*dialog, "runs")->setValue(1000000);
   QTest::mouseClick(child<QPushButton>(*dialog, "start"), Qt::LeftButton);
@@ -81,7 +94,7 @@ ArmyNeededDialog* AnalyseDialog::openLongRun<ArmyNeededDialog>() {
 // The table's runs column, the percentiles and the exact chances are what
 // kansen prints for the same window and seed; the table starts at the first
 // number of clears after which a run ended.
-TEST_F(AnalyseDialog, KansverdelingShowsWhatKansenPrints) {
+TEST_F(AnalysisDialogTest, KansverdelingShowsWhatKansenPrints) {
   form().setText(form().control("Att3"), "5000");
   ChancesDialog dialog(form(), *view_, boxes());
   dialog.show();
@@ -90,7 +103,7 @@ TEST_F(AnalyseDialog, KansverdelingShowsWhatKansenPrints) {
   child<QSpinBox>(dialog, "maxClears")->setValue(4);
   const std::string voor = script("dump\n");
   QTest::mouseClick(child<QPushButton>(dialog, "start"), Qt::LeftButton);
-  QTRY_VERIFY_WITH_TIMEOUT(dialog.result().has_value(), Wachten);
+  QTRY_VERIFY_WITH_TIMEOUT(dialog.result().has_value(), WaitBound);
 
   std::string verwacht = script("kansen 3000 42 4\n");
   std::istringstream regels(verwacht);
@@ -133,13 +146,10 @@ TEST_F(AnalyseDialog, KansverdelingShowsWhatKansenPrints) {
   EXPECT_TRUE(boxes_.empty());
 }
 
-TEST_F(AnalyseDialog, BenodigdLegerAnswersAndTakesTheCountOver) {
+TEST_F(AnalysisDialogTest, BenodigdLegerAnswersAndTakesTheCountOver) {
   ArmyNeededDialog dialog(form(), *view_, boxes());
   dialog.show();
-  auto* unit = child<QComboBox>(dialog, "eenheid");
-  unit->setCurrentIndex(unit->findText(QStringLiteral("Bijl")));
-  QTest::mouseClick(child<QPushButton>(dialog, "start"), Qt::LeftButton);
-  QTRY_VERIFY_WITH_TIMEOUT(dialog.result().has_value(), Wachten);
+  answerForBijl(dialog);
   EXPECT_EQ(script("nodig Att3 1\n"), "nodig Att3 8757\n");
   EXPECT_EQ(child<QLabel>(dialog, "answer")->text(),
             QStringLiteral("Minstens 8757 Bijl: 1 clear met geluk 0"));
@@ -151,7 +161,7 @@ TEST_F(AnalyseDialog, BenodigdLegerAnswersAndTakesTheCountOver) {
   EXPECT_EQ(runs(), 0);  // no event fired
 }
 
-TEST_F(AnalyseDialog, BenodigdLegerForSureShowsWhatNodigPrints) {
+TEST_F(AnalysisDialogTest, BenodigdLegerForSureShowsWhatNodigPrints) {
   ArmyNeededDialog dialog(form(), *view_, boxes());
   dialog.show();
   child<QRadioButton>(dialog, "zekerheid")->setChecked(true);
@@ -159,14 +169,14 @@ TEST_F(AnalyseDialog, BenodigdLegerForSureShowsWhatNodigPrints) {
   child<QSpinBox>(dialog, "runs")->setValue(1000);
   child<QLineEdit>(dialog, "seed")->setText(QStringLiteral("7"));
   QTest::mouseClick(child<QPushButton>(dialog, "start"), Qt::LeftButton);
-  QTRY_VERIFY_WITH_TIMEOUT(dialog.result().has_value(), Wachten);
+  QTRY_VERIFY_WITH_TIMEOUT(dialog.result().has_value(), WaitBound);
   EXPECT_EQ(script("nodig Att3 1 90 1000 7\n"), "nodig Att3 13192\n");
   EXPECT_EQ(child<QLabel>(dialog, "answer")->text(),
             QStringLiteral("Minstens 13192 Bijl: 1 clear in minstens 90 % van 1000 runs (seed 7)"));
 }
 
 // A window that "Simuleren" cannot read shows its error box and runs nothing.
-TEST_F(AnalyseDialog, AnInputErrorShowsTheBoxOfSimuleren) {
+TEST_F(AnalysisDialogTest, AnInputErrorShowsTheBoxOfSimuleren) {
   form().setText(form().control("Moraal"), "1E400");
   const std::string simuleren = script("click Button2\n");
   ASSERT_EQ(simuleren.rfind("error: ", 0), 0u);
@@ -185,7 +195,7 @@ TEST_F(AnalyseDialog, AnInputErrorShowsTheBoxOfSimuleren) {
   EXPECT_FALSE(leger.result());
 }
 
-TEST_F(AnalyseDialog, AnnulerenStopsTheRunAndLeavesTheWindow) {
+TEST_F(AnalysisDialogTest, AnnulerenStopsTheRunAndLeavesTheWindow) {
   form().setText(form().control("Att3"), "100");  // no run ever ends
   const std::string voor = script("dump\n");
   ChancesDialog dialog(form(), *view_, boxes());
@@ -197,7 +207,7 @@ TEST_F(AnalyseDialog, AnnulerenStopsTheRunAndLeavesTheWindow) {
   // The window answers while the run goes on.
   QTest::mouseClick(widget("CheckBox8"), Qt::LeftButton);
   QTest::mouseClick(child<QPushButton>(dialog, "annuleren"), Qt::LeftButton);
-  QTRY_VERIFY_WITH_TIMEOUT(!dialog.running(), Wachten);
+  QTRY_VERIFY_WITH_TIMEOUT(!dialog.running(), WaitBound);
   EXPECT_FALSE(dialog.result());
   EXPECT_EQ(child<QLabel>(dialog, "status")->text(), QStringLiteral("Geannuleerd."));
   QTest::mouseClick(widget("CheckBox8"), Qt::LeftButton);
@@ -207,7 +217,7 @@ TEST_F(AnalyseDialog, AnnulerenStopsTheRunAndLeavesTheWindow) {
 
 // A stack that takes some thirty clears: the table and the chart start at the
 // first number of clears that occurred, and the table shows 15 rows at once.
-TEST_F(AnalyseDialog, KansverdelingStartsAtTheFirstCountThatOccurred) {
+TEST_F(AnalysisDialogTest, KansverdelingStartsAtTheFirstCountThatOccurred) {
   form().setText(form().control("Def1"), "200000");
   ChancesDialog dialog(form(), *view_, boxes());
   dialog.show();
@@ -216,7 +226,7 @@ TEST_F(AnalyseDialog, KansverdelingStartsAtTheFirstCountThatOccurred) {
   child<QLineEdit>(dialog, "seed")->setText(QStringLiteral("1"));
   child<QSpinBox>(dialog, "maxClears")->setValue(100);
   QTest::mouseClick(child<QPushButton>(dialog, "start"), Qt::LeftButton);
-  QTRY_VERIFY_WITH_TIMEOUT(dialog.result().has_value(), Wachten);
+  QTRY_VERIFY_WITH_TIMEOUT(dialog.result().has_value(), WaitBound);
 
   // The first line of kansen with a count other than 0.
   std::istringstream regels(script("kansen 1000 1 100\n"));
@@ -246,13 +256,13 @@ TEST_F(AnalyseDialog, KansverdelingStartsAtTheFirstCountThatOccurred) {
 
 // A result says so once the window no longer holds the input it was worked
 // out for, and no longer once the window holds it again; Start stays there.
-TEST_F(AnalyseDialog, KansverdelingMarksAResultOfAnEarlierWindow) {
+TEST_F(AnalysisDialogTest, KansverdelingMarksAResultOfAnEarlierWindow) {
   form().setText(form().control("Att3"), "5000");
   ChancesDialog dialog(form(), *view_, boxes());
   dialog.show();
   child<QSpinBox>(dialog, "runs")->setValue(200);
   QTest::mouseClick(child<QPushButton>(dialog, "start"), Qt::LeftButton);
-  QTRY_VERIFY_WITH_TIMEOUT(dialog.result().has_value(), Wachten);
+  QTRY_VERIFY_WITH_TIMEOUT(dialog.result().has_value(), WaitBound);
   auto* note = child<QLabel>(dialog, "verouderd");
   EXPECT_FALSE(dialog.stale());
   EXPECT_FALSE(note->isVisibleTo(&dialog));
@@ -271,20 +281,17 @@ TEST_F(AnalyseDialog, KansverdelingMarksAResultOfAnEarlierWindow) {
   typeInto("Muur", QStringLiteral("19"));
   EXPECT_TRUE(dialog.stale());
   QTest::mouseClick(child<QPushButton>(dialog, "start"), Qt::LeftButton);
-  QTRY_VERIFY_WITH_TIMEOUT(dialog.result().has_value(), Wachten);
+  QTRY_VERIFY_WITH_TIMEOUT(dialog.result().has_value(), WaitBound);
   EXPECT_FALSE(dialog.stale());
   EXPECT_FALSE(note->isVisibleTo(&dialog));
 }
 
 // An answer for another defence or another luck is marked and cannot be
 // taken over; taking an answer over does not make it stale.
-TEST_F(AnalyseDialog, BenodigdLegerMarksAnAnswerOfAnEarlierWindow) {
+TEST_F(AnalysisDialogTest, BenodigdLegerMarksAnAnswerOfAnEarlierWindow) {
   ArmyNeededDialog dialog(form(), *view_, boxes());
   dialog.show();
-  auto* unit = child<QComboBox>(dialog, "eenheid");
-  unit->setCurrentIndex(unit->findText(QStringLiteral("Bijl")));
-  QTest::mouseClick(child<QPushButton>(dialog, "start"), Qt::LeftButton);
-  QTRY_VERIFY_WITH_TIMEOUT(dialog.result().has_value(), Wachten);
+  answerForBijl(dialog);
   auto* note = child<QLabel>(dialog, "verouderd");
   auto* overnemen = child<QPushButton>(dialog, "overnemen");
   QTest::mouseClick(overnemen, Qt::LeftButton);
@@ -308,13 +315,13 @@ TEST_F(AnalyseDialog, BenodigdLegerMarksAnAnswerOfAnEarlierWindow) {
 
 // A run that starts takes the old result away, so neither "Bezig…" nor
 // "Geannuleerd." stands over the numbers of another army.
-TEST_F(AnalyseDialog, AStartedRunClearsTheOldResult) {
+TEST_F(AnalysisDialogTest, AStartedRunClearsTheOldResult) {
   form().setText(form().control("Att3"), "5000");
   ChancesDialog kans(form(), *view_, boxes());
   kans.show();
   child<QSpinBox>(kans, "runs")->setValue(200);
   QTest::mouseClick(child<QPushButton>(kans, "start"), Qt::LeftButton);
-  QTRY_VERIFY_WITH_TIMEOUT(kans.result().has_value(), Wachten);
+  QTRY_VERIFY_WITH_TIMEOUT(kans.result().has_value(), WaitBound);
   const QAbstractItemModel* tabel = child<QTableView>(kans, "table")->model();
   ASSERT_GT(tabel->rowCount(), 0);
 
@@ -330,17 +337,14 @@ TEST_F(AnalyseDialog, AStartedRunClearsTheOldResult) {
   EXPECT_TRUE(child<QLabel>(kans, "exact")->text().isEmpty());
   EXPECT_TRUE(kans.findChild<ShareChart*>()->axisTitle() == QStringLiteral("Aantal clears"));
   QTest::mouseClick(child<QPushButton>(kans, "annuleren"), Qt::LeftButton);
-  QTRY_VERIFY_WITH_TIMEOUT(!kans.running(), Wachten);
+  QTRY_VERIFY_WITH_TIMEOUT(!kans.running(), WaitBound);
   EXPECT_EQ(child<QLabel>(kans, "status")->text(), QStringLiteral("Geannuleerd."));
   EXPECT_EQ(tabel->rowCount(), 0);
   EXPECT_TRUE(kans.tableText().count(QLatin1Char('\n')) == 1);  // the column heads only
 
   ArmyNeededDialog leger(form(), *view_, boxes());
   leger.show();
-  auto* unit = child<QComboBox>(leger, "eenheid");
-  unit->setCurrentIndex(unit->findText(QStringLiteral("Bijl")));
-  QTest::mouseClick(child<QPushButton>(leger, "start"), Qt::LeftButton);
-  QTRY_VERIFY_WITH_TIMEOUT(leger.result().has_value(), Wachten);
+  answerForBijl(leger);
   auto* answer = child<QLabel>(leger, "answer");
   auto* overnemen = child<QPushButton>(leger, "overnemen");
   ASSERT_TRUE(answer->text().startsWith(QStringLiteral("Minstens")));
@@ -351,7 +355,7 @@ TEST_F(AnalyseDialog, AStartedRunClearsTheOldResult) {
   EXPECT_EQ(answer->text(), QStringLiteral("Bezig…"));
   EXPECT_FALSE(overnemen->isEnabled());
   QTest::mouseClick(child<QPushButton>(leger, "annuleren"), Qt::LeftButton);
-  QTRY_VERIFY_WITH_TIMEOUT(!leger.running(), Wachten);
+  QTRY_VERIFY_WITH_TIMEOUT(!leger.running(), WaitBound);
   EXPECT_EQ(answer->text(), QStringLiteral("Geannuleerd."));
   EXPECT_FALSE(leger.result());
   EXPECT_FALSE(overnemen->isEnabled());
@@ -361,7 +365,7 @@ TEST_F(AnalyseDialog, AStartedRunClearsTheOldResult) {
 // Both dialogs, as they open, show the largest seed whole: from its first
 // digit to its last the cursor moves the full width of the text, so the edit
 // does not scroll it.
-TEST_F(AnalyseDialog, TheSeedFieldShowsTwentyDigits) {
+TEST_F(AnalysisDialogTest, TheSeedFieldShowsTwentyDigits) {
   ArmyNeededDialog leger(form(), *view_, boxes());
   ChancesDialog kans(form(), *view_, boxes());
   for (QDialog* dialog : {static_cast<QDialog*>(&leger), static_cast<QDialog*>(&kans)}) {
@@ -386,7 +390,7 @@ TEST_F(AnalyseDialog, TheSeedFieldShowsTwentyDigits) {
 // per try.
 struct LongRun {
   const char* name;
-  std::function<QDialog*(AnalyseDialog&)> open;  // a shown dialog, its run started
+  std::function<QDialog*(AnalysisDialogTest&)> open;  // a shown dialog, its run started
   std::function<bool(QDialog&)> running;
   std::function<bool(QDialog&)> hasResult;
   std::function<QFuture<void>(QDialog&)> future;
@@ -396,7 +400,7 @@ struct LongRun {
 template <class Dialog>
 LongRun longRun(const char* name, const char* status) {
   return {name,
-          [](AnalyseDialog& test) { return test.openLongRun<Dialog>(); },
+          [](AnalysisDialogTest& test) { return test.openLongRun<Dialog>(); },
           [](QDialog& d) { return static_cast<Dialog&>(d).running(); },
           [](QDialog& d) { return static_cast<Dialog&>(d).result().has_value(); },
           [](QDialog& d) { return QFuture<void>(static_cast<Dialog&>(d).runFuture()); },
@@ -407,17 +411,18 @@ void PrintTo(const LongRun& run, std::ostream* out) {
   *out << run.name;
 }
 
-class AnalyseDialogMidRun : public AnalyseDialog, public ::testing::WithParamInterface<LongRun> {};
+class AnalysisDialogMidRun : public AnalysisDialogTest,
+                             public ::testing::WithParamInterface<LongRun> {};
 
 // The window's close button closes at once and stops the run; the run ends
 // as Annuleren ends it, and the window is as it was.
-TEST_P(AnalyseDialogMidRun, ClosingTheDialogStopsTheRun) {
+TEST_P(AnalysisDialogMidRun, ClosingTheDialogStopsTheRun) {
   std::unique_ptr<QDialog> dialog(GetParam().open(*this));
   const std::string voor = script("dump\n");
   ASSERT_TRUE(GetParam().running(*dialog));
   EXPECT_TRUE(dialog->close());
   EXPECT_FALSE(dialog->isVisible());
-  QTRY_VERIFY_WITH_TIMEOUT(!GetParam().running(*dialog), Wachten);
+  QTRY_VERIFY_WITH_TIMEOUT(!GetParam().running(*dialog), WaitBound);
   EXPECT_TRUE(GetParam().future(*dialog).isCanceled());
   EXPECT_FALSE(GetParam().hasResult(*dialog));
   EXPECT_EQ(child<QLabel>(*dialog, GetParam().status)->text(), QStringLiteral("Geannuleerd."));
@@ -427,7 +432,7 @@ TEST_P(AnalyseDialogMidRun, ClosingTheDialogStopsTheRun) {
 
 // A dialog destroyed mid-run stops its run and waits for it: when the
 // destructor returns, the work has ended, and nothing of it arrives later.
-TEST_P(AnalyseDialogMidRun, DestroyingTheDialogWaitsForTheRun) {
+TEST_P(AnalysisDialogMidRun, DestroyingTheDialogWaitsForTheRun) {
   auto* dialog = GetParam().open(*this);
   ASSERT_TRUE(GetParam().running(*dialog));
   const QFuture<void> future = GetParam().future(*dialog);
@@ -439,7 +444,7 @@ TEST_P(AnalyseDialogMidRun, DestroyingTheDialogWaitsForTheRun) {
   EXPECT_TRUE(boxes_.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothDialogs, AnalyseDialogMidRun,
+INSTANTIATE_TEST_SUITE_P(BothDialogs, AnalysisDialogMidRun,
                          ::testing::Values(longRun<ChancesDialog>("Kansverdeling", "status"),
                                            longRun<ArmyNeededDialog>("BenodigdLeger", "answer")),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -449,7 +454,7 @@ INSTANTIATE_TEST_SUITE_P(BothDialogs, AnalyseDialogMidRun,
 TEST(QuittingMidRun, EndsTheProgramCleanly) {
   QProcess program;
   program.start(QStringLiteral(VELMORA_QUIT_MID_RUN), QStringList());
-  const bool ended = program.waitForFinished(Wachten);
+  const bool ended = program.waitForFinished(WaitBound);
   if (!ended) {
     program.kill();
     program.waitForFinished();
@@ -461,7 +466,7 @@ TEST(QuittingMidRun, EndsTheProgramCleanly) {
   EXPECT_EQ(program.readAllStandardOutput().toStdString(), "quit while both runs went\n");
 }
 
-TEST_F(AnalyseDialog, TheMenuOpensBothDialogs) {
+TEST_F(AnalysisDialogTest, TheMenuOpensBothDialogs) {
   QMenuBar bar;
   addAnalyseMenu(bar.addMenu(QStringLiteral("&Analyse")), form(), *view_, view_.get());
   auto* menu = bar.findChild<QMenu*>(QStringLiteral("menuAnalyse"));
