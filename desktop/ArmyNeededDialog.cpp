@@ -147,8 +147,7 @@ void ArmyNeededDialog::start() {
   if (!request.certainty) request.luck = typedLuckOrError(form_);
   request_ = request;
   luckText_ = toQString(formatReal(request.luck.percent));
-  inputOfResult_ = ArmyNeededBasis{*input, request.luck};
-  inputOfResult_->input.att[request.unit] = 0;
+  inputOfResult_ = armyNeededBasisOf(*input, request.unit, request.luck);
   // The old answer goes as a run starts: it was for other settings or
   // another window.
   result_.reset();

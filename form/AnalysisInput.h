@@ -54,13 +54,17 @@ struct ArmyNeededBasis {
   }
 };
 
+// The basis of an answer for `unit` from an input already read.
+inline ArmyNeededBasis armyNeededBasisOf(BattleInput input, int unit, TypedLuck luck) {
+  input.att[static_cast<std::size_t>(unit)] = 0;
+  return {std::move(input), std::move(luck)};
+}
+
 inline std::optional<ArmyNeededBasis> armyNeededBasis(TForm1& form, int unit, bool fixedLuck) {
   std::optional<BattleInput> input = analysisBasis(form);
   if (!input) return std::nullopt;
-  ArmyNeededBasis basis{std::move(*input), {}};
-  basis.input.att[static_cast<std::size_t>(unit)] = 0;
-  if (fixedLuck) basis.luck = typedLuckOrError(form);
-  return basis;
+  return armyNeededBasisOf(std::move(*input), unit,
+                           fixedLuck ? typedLuckOrError(form) : TypedLuck{});
 }
 
 // Att1 to Att12: the attacker counts whose unit `nodig` can vary; 0 for any

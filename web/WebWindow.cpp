@@ -289,13 +289,13 @@ std::string WebWindow::units() {
   return json.text();
 }
 
-std::string WebWindow::nodig(int eenheid, int clears, int percent, int runs,
-                             const std::string& seed, Progress progress) {
+std::string WebWindow::nodig(int unit, int clears, int percent, int runs, const std::string& seed,
+                             Progress progress) {
   ArmyNeededRequest request;
-  if (eenheid < 1 || eenheid > AantalEenheden || clears < 1 || clears > MaxAnalysisClears) {
+  if (unit < 1 || unit > AantalEenheden || clears < 1 || clears > MaxAnalysisClears) {
     return errorObject("Eenheid of clears buiten hun grenzen.");
   }
-  request.unit = eenheid;
+  request.unit = unit;
   request.clears = clears;
   if (percent != 0) {
     const std::optional<std::uint64_t> decimal = decimalSeed(seed);
@@ -335,11 +335,11 @@ bool WebWindow::kansenStale() {
   return !kansenBasis_ || analysisBasis(form_) != kansenBasis_;
 }
 
-void WebWindow::markNodig(int eenheid, bool vast) {
-  nodigUnit_ = eenheid;
-  nodigFixedLuck_ = vast;
-  const bool unit = eenheid >= 1 && eenheid <= AantalEenheden;
-  nodigBasis_ = unit ? armyNeededBasis(form_, eenheid, vast) : std::nullopt;
+void WebWindow::markNodig(int unit, bool fixedLuck) {
+  nodigUnit_ = unit;
+  nodigFixedLuck_ = fixedLuck;
+  const bool known = unit >= 1 && unit <= AantalEenheden;
+  nodigBasis_ = known ? armyNeededBasis(form_, unit, fixedLuck) : std::nullopt;
 }
 
 bool WebWindow::nodigStale() {

@@ -65,19 +65,19 @@ class WebWindow {
   // "Benodigd leger": the attacker units whose column is shown, as
   // [{"eenheid": u, "name": "Bijl"}, …].
   std::string units();
-  // `nodig` for unit `eenheid` (1 to 12): with a fixed luck (Geluk1 as typed)
+  // `nodig` for unit `unit` (1 to 12): with a fixed luck (Geluk1 as typed)
   // when `percent` is 0, else `runs` runs with `seed` of which at least
   // `percent` percent must end within `clears`. {"aantal": n or null}, or
   // {"errors": […]} as for kansen.
-  std::string nodig(int eenheid, int clears, int percent, int runs, const std::string& seed,
+  std::string nodig(int unit, int clears, int percent, int runs, const std::string& seed,
                     Progress progress = {});
 
   // What an answer of `nodig` was worked out from: markNodig notes the
-  // window's input as a run of unit `eenheid` reads it (the luck as typed
-  // when `vast`), leaving out the unit's own count, which the answer does not
+  // window's input as a run of unit `unit` reads it (the luck as typed
+  // when `fixedLuck`), leaving out the unit's own count, which the answer does not
   // depend on and taking it over writes; nodigStale tells whether the window
   // reads otherwise now. A window that cannot be read is stale.
-  void markNodig(int eenheid, bool vast);
+  void markNodig(int unit, bool fixedLuck);
   bool nodigStale();
 
   // "Simuleren" once on a window of its own, thrown away: the browser

@@ -771,7 +771,7 @@
     // some text of the dialog is selected: then the browser copies that.
     d.addEventListener('copy', (event) => {
       const field = document.activeElement;
-      const inField = field && field.selectionStart !== undefined && field.selectionStart !== null &&
+      const inField = typeof field?.selectionStart === 'number' &&
           field.selectionStart !== field.selectionEnd;
       if (inField || !document.getSelection().isCollapsed) return;
       event.clipboardData.setData('text/plain', tableText(kansenField('table')));
