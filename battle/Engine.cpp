@@ -7,6 +7,7 @@
 #include "battle/Engine.h"
 
 #include "battle/Formulas.h"
+#include "battle/Luck.h"
 #include "numbers/CheckedArithmetic.h"
 #include "numbers/NumberText.h"
 
@@ -55,17 +56,19 @@ double limietFactor(const BattleInput& in, const BattleState& s) {
 void drawLuck(BattleState& s, LuckSource& luck, ClearObserver& observer, int r) {
   const double procent = luck.draw();
   observer.luck(r, procent);
-  s.GelukWaarde = real::store(Extended(procent) / 100 + 1);
+  s.GelukWaarde = GelukMultiplier(procent);
+}
+
+BattleState::RamWerk ramWerk(std::int32_t level, std::int32_t rammen, std::int32_t muur,
+                             double geloof) {
+  const double schade = RamSchade(level, rammen, muur, AanvalWaarde, geloof);
+  return {schade, MuurNaRammen(muur, schade)};
 }
 
 // MuurSchade, MuurInGevecht, MuurBasis and DefFactor before the battle.
 void wallBeforeBattle(BattleState& s) {
-  const BattleState::RamWerk ram = s.rammen(
-      [](std::int32_t level, std::int32_t rammen, std::int32_t muur, double geloof) {
-        const double schade = RamSchade(level, rammen, muur, AanvalWaarde, geloof);
-        return BattleState::RamWerk{schade, MuurNaRammen(muur, schade)};
-      },
-      s.AttTech[Ram], s.AttTroepen[Ram], s.MuurLevel, s.AttGeloof);
+  const BattleState::RamWerk ram =
+      s.rammen(ramWerk, s.AttTech[Ram], s.AttTroepen[Ram], s.MuurLevel, s.AttGeloof);
   s.MuurSchade = ram.schade;
   s.MuurInGevecht = ram.muurInGevecht;
   s.MuurBasis = i32::add(i32::mul(50, s.MuurInGevecht), 20);
@@ -103,10 +106,11 @@ void standaardAttack(BattleState& s) {
 
 // The stack defends against each class by that class's share of the attack.
 void standaardDefence(BattleState& s) {
-  const Extended algemeen = VerdedigingSom(s.DefTech, s.DefTroepen, VerdedigingAlgemeen);
-  const Extended cavalerie = VerdedigingSom(s.DefTech, s.DefTroepen, VerdedigingCavalerie);
-  s.DefInfanterie = real::store(algemeen * s.InfanterieAandeel * s.DefFactor);
-  s.DefCavalerie = real::store(cavalerie * s.CavalerieAandeel * s.DefFactor);
+  const auto [algemeen, cavalerie] =
+      VerdedigingSommen(s.DefTech, s.DefTroepen, VerdedigingAlgemeen, VerdedigingCavalerie);
+  s.DefInfanterie =
+      real::store(static_cast<Extended>(algemeen) * s.InfanterieAandeel * s.DefFactor);
+  s.DefCavalerie = real::store(static_cast<Extended>(cavalerie) * s.CavalerieAandeel * s.DefFactor);
   s.DefTotaal = real::store(static_cast<Extended>(s.DefInfanterie) + s.DefCavalerie + s.MuurBasis);
 }
 
@@ -164,14 +168,14 @@ void beginBoog(const BattleInput& in, BattleState& s, ClearObserver& observer) {
 
 // The wall's base defence stands against each class.
 void boogDefences(BattleState& s) {
-  const auto tegen = [&s](const WaardeTabel& tabel) {
-    return real::store(static_cast<Extended>(VerdedigingSom(s.DefTech, s.DefTroepen, tabel)) *
-                           s.DefFactor +
-                       s.MuurBasis);
+  const auto [algemeen, cavalerie, boog] = VerdedigingSommen(
+      s.DefTech, s.DefTroepen, VerdedigingAlgemeen, VerdedigingCavalerieMetBoog, VerdedigingBoog);
+  const auto tegen = [&s](double som) {
+    return real::store(static_cast<Extended>(som) * s.DefFactor + s.MuurBasis);
   };
-  s.DefInfanterie = tegen(VerdedigingAlgemeen);
-  s.DefCavalerie = tegen(VerdedigingCavalerieMetBoog);
-  s.DefBoog = tegen(VerdedigingBoog);
+  s.DefInfanterie = tegen(algemeen);
+  s.DefCavalerie = tegen(cavalerie);
+  s.DefBoog = tegen(boog);
 }
 
 // Each class loses by its own defence against the whole attack; the stack
@@ -333,6 +337,17 @@ void beginRun(const BattleInput& in, BattleState& s, ClearObserver& observer) {
     beginStandaard(in, s, observer);
   }
   s.StopWaarde = stopWaarde(in, s);
+  // Every run's first clear meets the rams as typed and the wall as it
+  // stands: that wall's work comes along with every copy of the begun state
+  // too. Where it raises an error, the first clear raises it again in its
+  // own place.
+  try {
+    const BattleState::RamWerk ram =
+        s.rammen(ramWerk, in.attTech[Ram], in.att[Ram], in.muur, in.attGeloof);
+    s.defFactor(VerdedigingFactor, s.NachtFactor, ram.muurInGevecht, s.DefGeloof,
+                limietFactor(in, s));
+  } catch (const HandlerError&) {
+  }
 }
 
 std::int32_t fightClear(const BattleInput& in, BattleState& s, LuckSource& luck,

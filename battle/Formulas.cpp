@@ -144,13 +144,43 @@ AanvalPerKlasse AanvalSommen(const TechArray& tech, const TroepenArray& troepen,
   return AanvalMetFactoren(KlasseAanvalSommen(tech, troepen), geloof, geluk, moraal);
 }
 
+namespace {
+
+// The stack's defence against several tables in one pass over its units, each
+// table's sum in the units' order as a single table's would be.
+template <class... Tabellen>
+std::array<double, sizeof...(Tabellen)> verdedigingSommen(const TechArray& tech,
+                                                          const TroepenArray& troepen,
+                                                          const Tabellen&... tabellen) {
+  std::array<Extended, sizeof...(Tabellen)> som{};
+  for (int u = 1; u <= AantalEenheden; ++u) {
+    if (troepen[u] == 0) continue;  // +0 changes nothing
+    const Extended aantal = troepen[u];
+    const int niveau = niveauVan(tech, u);
+    std::size_t t = 0;
+    ((som[t++] += aantal * tabellen(niveau, u)), ...);
+  }
+  std::array<double, sizeof...(Tabellen)> opgeslagen{};
+  for (std::size_t t = 0; t < som.size(); ++t) opgeslagen[t] = real::store(som[t]);
+  return opgeslagen;
+}
+
+}  // namespace
+
 double VerdedigingSom(const TechArray& tech, const TroepenArray& troepen,
                       const WaardeTabel& tabel) {
-  Extended som = 0;
-  for (int u = 1; u <= AantalEenheden; ++u) {
-    if (troepen[u] != 0) som += sterkte(tech, troepen, tabel, u);  // +0 changes nothing
-  }
-  return real::store(som);
+  return verdedigingSommen(tech, troepen, tabel)[0];
+}
+
+std::array<double, 2> VerdedigingSommen(const TechArray& tech, const TroepenArray& troepen,
+                                        const WaardeTabel& eerste, const WaardeTabel& tweede) {
+  return verdedigingSommen(tech, troepen, eerste, tweede);
+}
+
+std::array<double, 3> VerdedigingSommen(const TechArray& tech, const TroepenArray& troepen,
+                                        const WaardeTabel& eerste, const WaardeTabel& tweede,
+                                        const WaardeTabel& derde) {
+  return verdedigingSommen(tech, troepen, eerste, tweede, derde);
 }
 
 double VerdedigingFactor(std::int32_t nacht, std::int32_t muurInGevecht, double geloof,

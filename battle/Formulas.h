@@ -3,6 +3,7 @@
 // precision; each result is rounded to a double once, when it is returned.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "catalogue/Catalogue.h"
@@ -36,6 +37,12 @@ AanvalPerKlasse AanvalMetFactoren(const KlasseAanval& som, double geloof, double
 // The stack's defence against one attack class, before any multiplier; the
 // Scout included.
 double VerdedigingSom(const TechArray& tech, const TroepenArray& troepen, const WaardeTabel& tabel);
+// VerdedigingSom against two or three tables in one pass over the stack.
+std::array<double, 2> VerdedigingSommen(const TechArray& tech, const TroepenArray& troepen,
+                                        const WaardeTabel& eerste, const WaardeTabel& tweede);
+std::array<double, 3> VerdedigingSommen(const TechArray& tech, const TroepenArray& troepen,
+                                        const WaardeTabel& eerste, const WaardeTabel& tweede,
+                                        const WaardeTabel& derde);
 
 // 1.037 to the wall level in battle, times night, faith and farm-limit factor.
 double VerdedigingFactor(std::int32_t nacht, std::int32_t muurInGevecht, double geloof,

@@ -14,4 +14,7 @@ inline double GelukBegrensd(double geluk) {
   return geluk;
 }
 
+// What a clear multiplies the attack by for a luck in percent: 1 + luck / 100.
+double GelukMultiplier(double procent);
+
 }  // namespace velmora
