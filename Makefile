@@ -159,9 +159,10 @@ differential-web: web native-script
 # The page in headless Chromium (Debian's python3 with python3-selenium):
 # the window, a run, the dialogs, the keyboard, links, generated scenarios,
 # against velmora-script; axe-core (npm, pinned by tests/web/package-lock.json)
-# checks its accessibility.
+# checks its accessibility. JOBS browsers run the tests side by side.
 page-web: web native-script tests/web/node_modules/.package-lock.json
-	/usr/bin/python3 tests/web/page_test.py $(WEB_SITE) $(CURDIR)/build/dev/script/velmora-script
+	/usr/bin/python3 tests/web/page_test.py $(WEB_SITE) $(CURDIR)/build/dev/script/velmora-script \
+	  --processes $(JOBS)
 
 tests/web/node_modules/.package-lock.json: tests/web/package-lock.json tests/web/package.json
 	cd tests/web && npm ci --ignore-scripts --no-audit --no-fund

@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """The web page in headless Chromium, against velmora-script's answers.
 
-    page_test.py SITE_DIR VELMORA_SCRIPT [unittest options]
+    page_test.py SITE_DIR VELMORA_SCRIPT [--processes N | unittest options]
 
 Serves SITE_DIR with python3 -m http.server on a free local port, drives the
 page through chromedriver and checks what it shows against the same actions
 run by VELMORA_SCRIPT (a command line: the native program, or node with
 velmora-script.js). axe-core, installed by `npm ci` in tests/web, checks the
-page's accessibility.
+page's accessibility. --processes N runs the tests in N processes side by
+side, each with its own browser.
 """
 import decimal
 import math
@@ -241,22 +242,26 @@ class Page(unittest.TestCase):
     def messages(self):
         """Every box shown, closed one after the other: (kind, title, text)."""
         shown = []
+        try:
+            WebDriverWait(self.driver, 2).until(
+                lambda d: d.execute_script('return document.getElementById("message").open'))
+        except Exception:
+            return shown
         for _ in range(10):
-            try:
-                WebDriverWait(self.driver, 2).until(
-                    lambda d: d.execute_script('return document.getElementById("message").open'))
-            except Exception:
-                break
             box = self.driver.execute_script(
                 'const d = document.getElementById("message");'
                 'return [d.dataset.kind, document.getElementById("message-title").textContent,'
                 'document.getElementById("message-text").textContent, d.dataset.shown]')
             shown.append(tuple(box[:3]))
             self.element('message-ok').click()
-            # Closed, or open again with the next box.
-            WebDriverWait(self.driver, 2).until(lambda d: d.execute_script(
+            # Open again with the next box, or closed with none left: the page
+            # marks the last box it showed as settled.
+            more = WebDriverWait(self.driver, 2).until(lambda d: d.execute_script(
                 'const d = document.getElementById("message");'
-                'return !d.open || d.dataset.shown !== arguments[0]', box[3]))
+                'if (d.open && d.dataset.shown !== arguments[0]) return "next";'
+                'return !d.open && d.dataset.settled === arguments[0] ? "none" : false', box[3]))
+            if more == 'none':
+                break
         return shown
 
     def assert_no_console_errors(self):
@@ -478,8 +483,14 @@ class Page(unittest.TestCase):
 
 
     def test_generated_scenarios_opened_typed_and_run(self):
-        rng = random.Random(29)
-        for n in range(30):
+        self.generated_scenarios(random.Random(29), range(15))
+
+    def test_more_generated_scenarios_opened_typed_and_run(self):
+        self.generated_scenarios(random.Random(31), range(15, 30))
+
+    def generated_scenarios(self, rng, numbers):
+        """Scenarios of RNG, each opened from a link, typed into and run."""
+        for n in numbers:
             scenario = scenario_text(rng)
             with self.subTest(scenario=n):
                 # A query of its own: a fresh page without going by about:blank.
@@ -1019,13 +1030,64 @@ class Page(unittest.TestCase):
         self.assertTrue(self.element('leger-answer').text.startswith('Niet haalbaar'))
         self.assertFalse(overnemen.is_enabled())
 
+class ClaimedTests(unittest.TestSuite):
+    """The tests a process runs when several run side by side: each test goes
+    to the first process that reaches it, so a long one holds up one process
+    while the others take the rest."""
+
+    def __init__(self, tests, folder):
+        super().__init__(tests)
+        self._cleanup = False
+        self.folder = folder
+
+    def __iter__(self):
+        for test in list(self._tests):
+            try:
+                os.close(os.open(os.path.join(self.folder, test.id()),
+                                 os.O_CREAT | os.O_EXCL | os.O_WRONLY))
+            except FileExistsError:
+                continue
+            yield test
+
+
+def run_side_by_side(processes):
+    """The tests in PROCESSES processes, each with its own browser, side by
+    side: most of a test's time is the browser's round trips, not the
+    processor. Each process's report is printed whole once all have ended."""
+    claims = tempfile.TemporaryDirectory()
+    logs, runs = [], []
+    for _ in range(processes):
+        log = tempfile.TemporaryFile()
+        logs.append(log)
+        runs.append(subprocess.Popen(
+            [sys.executable, os.path.abspath(__file__), SITE, shlex.join(SCRIPT),
+             '--claims', claims.name], stdout=log, stderr=subprocess.STDOUT))
+    failed = False
+    for k, (run, log) in enumerate(zip(runs, logs)):
+        failed |= run.wait() != 0
+        log.seek(0)
+        sys.stdout.write('--- process %d of %d\n' % (k + 1, processes))
+        sys.stdout.write(log.read().decode('utf-8', 'replace'))
+        log.close()
+    sys.stdout.flush()
+    claims.cleanup()
+    sys.exit(1 if failed else 0)
+
+
 def main():
     global SITE, SCRIPT
     if len(sys.argv) < 3:
         sys.exit(__doc__)
     SITE = os.path.abspath(sys.argv[1])
     SCRIPT = shlex.split(sys.argv[2])
-    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)
+    options = sys.argv[3:]
+    if len(options) == 2 and options[0] == '--processes':
+        run_side_by_side(int(options[1]))
+    if len(options) == 2 and options[0] == '--claims':
+        tests = unittest.defaultTestLoader.loadTestsFromTestCase(Page)
+        result = unittest.TextTestRunner(verbosity=2).run(ClaimedTests(tests, options[1]))
+        sys.exit(0 if result.wasSuccessful() else 1)
+    unittest.main(argv=[sys.argv[0]] + options, verbosity=2)
 
 
 if __name__ == '__main__':

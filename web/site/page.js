@@ -280,6 +280,7 @@
     const m = queue.shift();
     shownMessage = m || null;
     if (!m) {
+      dialog().dataset.settled = dialog().dataset.shown;  // no box after this one
       followFocus();
       return;
     }
