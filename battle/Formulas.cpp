@@ -135,7 +135,12 @@ KlasseAanval KlasseAanvalSommen(const TechArray& tech, const TroepenArray& troep
 
 AanvalPerKlasse AanvalMetFactoren(const KlasseAanval& som, double geloof, double geluk,
                                   double moraal) {
-  const auto metFactoren = [&](Extended s) { return real::store(s * geloof * geluk * moraal); };
+  // A factor of exactly 1 (no faith rule, full morale) leaves a product as
+  // it is, to the last bit: it is skipped.
+  const auto maal = [](Extended s, double factor) { return factor == 1.0 ? s : s * factor; };
+  const auto metFactoren = [&](Extended s) {
+    return real::store(maal(maal(maal(s, geloof), geluk), moraal));
+  };
   return {metFactoren(som.infanterie), metFactoren(som.cavalerie), metFactoren(som.boog)};
 }
 

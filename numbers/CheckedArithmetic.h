@@ -71,7 +71,7 @@ inline std::int64_t toInt64(Extended whole) {
 // zero", 0 / 0 "Invalid floating point operation", a quotient of finite values
 // beyond the extended range "Floating point overflow".
 inline Extended divide(Extended a, Extended b) {
-  if (b == 0) [[unlikely]]
+  if (ext::isZero(b)) [[unlikely]]
     detail::divideByZero(a);
   const Extended q = a / b;
   if (!ext::isFinite(q)) [[unlikely]]

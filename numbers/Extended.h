@@ -80,6 +80,10 @@ inline bool isInf(Extended x) {
 inline bool isFinite(Extended x) {
   return x.isFinite();
 }
+// Either zero; unlike x == 0, no test for NaN first.
+inline bool isZero(Extended x) {
+  return x.isZero();
+}
 inline Extended fabs(Extended x) {
   return x.absolute();
 }
@@ -108,6 +112,9 @@ inline bool isInf(long double x) {
 }
 inline bool isFinite(long double x) {
   return std::isfinite(x);
+}
+inline bool isZero(long double x) {
+  return x == 0;
 }
 inline long double fabs(long double x) {
   return std::fabs(x);
