@@ -159,10 +159,12 @@ differential-web: web native-script
 # The page in headless Chromium (Debian's python3 with python3-selenium):
 # the window, a run, the dialogs, the keyboard, links, generated scenarios,
 # against velmora-script; axe-core (npm, pinned by tests/web/package-lock.json)
-# checks its accessibility. JOBS browsers run the tests side by side.
+# checks its accessibility. WEB_BROWSERS browsers (one per processor, at most
+# four: each holds a few hundred megabytes) run the tests side by side.
+WEB_BROWSERS ?= $(shell n=$(JOBS); echo $$(( n < 4 ? n : 4 )))
 page-web: web native-script tests/web/node_modules/.package-lock.json
 	/usr/bin/python3 tests/web/page_test.py $(WEB_SITE) $(CURDIR)/build/dev/script/velmora-script \
-	  --processes $(JOBS)
+	  --processes $(WEB_BROWSERS)
 
 tests/web/node_modules/.package-lock.json: tests/web/package-lock.json tests/web/package.json
 	cd tests/web && npm ci --ignore-scripts --no-audit --no-fund

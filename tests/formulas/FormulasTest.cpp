@@ -125,6 +125,24 @@ TEST(VerdedigingSom, ScoutsEdelmenAndLevels) {
   EXPECT_EQ(VerdedigingSom(allLevels(0), troops({{Speer, 100}}), VerdedigingAlgemeen), 0);
 }
 
+// One pass over the stack gives each table the sum it has alone, to the last
+// bit: a stack of every unit in odd counts at mixed levels, where the extended
+// sums round.
+TEST(VerdedigingSom, SeveralTablesInOnePassAsEachAlone) {
+  TechArray tech{};
+  for (int u = 1; u <= AantalTechEenheden; ++u) tech[u] = 1 + u % 3;
+  TroepenArray stack{};
+  for (int u = 1; u <= AantalEenheden; ++u) stack[u] = 123457 * u + 7 * (u % 2);
+  const auto twee = VerdedigingSommen(tech, stack, VerdedigingAlgemeen, VerdedigingCavalerie);
+  EXPECT_EQ(twee[0], VerdedigingSom(tech, stack, VerdedigingAlgemeen));
+  EXPECT_EQ(twee[1], VerdedigingSom(tech, stack, VerdedigingCavalerie));
+  const auto drie = VerdedigingSommen(tech, stack, VerdedigingAlgemeen, VerdedigingCavalerieMetBoog,
+                                      VerdedigingBoog);
+  EXPECT_EQ(drie[0], VerdedigingSom(tech, stack, VerdedigingAlgemeen));
+  EXPECT_EQ(drie[1], VerdedigingSom(tech, stack, VerdedigingCavalerieMetBoog));
+  EXPECT_EQ(drie[2], VerdedigingSom(tech, stack, VerdedigingBoog));
+}
+
 TEST(VerliesRatio, NegativeDefenceIsAnInvalidOperation) {
   EXPECT_EQ(errorOf([] { VerliesRatio(1000, -50, 1.5); }), OngeldigeBewerking);
 }
