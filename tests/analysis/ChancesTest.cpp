@@ -138,16 +138,22 @@ TEST_F(Kansen, ChangesNothingInTheWindow) {
 }
 
 TEST_F(Kansen, CancelStopsAndLeavesTheWindowAsItWas) {
-  type("Att3", "100");  // never ends: every run goes to MAX
+  // About one Speer a clear: every run goes to MAX. Two threads take chunks
+  // of runs, the calling one reporting after each of its own: the other
+  // could never do all the rest before it has reported twice. (With runs of
+  // two or three clears and a dozen threads, the others could take every
+  // chunk before the calling thread took its first, and nothing reported.)
+  type({{"Att3", "100"}, {"Att6", "0"}, {"Att9", "0"}, {"Def1", "1000000"}, {"Def8", "0"}});
   const std::string before = dump();
   std::atomic<bool> stop{false};
   RunControl control;
+  control.threads = 2;
   control.cancel = &stop;
   int reports = 0;
   control.progress = [&](double) {
     if (++reports == 2) stop = true;
   };
-  EXPECT_FALSE(kansen(readInput(), {100000, 1, 3000}, control));
+  EXPECT_FALSE(kansen(readInput(), {100000, 1, 50}, control));
   EXPECT_EQ(reports, 2);
   EXPECT_EQ(dump(), before);
   // A flag set before the start stops it before any run.
