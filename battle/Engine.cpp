@@ -33,9 +33,8 @@ std::int32_t vechtendeTroepen(const TroepenArray& troepen) {
   return i32::sub(troepenSom(troepen), troepen[Scout]);
 }
 
-// The attack sums of an army, kept in the state: a run sends the same army
-// clear after clear. Scouts never attack, so their count (which the scouts'
-// own fight changes) plays no part in what the sums are kept for.
+// The attack sums of an army. Scouts never attack, so their count (which the
+// scouts' own fight changes) plays no part in what the sums are kept for.
 KlasseAanval klasseAanvalVan(BattleState& s, const TroepenArray& troepen, const TechArray& tech) {
   TroepenArray aanvallers = troepen;
   aanvallers[Scout] = 0;
@@ -91,8 +90,8 @@ void beginStandaard(const BattleInput& in, BattleState& s, ClearObserver& observ
 }
 
 void standaardAttack(BattleState& s) {
-  const AanvalPerKlasse aanval = AanvalMetFactoren(klasseAanvalVan(s, s.AttTroepen, s.AttTech),
-                                                   s.AttGeloof, s.GelukWaarde, s.MoraalFactor);
+  const AanvalPerKlasse aanval =
+      AanvalMetFactoren(s.legerAanval, s.AttGeloof, s.GelukWaarde, s.MoraalFactor);
   s.AttInfanterie = aanval.infanterie;
   s.AttCavalerie = aanval.cavalerie;
   s.AttTroepen[Scout] = ScoutVerlies(s.AttTroepen[Scout], s.DefTroepen[Scout], s.VerliesExponent);
@@ -321,7 +320,7 @@ void beginRun(const BattleInput& in, BattleState& s, ClearObserver& observer) {
   // Every clear sends the army as typed: its sums, worked out once here, come
   // along with every copy of the begun state.
   s.klasseAanval = {};
-  klasseAanvalVan(s, in.att, in.attTech);
+  s.legerAanval = klasseAanvalVan(s, in.att, in.attTech);
   s.MuurLevel = in.muur;
   s.BoerderijLevel = in.boerderijLevel;
   s.LimietPerLevel = in.limietPerLevel;
@@ -337,13 +336,16 @@ void beginRun(const BattleInput& in, BattleState& s, ClearObserver& observer) {
     beginStandaard(in, s, observer);
   }
   s.StopWaarde = stopWaarde(in, s);
-  // Every run's first clear meets the rams as typed and the wall as it
-  // stands: that wall's work comes along with every copy of the begun state
-  // too. Where it raises an error, the first clear raises it again in its
-  // own place.
+  // Every copy of the begun state takes the first clear's wall work along.
+  primeWallWork(in, s);
+}
+
+// Every clear meets the rams as typed, at the smithy level and faith as
+// typed: only the wall and the stack's farm-limit factor differ.
+void primeWallWork(const BattleInput& in, BattleState& s) {
   try {
     const BattleState::RamWerk ram =
-        s.rammen(ramWerk, in.attTech[Ram], in.att[Ram], in.muur, in.attGeloof);
+        s.rammen(ramWerk, in.attTech[Ram], in.att[Ram], s.MuurLevel, in.attGeloof);
     s.defFactor(VerdedigingFactor, s.NachtFactor, ram.muurInGevecht, s.DefGeloof,
                 limietFactor(in, s));
   } catch (const HandlerError&) {

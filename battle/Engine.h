@@ -151,13 +151,22 @@ struct BattleState {
   };
   LastResult<RamWerk, std::int32_t, std::int32_t, std::int32_t, double> rammen;
   LastResult<double, std::int32_t, std::int32_t, double, double> defFactor;
-  // The attack sums of the army as sent, the same in every clear.
+  // The attack sums of the army as sent. Without archers every clear sends
+  // the same army, so beginRun works them out once; with archers each
+  // exchange sends what is left of it.
+  KlasseAanval legerAanval;
   LastResult<KlasseAanval, TechArray, TroepenArray> klasseAanval;
 };
 
 // Settles the state for a new run: the world's factors, then the armies, and
 // tells the observer the sizes of both.
 void beginRun(const BattleInput& input, BattleState& state, ClearObserver& observer);
+
+// Works out the next clear's wall work ahead: the rams' damage and the
+// defence factor for the wall as it stands, which every copy of the state
+// then takes along. Where that work raises an error, nothing is kept and the
+// clear raises it again in its own place.
+void primeWallWork(const BattleInput& input, BattleState& state);
 
 // Fights the next clear and returns the stop value after it: the stack's farm
 // space, or between stacks the wall. 0 ends the run.

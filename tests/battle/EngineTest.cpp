@@ -127,7 +127,8 @@ TEST(Engine, EachClearTakesTheNextLuck) {
   EXPECT_EQ(once.rows[0], seen.rows[0]);
 }
 
-// A copy of the state between clears goes on exactly as the original.
+// A copy of the state between clears goes on exactly as the original, and
+// so does a copy whose next wall work was worked out ahead.
 TEST(Engine, StateCopiedBetweenClearsGoesOnAlike) {
   for (World world : {World::Standaard, World::Boog}) {
     const BattleInput in = openingWindow(world);
@@ -137,10 +138,36 @@ TEST(Engine, StateCopiedBetweenClearsGoesOnAlike) {
     beginRun(in, state, none);
     fightClear(in, state, luck, none);
     BattleState copy = state;
-    Recorder a, b;
+    BattleState primed = state;
+    primeWallWork(in, primed);
+    Recorder a, b, c;
     fightClear(in, state, luck, a);
     fightClear(in, copy, luck, b);
+    fightClear(in, primed, luck, c);
     EXPECT_EQ(a.rows, b.rows);
+    EXPECT_EQ(a.rows, c.rows);
+  }
+}
+
+// Wall work that raises an error is not kept when worked out ahead: the
+// clear raises it in its own place, after the luck is told.
+TEST(Engine, WallWorkAheadLeavesItsErrorToTheClear) {
+  for (World world : {World::Standaard, World::Boog}) {
+    BattleInput in = openingWindow(world);
+    in.muur = 30000;  // 1.037 to the wall that fights lies beyond a double
+    BattleState state;
+    ClearObserver none;
+    beginRun(in, state, none);
+    primeWallWork(in, state);
+    Recorder seen;
+    FixedLuck luck(0);
+    try {
+      fightClear(in, state, luck, seen);
+      ADD_FAILURE() << worldName(world) << ": the clear raised nothing";
+    } catch (const HandlerError& e) {
+      EXPECT_STREQ(e.what(), Overloop) << worldName(world);
+    }
+    EXPECT_EQ(seen.rows.size(), world == World::Standaard ? 1u : 0u) << worldName(world);
   }
 }
 
