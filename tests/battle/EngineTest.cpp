@@ -150,7 +150,8 @@ TEST(Engine, StateCopiedBetweenClearsGoesOnAlike) {
 }
 
 // Wall work that raises an error is not kept when worked out ahead: the
-// clear raises it in its own place, after the luck is told.
+// clear raises it in its own place, which without archers comes after the
+// luck is told and with archers before it.
 TEST(Engine, WallWorkAheadLeavesItsErrorToTheClear) {
   for (World world : {World::Standaard, World::Boog}) {
     BattleInput in = openingWindow(world);
