@@ -33,7 +33,7 @@ from selenium.webdriver.support.ui import Select, WebDriverWait
 
 SITE = None
 SCRIPT = None
-TIMEOUT = 20
+TIMEOUT = 120  # seconds: only how long a test waits before it fails
 AXE = os.path.join(os.path.dirname(os.path.abspath(__file__)),
                    'node_modules', 'axe-core', 'axe.min.js')
 
@@ -202,11 +202,38 @@ class Page(unittest.TestCase):
     def focused(self):
         return self.driver.execute_script('return document.activeElement.id')
 
+    def handled(self):
+        """How many user actions the page has handled so far."""
+        return int(self.driver.execute_script(
+            'return document.documentElement.dataset.handled || "0"'))
+
+    def settle(self, after=-1):
+        """Waits until the page has handled every action it began, and more
+        than AFTER of them: what it shows is then what those actions leave."""
+        WebDriverWait(self.driver, TIMEOUT, poll_frequency=0.02).until(lambda d: d.execute_script(
+            'const r = document.documentElement.dataset;'
+            'const handled = Number(r.handled || 0);'
+            'return handled === Number(r.actions || 0) && handled > arguments[0]', after))
+
+    def act(self, action):
+        """ACTION, a call that has the browser send the page some input, and
+        the wait until the page has handled it."""
+        before = self.handled()
+        action()
+        self.settle(before)
+
+    def click(self, name):
+        self.act(self.element(name).click)
+
     def type_into(self, name, text):
         edit = self.element(name)
-        edit.click()
-        edit.send_keys(Keys.CONTROL, 'a')
-        edit.send_keys(text if text else Keys.DELETE)
+
+        def typing():
+            edit.click()
+            edit.send_keys(Keys.CONTROL, 'a')
+            edit.send_keys(text if text else Keys.DELETE)
+
+        self.act(typing)
 
     def grid(self, name='StringGrid1'):
         return self.driver.execute_script(
@@ -225,44 +252,21 @@ class Page(unittest.TestCase):
             'box.scrollTop = 0;'
             'return [...t.rows].map(r => [...r.cells].map(c => c.textContent))', name)
 
-    def shown_boxes(self):
-        """The boxes a finished action shows, closed one after the other."""
-        shown = []
-        for _ in range(10):
-            box = self.driver.execute_script(
-                'const d = document.getElementById("message");'
-                'return d.open ? [d.dataset.kind, document.getElementById("message-text")'
-                '.textContent] : null')
-            if box is None:
-                break
-            shown.append(tuple(box))
-            self.element('message-ok').click()
-        return shown
-
     def messages(self):
-        """Every box shown, closed one after the other: (kind, title, text)."""
+        """Every box the actions so far raised, closed one after the other:
+        (kind, title, text)."""
+        self.settle()
         shown = []
-        try:
-            WebDriverWait(self.driver, 2).until(
-                lambda d: d.execute_script('return document.getElementById("message").open'))
-        except Exception:
-            return shown
         for _ in range(10):
             box = self.driver.execute_script(
                 'const d = document.getElementById("message");'
-                'return [d.dataset.kind, document.getElementById("message-title").textContent,'
-                'document.getElementById("message-text").textContent, d.dataset.shown]')
-            shown.append(tuple(box[:3]))
-            self.element('message-ok').click()
-            # Open again with the next box, or closed with none left: the page
-            # marks the last box it showed as settled.
-            more = WebDriverWait(self.driver, 2).until(lambda d: d.execute_script(
-                'const d = document.getElementById("message");'
-                'if (d.open && d.dataset.shown !== arguments[0]) return "next";'
-                'return !d.open && d.dataset.settled === arguments[0] ? "none" : false', box[3]))
-            if more == 'none':
-                break
-        return shown
+                'return d.open ? [d.dataset.kind, document.getElementById("message-title")'
+                '.textContent, document.getElementById("message-text").textContent] : null')
+            if box is None:
+                return shown
+            shown.append(tuple(box))
+            self.click('message-ok')
+        self.fail('more than ten boxes: %r' % shown)
 
     def assert_no_console_errors(self):
         errors = [e for e in self.driver.get_log('browser') if e['level'] == 'SEVERE']
@@ -301,7 +305,7 @@ class Page(unittest.TestCase):
         self.assertEqual(self.focused(), run_script('focus\n').strip())
 
         self.assertEqual(self.element('Button2').text, 'Simuleren')
-        self.element('Button2').click()
+        self.click('Button2')
         expected = run_script('press Button2\ngrid StringGrid1\nget Clear3\n').splitlines()
         grid, rest = parse_grid([l for l in expected if not l.startswith('error:')])
         self.assertEqual(self.value('Clear3'), '1,07')
@@ -317,7 +321,7 @@ class Page(unittest.TestCase):
     def test_a_conversion_error_shows_in_the_dialog(self):
         self.open()
         self.type_into('DefOp2', 'abc')
-        self.element('Button3').click()
+        self.click('Button3')
         expected = [l[len('error: '):] for l in
                     run_script('set DefOp2 abc\npress Button3\n').splitlines()]
         self.assertEqual(expected, ["'abc' is not a valid integer value."])
@@ -331,7 +335,7 @@ class Page(unittest.TestCase):
         for name in ('Att3', 'Att6', 'Att9'):
             self.type_into(name, '0')
             script += 'set %s 0\n' % name
-        self.element('Button2').click()
+        self.click('Button2')
         lines = run_script(script + 'press Button2\nget Clear3\n').splitlines()
         errors = [l[len('error: '):] for l in lines if l.startswith('error: ')]
         self.assertEqual(len(errors), 2)  # focus-enter and click both simulate
@@ -359,17 +363,17 @@ class Page(unittest.TestCase):
             for _ in range(200):
                 if self.focused() == name:
                     return
-                d.switch_to.active_element.send_keys(Keys.TAB)
+                self.act(lambda: d.switch_to.active_element.send_keys(Keys.TAB))
                 script += 'tab\n'
             self.fail('Tab never reaches ' + name)
 
         self.assertIsNotNone(body)
         tab_to('Att3')
-        d.switch_to.active_element.send_keys(Keys.CONTROL, 'a')
-        d.switch_to.active_element.send_keys('12000')
+        self.act(lambda: d.switch_to.active_element.send_keys(Keys.CONTROL, 'a'))
+        self.act(lambda: d.switch_to.active_element.send_keys('12000'))
         script += 'set Att3 12000\n'
         tab_to('Button2')
-        d.switch_to.active_element.send_keys(Keys.ENTER)
+        self.act(lambda: d.switch_to.active_element.send_keys(Keys.ENTER))
         script += 'click Button2\n'
         lines = run_script(script + 'get Clear3\ngrid StringGrid1\n').splitlines()
         errors = [l for l in lines if l.startswith('error: ')]
@@ -399,14 +403,14 @@ class Page(unittest.TestCase):
         self.type_into('Att3', '12000')
         self.type_into('Muur', '5')
         self.type_into('Geluk1', '-3,5')
-        self.element('CheckBox4').click()  # "Met boog": the archers' columns show
-        self.element('CheckBox2').click()
+        self.click('CheckBox4')  # "Met boog": the archers' columns show
+        self.click('CheckBox2')
 
     def test_link_round_trip(self):
         self.open()
         self.change_some_inputs()
         shown = self.inputs()
-        self.element('link-copy').click()
+        self.click('link-copy')
         link = WebDriverWait(self.driver, TIMEOUT).until(
             lambda d: self.clipboard() if '#' in self.clipboard() else None)
         base, fragment = link.split('#', 1)
@@ -449,31 +453,31 @@ class Page(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             self.driver.execute_cdp_cmd('Browser.setDownloadBehavior',
                                         {'behavior': 'allow', 'downloadPath': folder})
-            self.element('scenario-save').click()
+            self.click('scenario-save')
             saved = os.path.join(folder, 'scenario.velmora')
             WebDriverWait(self.driver, TIMEOUT).until(lambda d: os.path.exists(saved))
             with open(saved, encoding='utf-8') as f:
                 text = f.read()
-            self.element('link-copy').click()
+            self.click('link-copy')
             WebDriverWait(self.driver, TIMEOUT).until(lambda d: '#' in self.clipboard())
             self.assertEqual(urllib.parse.unquote(self.clipboard().split('#', 1)[1]), text)
 
             self.open()
-            self.element('scenario-file').send_keys(saved)
-            WebDriverWait(self.driver, TIMEOUT).until(lambda d: self.inputs() == shown)
+            self.act(lambda: self.element('scenario-file').send_keys(saved))
+            self.assertEqual(self.inputs(), shown)
 
             faulty = os.path.join(folder, 'fout.velmora')
             with open(faulty, 'w', encoding='utf-8') as f:
                 f.write('# een scenario\nset Att3 1\nset Onbekend 3\n')
-            self.element('scenario-file').send_keys(faulty)
+            self.act(lambda: self.element('scenario-file').send_keys(faulty))
             boxes = self.messages()
             self.assertEqual(len(boxes), 1)
             self.assertTrue(boxes[0][2].endswith('\n\nBestand: fout.velmora\nRegel 3'),
                             boxes[0][2])
             self.assertEqual(self.inputs(), shown)
 
-        self.element('Button1').click()  # "Simuleren" of the world with archers
-        self.element('results-copy').click()
+        self.click('Button1')  # "Simuleren" of the world with archers
+        self.click('results-copy')
         WebDriverWait(self.driver, TIMEOUT).until(
             lambda d: 'Verliezen per clear' in self.clipboard())
         lines = self.clipboard().split('\n')
@@ -495,7 +499,7 @@ class Page(unittest.TestCase):
             with self.subTest(scenario=n):
                 # A query of its own: a fresh page without going by about:blank.
                 self.load('%s?scenario=%d#%s' % (self.url, n, urllib.parse.quote(scenario, safe='')))
-                self.assertEqual(self.shown_boxes(), [])
+                self.assertEqual(self.messages(), [])
                 # One or two edits the mouse reaches (the help text may cover
                 # some), and the shown "Simuleren" button.
                 reachable, button = self.driver.execute_script(
@@ -513,11 +517,12 @@ class Page(unittest.TestCase):
                     actions.click(self.element(name)).key_down(Keys.CONTROL).send_keys('a')
                     actions.key_up(Keys.CONTROL).send_keys(text if text else Keys.DELETE)
                     typed += 'set %s %s\n' % (name, text)
-                actions.click(self.element(button)).perform()
+                actions.click(self.element(button))
+                self.act(actions.perform)
                 lines = run_script(scenario + typed + 'press %s\n' % button +
                                    'grid StringGrid1\ngrid StringGrid2\ndump\n').splitlines()
                 errors = [l[len('error: '):] for l in lines if l.startswith('error: ')]
-                self.assertEqual([text for _, text in self.shown_boxes()], errors)
+                self.assertEqual([text for _, _, text in self.messages()], errors)
                 lines = [l for l in lines if not l.startswith('error: ')]
                 first, lines = parse_grid(lines)
                 second, lines = parse_grid(lines)
@@ -554,8 +559,8 @@ class Page(unittest.TestCase):
             with self.subTest(fragment=fragment):
                 self.open(fragment)
                 button = 'Button1' if fragment else 'Button2'
-                self.element(button).click()  # a results grid with rows
-                self.assertEqual(self.shown_boxes(), [])
+                self.click(button)  # a results grid with rows
+                self.assertEqual(self.messages(), [])
                 self.assertEqual(self.axe_faults(), [])
         # Both analysis dialogs with a result: the bar, the table, the answer
         # and the buttons that come with them.
@@ -565,14 +570,14 @@ class Page(unittest.TestCase):
             lambda d: self.element('kansen-status').text.startswith('20 runs'))
         self.assertEqual(self.axe_faults(), [])
         # The result greyed, with its note, for a window changed since.
-        self.element('kansen-close').click()
+        self.click('kansen-close')
         self.type_into('Muur', '15')
-        self.element('kansen-open').click()
+        self.click('kansen-open')
         self.assertTrue(self.element('kansen-verouderd').is_displayed())
         self.assertEqual(self.axe_faults(), [])
-        self.element('kansen-close').click()
-        self.element('leger-open').click()
-        self.element('leger-start').click()
+        self.click('kansen-close')
+        self.click('leger-open')
+        self.click('leger-start')
         WebDriverWait(self.driver, 120).until(
             lambda d: self.leger_answered())
         self.assertTrue(self.element('leger-overnemen').is_enabled())
@@ -585,12 +590,12 @@ class Page(unittest.TestCase):
         return text.startswith('Minstens ') or text.startswith('Niet haalbaar')
 
     def kansen_dialog(self, runs, seed, clears):
-        self.element('kansen-open').click()
+        self.click('kansen-open')
         for name, value in (('runs', runs), ('seed', seed), ('max', clears)):
             field = self.element('kansen-' + name)
             field.send_keys(Keys.CONTROL, 'a')
             field.send_keys(str(value))
-        self.element('kansen-start').click()
+        self.click('kansen-start')
 
     def test_kansverdeling_equals_kansen(self):
         self.open()
@@ -658,32 +663,36 @@ class Page(unittest.TestCase):
 
     def test_a_badly_formed_seed_shows_the_error_box(self):
         self.open()
-        self.element('kansen-open').click()
+        self.click('kansen-open')
         for text in ('', '18446744073709551616', '12a', '-1'):
             with self.subTest(seed=text):
                 seed = self.element('kansen-seed')
                 seed.send_keys(Keys.CONTROL, 'a')
                 seed.send_keys(text if text else Keys.DELETE)
-                self.element('kansen-start').click()
+                self.click('kansen-start')
                 self.assertEqual(self.messages(), [
                     ('critical', 'Kansverdeling',
                      'De seed is een getal van 0 tot 18446744073709551615.')])
                 self.assertEqual(self.focused(), 'kansen-seed')
                 self.assertEqual(self.element('kansen-status').text, '')
-        # The largest seed runs.
+        # The largest seed runs (a run too long to end before it is read).
+        self.element('kansen-runs').send_keys(Keys.CONTROL, 'a')
+        self.element('kansen-runs').send_keys('1000000')
+        self.element('kansen-max').send_keys(Keys.CONTROL, 'a')
+        self.element('kansen-max').send_keys('100000')
         seed = self.element('kansen-seed')
         seed.send_keys(Keys.CONTROL, 'a')
         seed.send_keys('18446744073709551615')
-        self.element('kansen-start').click()
+        self.click('kansen-start')
         self.assertEqual(self.element('kansen-status').text, 'Bezig…')
-        self.element('kansen-cancel').click()
-        self.element('kansen-close').click()
+        self.click('kansen-cancel')
+        self.click('kansen-close')
         # Benodigd leger reads its seed only for a run with Zekerheid.
-        self.element('leger-open').click()
-        self.element('leger-zeker').click()
+        self.click('leger-open')
+        self.click('leger-zeker')
         self.element('leger-seed').send_keys(Keys.CONTROL, 'a')
         self.element('leger-seed').send_keys('99999999999999999999')
-        self.element('leger-start').click()
+        self.click('leger-start')
         self.assertEqual(self.messages(), [
             ('critical', 'Benodigd leger', 'De seed is een getal van 0 tot 18446744073709551615.')])
         self.assertEqual(self.focused(), 'leger-seed')
@@ -696,7 +705,7 @@ class Page(unittest.TestCase):
         self.assertFalse(self.element('kansen-cancel').get_property('disabled'))
         # The page answers while the worker runs.
         self.assertEqual(self.driver.execute_script('return 6 * 7'), 42)
-        self.element('kansen-cancel').click()
+        self.click('kansen-cancel')
         self.assertEqual(self.element('kansen-status').text, 'Geannuleerd.')
         self.assertTrue(self.element('kansen-cancel').get_property('disabled'))
         self.assertFalse(self.element('kansen-start').get_property('disabled'))
@@ -709,17 +718,17 @@ class Page(unittest.TestCase):
         cases = (('2', None, 'set Geluk1 -5\nnodig Att3 2\n', '2 clears met geluk -5'),
                  ('3', ('90', '50', '5'), 'nodig Att3 3 90 50 5\n',
                   '3 clears in minstens 90 % van 50 runs (seed 5)'))
-        self.element('leger-open').click()
+        self.click('leger-open')
         self.assertEqual(Select(self.element('leger-eenheid')).first_selected_option.text, 'Bijl')
         for clears, zeker, script, how in cases:
             self.element('leger-clears').send_keys(Keys.CONTROL, 'a')
             self.element('leger-clears').send_keys(clears)
             if zeker:
-                self.element('leger-zeker').click()
+                self.click('leger-zeker')
                 for name, value in zip(('percent', 'runs', 'seed'), zeker):
                     self.element('leger-' + name).send_keys(Keys.CONTROL, 'a')
                     self.element('leger-' + name).send_keys(value)
-            self.element('leger-start').click()
+            self.click('leger-start')
             WebDriverWait(self.driver, 120).until(
                 lambda d: self.leger_answered())
             expected = run_script(script).splitlines()[-1]
@@ -748,20 +757,31 @@ class Page(unittest.TestCase):
         WebDriverWait(self.driver, 120, poll_frequency=0.02).until(
             lambda d: 0 < bar.get_property('value') < 1000)
 
+    # Counts the analysis workers the page ends, from the moment this is called.
+    COUNT_ENDED_WORKERS = (
+        'window.endedWorkers = 0;'
+        'const terminate = Worker.prototype.terminate;'
+        'Worker.prototype.terminate = function () {'
+        '  ++window.endedWorkers;'
+        '  return terminate.call(this);'
+        '};')
+
     def assert_cancel_stops(self, dialog, bar):
-        """Annuleren ends the worker at once: the bar moves no further."""
-        self.element(dialog + '-cancel').click()
+        """Annuleren ends the worker at once: no report of it can move the
+        bar any further."""
+        self.driver.execute_script(self.COUNT_ENDED_WORKERS)
+        self.click(dialog + '-cancel')
         status = 'kansen-status' if dialog == 'kansen' else 'leger-answer'
         self.assertEqual(self.element(status).text, 'Geannuleerd.')
+        self.assertEqual(self.driver.execute_script('return window.endedWorkers'), 1)
         stopped = bar.get_property('value')
         self.assertLess(stopped, 1000)
-        time.sleep(0.5)
-        self.assertEqual(bar.get_property('value'), stopped)
+        self.assertEqual(self.driver.execute_script('return window.seen.at(-1)'), stopped)
         self.assertTrue(self.element(dialog + '-cancel').get_property('disabled'))
 
     def test_kansverdeling_progress_bar(self):
         self.open()
-        self.element('kansen-open').click()
+        self.click('kansen-open')
         bar = self.assert_progress_bar('kansen')
         self.assertEqual(bar.get_property('value'), 0)
         # A run to its end: the bar climbs from 0 to full, never back.
@@ -770,7 +790,7 @@ class Page(unittest.TestCase):
             field = self.element('kansen-' + name)
             field.send_keys(Keys.CONTROL, 'a')
             field.send_keys(str(value))
-        self.element('kansen-start').click()
+        self.click('kansen-start')
         WebDriverWait(self.driver, 120).until(
             lambda d: self.element('kansen-status').text.startswith('20000 runs'))
         seen = self.driver.execute_script('return window.seen')
@@ -781,7 +801,7 @@ class Page(unittest.TestCase):
         self.element('kansen-runs').send_keys(Keys.CONTROL, 'a')
         self.element('kansen-runs').send_keys('1000000')
         self.driver.execute_script('window.seen = []')
-        self.element('kansen-start').click()
+        self.click('kansen-start')
         self.wait_for_progress(bar)
         self.assert_cancel_stops('kansen', bar)
         seen = self.driver.execute_script('return window.seen')
@@ -791,49 +811,43 @@ class Page(unittest.TestCase):
 
     def test_benodigd_leger_progress_bar(self):
         self.open()
-        self.element('leger-open').click()
+        self.click('leger-open')
         bar = self.assert_progress_bar('leger')
         self.driver.execute_script(self.WATCH_PROGRESS, 'leger-progress')
-        self.element('leger-start').click()
+        self.click('leger-start')
         WebDriverWait(self.driver, 120).until(
             lambda d: self.leger_answered())
         seen = self.driver.execute_script('return window.seen')
         self.assertEqual(seen[-1], 1000)
         self.assertEqual(seen, sorted(seen))
         # Many random-luck runs for every count tried, cancelled while they go.
-        self.element('leger-zeker').click()
+        self.click('leger-zeker')
         for name, value in (('percent', '99'), ('runs', '1000000'), ('clears', '1')):
             self.element('leger-' + name).send_keys(Keys.CONTROL, 'a')
             self.element('leger-' + name).send_keys(value)
-        self.element('leger-start').click()
+        self.click('leger-start')
         self.wait_for_progress(bar)
         self.assert_cancel_stops('leger', bar)
         self.assertEqual(self.element('leger-overnemen').get_property('disabled'), True)
 
     def test_nieuwe_seed_takes_the_clock(self):
         self.open()
-        self.element('kansen-open').click()
+        self.click('kansen-open')
         button = self.element('kansen-new-seed')
         self.assertEqual(button.text, 'Nieuwe seed')
         seeds = []
         for _ in range(2):
-            before = self.driver.execute_script('return Date.now()') * 1000
-            button.click()
-            after = self.driver.execute_script('return Date.now()') * 1000
-            text = self.value('kansen-seed')
-            self.assertRegex(text, r'^[0-9]{1,20}$')
-            # Microseconds since 1970, read between the two readings of the
-            # wall clock (give or take the browser's drift from it).
-            self.assertLessEqual(before - 1000000, int(text))
-            self.assertLessEqual(int(text), after + 1000000)
-            seeds.append(text)
-            time.sleep(0.01)
+            seeds.append(self.clock_seed_between(lambda: self.act(button.click) or
+                                                 self.value('kansen-seed')))
+            # The next press comes once the clock has moved on.
+            WebDriverWait(self.driver, TIMEOUT, poll_frequency=0.001).until(
+                lambda d: d.execute_script(self.PAGE_CLOCK) > int(seeds[-1]))
         self.assertNotEqual(seeds[0], seeds[1])
         # A run takes the seed as shown, and so can be made again.
         for name, value in (('runs', '20'), ('max', '10')):
             self.element('kansen-' + name).send_keys(Keys.CONTROL, 'a')
             self.element('kansen-' + name).send_keys(value)
-        self.element('kansen-start').click()
+        self.click('kansen-start')
         WebDriverWait(self.driver, 120).until(
             lambda d: self.element('kansen-status').text.startswith('20 runs'))
         self.assertEqual(self.element('kansen-status').text,
@@ -842,14 +856,18 @@ class Page(unittest.TestCase):
         figures = dict(l.split('\t') for l in lines[1:])
         self.assertEqual(self.grid('kansen-table')[-1][:2], ['> 10', figures['meer']])
 
+    # The page's clock in whole microseconds since 1970, as a seed reads it.
+    PAGE_CLOCK = 'return Math.floor((performance.timeOrigin + performance.now()) * 1000)'
+
     def clock_seed_between(self, read):
-        """The seed `read` shows, checked to be the clock's microseconds."""
-        before = self.driver.execute_script('return Date.now()') * 1000
+        """The seed `read` shows, checked to be the clock's microseconds:
+        read between two readings of the page's clock."""
+        before = self.driver.execute_script(self.PAGE_CLOCK)
         seed = read()
-        after = self.driver.execute_script('return Date.now()') * 1000
+        after = self.driver.execute_script(self.PAGE_CLOCK)
         self.assertRegex(seed, r'^[0-9]{1,20}$')
-        self.assertLessEqual(before - 1000000, int(seed))
-        self.assertLessEqual(int(seed), after + 1000000)
+        self.assertLessEqual(before, int(seed))
+        self.assertLessEqual(int(seed), after)
         return seed
 
     def test_analysis_seeds_start_from_the_clock(self):
@@ -858,17 +876,17 @@ class Page(unittest.TestCase):
                 self.open()
 
                 def first_opening():
-                    self.element(dialog + '-open').click()
+                    self.click(dialog + '-open')
                     return self.value(dialog + '-seed')
 
                 self.clock_seed_between(first_opening)
                 # A seed typed over stays for the next opening.
                 if dialog == 'leger':
-                    self.element('leger-zeker').click()
+                    self.click('leger-zeker')
                 self.element(dialog + '-seed').send_keys(Keys.CONTROL, 'a')
                 self.element(dialog + '-seed').send_keys('42')
-                self.element(dialog + '-close').click()
-                self.element(dialog + '-open').click()
+                self.click(dialog + '-close')
+                self.click(dialog + '-open')
                 self.assertEqual(self.value(dialog + '-seed'), '42')
 
     def test_kansverdeling_run_locks_its_fields(self):
@@ -880,14 +898,14 @@ class Page(unittest.TestCase):
         self.assertEqual(self.focused(), 'kansen-cancel')
         for name in fields:
             self.assertFalse(self.element(name).is_enabled(), name)
-        self.element('kansen-cancel').click()
+        self.click('kansen-cancel')
         self.assertEqual(self.focused(), 'kansen-start')
         for name in fields:
             self.assertTrue(self.element(name).is_enabled(), name)
         # A run that ends, started from the keyboard, gives them back too.
         self.element('kansen-runs').send_keys(Keys.CONTROL, 'a')
         self.element('kansen-runs').send_keys('20')
-        self.element('kansen-start').send_keys(Keys.ENTER)
+        self.act(lambda: self.element('kansen-start').send_keys(Keys.ENTER))
         WebDriverWait(self.driver, 120).until(
             lambda d: self.element('kansen-status').text.startswith('20 runs'))
         self.assertEqual(self.focused(), 'kansen-start')
@@ -902,30 +920,30 @@ class Page(unittest.TestCase):
         WebDriverWait(self.driver, 120).until(
             lambda d: self.element('kansen-status').text.startswith('20 runs'))
         self.assertFalse(note.is_displayed())
-        self.element('kansen-close').click()
+        self.click('kansen-close')
         # Every input counts, the attacker's troops too; the window as it was
         # is current again.
         for name, other in (('Att3', '4000'), ('Muur', '15')):
             with self.subTest(edit=name):
                 was = self.value(name)
                 self.type_into(name, other)
-                self.element('kansen-open').click()
+                self.click('kansen-open')
                 self.assertTrue(note.is_displayed())
                 self.assertEqual(note.text,
                                  'Berekend voor een eerder venster. Start rekent het opnieuw.')
                 self.assertIn('stale', table.get_attribute('class'))
                 self.assertGreater(len(self.grid('kansen-table')), 1)  # the figures stay
-                self.element('kansen-close').click()
+                self.click('kansen-close')
                 self.type_into(name, was)
-                self.element('kansen-open').click()
+                self.click('kansen-open')
                 self.assertFalse(note.is_displayed())
                 self.assertNotIn('stale', table.get_attribute('class'))
-                self.element('kansen-close').click()
+                self.click('kansen-close')
         # A new run is for the window as it is now.
         self.type_into('Muur', '15')
-        self.element('kansen-open').click()
+        self.click('kansen-open')
         self.assertTrue(note.is_displayed())
-        self.element('kansen-start').click()
+        self.click('kansen-start')
         self.assertFalse(note.is_displayed())
         WebDriverWait(self.driver, 120).until(
             lambda d: self.element('kansen-status').text.startswith('20 runs'))
@@ -934,7 +952,7 @@ class Page(unittest.TestCase):
 
     def test_benodigd_leger_fields_follow_the_luck_and_the_run(self):
         self.open()
-        self.element('leger-open').click()
+        self.click('leger-open')
         luck = ['leger-percent', 'leger-runs', 'leger-seed']
 
         def assert_luck_fields(enabled):
@@ -944,12 +962,12 @@ class Page(unittest.TestCase):
         # "Vast geluk" at the start: Procent, Runs and Seed do not count.
         self.assertTrue(self.element('leger-vast').is_selected())
         assert_luck_fields(False)
-        self.element('leger-zeker').click()
+        self.click('leger-zeker')
         assert_luck_fields(True)
-        self.element('leger-vast').click()
+        self.click('leger-vast')
         assert_luck_fields(False)
         # The arrow keys choose as well as the mouse.
-        self.element('leger-vast').send_keys(Keys.ARROW_DOWN)
+        self.act(lambda: self.element('leger-vast').send_keys(Keys.ARROW_DOWN))
         self.assertTrue(self.element('leger-zeker').is_selected())
         assert_luck_fields(True)
         # A run too long to end has the focus on Annuleren; a cancel gives it
@@ -957,25 +975,25 @@ class Page(unittest.TestCase):
         for name, value in (('percent', '99'), ('runs', '1000000'), ('clears', '1')):
             self.element('leger-' + name).send_keys(Keys.CONTROL, 'a')
             self.element('leger-' + name).send_keys(value)
-        self.element('leger-start').click()
+        self.click('leger-start')
         self.assertEqual(self.focused(), 'leger-cancel')
         assert_luck_fields(True)
-        self.element('leger-cancel').click()
+        self.click('leger-cancel')
         self.assertEqual(self.focused(), 'leger-start')
         # A run that ends gives the focus back to Start.
-        self.element('leger-vast').click()
+        self.click('leger-vast')
         assert_luck_fields(False)
         self.leger_run()
         self.assertEqual(self.focused(), 'leger-start')
 
     def leger_run(self):
-        self.element('leger-start').click()
+        self.click('leger-start')
         WebDriverWait(self.driver, 120).until(lambda d: self.leger_answered())
 
     def test_overnemen_types_the_answer_into_the_window(self):
         self.open()
         self.type_into('Att3', '1')
-        self.element('leger-open').click()
+        self.click('leger-open')
         overnemen = self.element('leger-overnemen')
         self.assertEqual(overnemen.text, 'Overnemen in het venster')
         self.assertFalse(overnemen.is_enabled())
@@ -985,15 +1003,15 @@ class Page(unittest.TestCase):
         self.assertEqual(expected, 'nodig Att3 ' + count)
         self.assertTrue(overnemen.is_enabled())
         before = self.inputs()
-        overnemen.click()
+        self.act(overnemen.click)
         # Typed as the user would: only the unit's edit changed, and the
         # answer, which does not depend on that count, is still current.
         before['Att3'] = count
         self.assertEqual(self.inputs(), before)
         self.assertFalse(self.element('leger-verouderd').is_displayed())
         self.assertTrue(overnemen.is_enabled())
-        self.element('leger-close').click()
-        self.element('Button2').click()
+        self.click('leger-close')
+        self.click('Button2')
         self.assertEqual(self.value('Clear3'),
                          run_script('set Att3 %s\npress Button2\nget Clear3\n' % count)
                          .splitlines()[-1])
@@ -1001,26 +1019,26 @@ class Page(unittest.TestCase):
         # Another count of the unit keeps the answer current; another input
         # makes it stale: greyed, with a note, and not to be taken over.
         self.type_into('Att3', '5')
-        self.element('leger-open').click()
+        self.click('leger-open')
         self.assertFalse(self.element('leger-verouderd').is_displayed())
         self.assertTrue(overnemen.is_enabled())
-        self.element('leger-close').click()
+        self.click('leger-close')
         self.type_into('Muur', '15')
-        self.element('leger-open').click()
+        self.click('leger-open')
         self.assertTrue(self.element('leger-verouderd').is_displayed())
         self.assertEqual(self.element('leger-verouderd').text,
                          'Berekend voor een eerder venster. Start rekent het opnieuw.')
         self.assertFalse(overnemen.is_enabled())
         # The window as it was: current again.
-        self.element('leger-close').click()
+        self.click('leger-close')
         self.type_into('Muur', before['Muur'])
-        self.element('leger-open').click()
+        self.click('leger-open')
         self.assertFalse(self.element('leger-verouderd').is_displayed())
         self.assertTrue(overnemen.is_enabled())
 
     def test_overnemen_stays_off_without_a_count(self):
         self.open()
-        self.element('leger-open').click()
+        self.click('leger-open')
         overnemen = self.element('leger-overnemen')
         # Scouts do not fight: no count of them clears the stack.
         Select(self.element('leger-eenheid')).select_by_visible_text('Scout')

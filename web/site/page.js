@@ -14,6 +14,45 @@
   let focusIndex = -1;
   const pending = [];  // error boxes waiting for the mouse button to come up
   let mouseDown = false;
+  let heldPresses = 0;  // presses whose boxes wait for the button to come up
+
+  // --- What the page has handled ---------------------------------------------------
+
+  // Every user action the page handles is counted on the root element as it
+  // begins (data-actions) and once it is over (data-handled): the model's
+  // answer drawn and every box it raised shown. A press is over once the
+  // button has come up and its boxes show; a file once it has been read; a
+  // closed box once the next one shows. Equal counts: nothing is on its way,
+  // so what the page shows is what the actions so far leave.
+  const root = document.documentElement;
+  let actionsBegun = 0;
+  let actionsHandled = 0;
+
+  function actionBegins() {
+    root.dataset.actions = String(++actionsBegun);
+  }
+
+  function actionEnds() {
+    root.dataset.handled = String(++actionsHandled);
+  }
+
+  // `f` as an event handler whose action is over when `f` returns, or when
+  // the promise it returns settles.
+  function handler(f) {
+    return (...args) => {
+      actionBegins();
+      let result;
+      try {
+        result = f(...args);
+      } catch (e) {
+        actionEnds();
+        throw e;
+      }
+      if (result instanceof Promise) return result.finally(actionEnds);
+      actionEnds();
+      return result;
+    };
+  }
 
   function bindModel(module) {
     const c = (name, args) => module.cwrap(name, 'string', args);
@@ -280,7 +319,6 @@
     const m = queue.shift();
     shownMessage = m || null;
     if (!m) {
-      dialog().dataset.settled = dialog().dataset.shown;  // no box after this one
       followFocus();
       return;
     }
@@ -290,9 +328,16 @@
         .setAttribute('aria-label', m.kind === 'information' ? 'Informatie' : 'Fout');
     document.getElementById('message-title').textContent = m.title;
     document.getElementById('message-text').textContent = m.text;
-    d.dataset.shown = Number(d.dataset.shown || 0) + 1;  // boxes so far, one after the other
     d.showModal();
   }
+
+  // OK and Escape close the box and show the next one in the same turn, so
+  // no other action comes between two boxes of one action.
+  const closeMessage = handler((event) => {
+    event.preventDefault();
+    if (messageOpen()) dialog().close();
+    nextMessage();
+  });
 
   function showPending() {
     for (const e of pending.splice(0)) showMessage(e.text, e.stop ? 'information' : 'critical');
@@ -314,23 +359,31 @@
     if (event.button !== 0) return;
     const c = controlOf(event.target);
     if (!c || c.row.kind === 'label') return;
+    actionBegins();
     // The caret and the selection of an edit or the memo are the browser's;
     // every other control takes the focus from the model alone.
     if (c.row.kind !== 'edit' && c.row.kind !== 'memo') event.preventDefault();
     const box = c.outer;
     if (c.row.kind === 'grid' && event.target === box &&
         (event.offsetX >= box.clientWidth || event.offsetY >= box.clientHeight)) {
+      actionEnds();
       return;  // its scroll bars only scroll
     }
     mouseDown = true;
+    ++heldPresses;
     apply(model.press(c.row.i));
   }
 
   function onMouseUp() {
     if (!mouseDown) return;
     mouseDown = false;
+    const presses = heldPresses;
+    heldPresses = 0;
     // Boxes raised on the press wait for the release.
-    setTimeout(showPending, 0);
+    setTimeout(() => {
+      showPending();
+      for (let k = 0; k < presses; ++k) actionEnds();
+    }, 0);
   }
 
   function onClick(event) {
@@ -366,7 +419,13 @@
   // model's control, and no handler runs.
   function onFocusIn(event) {
     const c = controlOf(event.target);
-    if (c && c.row.i !== focusIndex) setTimeout(followFocus, 0);
+    if (c && c.row.i !== focusIndex) {
+      actionBegins();
+      setTimeout(() => {
+        followFocus();
+        actionEnds();
+      }, 0);
+    }
   }
 
   // --- Scenarios, links and results ---------------------------------------------
@@ -424,7 +483,7 @@
     const link = location.href.split('#')[0] + '#' + encodeURIComponent(text);
     // The address bar shows the link too: reloading keeps the window.
     history.replaceState(null, '', link);
-    copy(link, 'Link gekopieerd.');
+    return copy(link, 'Link gekopieerd.');
   }
 
   function scenarioSave() {
@@ -449,13 +508,13 @@
 
   function wireMenu() {
     const input = document.getElementById('scenario-file');
-    input.addEventListener('change', scenarioChosen);
-    document.getElementById('scenario-open').addEventListener('click', () => input.click());
-    document.getElementById('scenario-save').addEventListener('click', scenarioSave);
-    document.getElementById('link-copy').addEventListener('click', linkCopy);
-    document.getElementById('results-copy')
-        .addEventListener('click', () => copy(model.resultsText(), 'Resultaten gekopieerd.'));
-    window.addEventListener('hashchange', scenarioFromLink);
+    input.addEventListener('change', handler(scenarioChosen));
+    document.getElementById('scenario-open').addEventListener('click', handler(() => input.click()));
+    document.getElementById('scenario-save').addEventListener('click', handler(scenarioSave));
+    document.getElementById('link-copy').addEventListener('click', handler(linkCopy));
+    document.getElementById('results-copy').addEventListener(
+        'click', handler(() => copy(model.resultsText(), 'Resultaten gekopieerd.')));
+    window.addEventListener('hashchange', handler(scenarioFromLink));
   }
 
   // --- The analysis worker ---------------------------------------------------------
@@ -751,33 +810,44 @@
 
   function wireKansen() {
     const d = document.getElementById('kansen');
-    document.getElementById('kansen-open').addEventListener('click', () => {
+    document.getElementById('kansen-open').addEventListener('click', handler(() => {
       prepareSpare();
       seedAtFirstOpening(d, kansenField('seed'));
       kansenCheckWindow();
       d.showModal();
-    });
+    }));
     drawShareChart(kansenField('chart'), [], 1);
-    kansenField('start').addEventListener('click', kansenStart);
-    kansenField('cancel').addEventListener('click', () => kansenStop('Geannuleerd.'));
-    kansenField('close').addEventListener('click', () => d.close());
-    kansenField('new-seed').addEventListener('click', () => {
+    kansenField('start').addEventListener('click', handler(kansenStart));
+    kansenField('cancel').addEventListener('click', handler(() => kansenStop('Geannuleerd.')));
+    kansenField('new-seed').addEventListener('click', handler(() => {
       kansenField('seed').value = clockSeed();
-    });
-    d.addEventListener('close', () => {
+    }));
+    closeWith(d, kansenField('close'), () => {
       if (kansenCancel) kansenStop('Geannuleerd.');
-      followFocus();
     });
     // Ctrl+C copies the table, column heads first, TAB-separated, unless
     // some text of the dialog is selected: then the browser copies that.
-    d.addEventListener('copy', (event) => {
+    d.addEventListener('copy', handler((event) => {
       const field = document.activeElement;
       const inField = typeof field?.selectionStart === 'number' &&
           field.selectionStart !== field.selectionEnd;
       if (inField || !document.getSelection().isCollapsed) return;
       event.clipboardData.setData('text/plain', tableText(kansenField('table')));
       event.preventDefault();
+    }));
+  }
+
+  // `button` and Escape close dialog `d`; `then` runs as it closes, in the
+  // same turn, and the focus goes back to the window's control.
+  function closeWith(d, button, then) {
+    const close = handler((event) => {
+      event.preventDefault();
+      if (d.open) d.close();
+      then();
+      followFocus();
     });
+    button.addEventListener('click', close);
+    d.addEventListener('cancel', close);
   }
 
   function tableText(table) {
@@ -902,23 +972,21 @@
 
   function wireLeger() {
     const d = document.getElementById('leger');
-    document.getElementById('leger-open').addEventListener('click', () => {
+    document.getElementById('leger-open').addEventListener('click', handler(() => {
       prepareSpare();
       seedAtFirstOpening(d, legerField('seed'));
       if (!legerCancel) legerRefresh();
       legerCheckWindow();
       d.showModal();
-    });
-    legerField('start').addEventListener('click', legerStart);
-    legerField('cancel').addEventListener('click', () => legerStop('Geannuleerd.'));
-    legerField('close').addEventListener('click', () => d.close());
-    legerField('overnemen').addEventListener('click', legerTakeOver);
-    legerField('vast').addEventListener('change', legerZekerheid);
-    legerField('zeker').addEventListener('change', legerZekerheid);
+    }));
+    legerField('start').addEventListener('click', handler(legerStart));
+    legerField('cancel').addEventListener('click', handler(() => legerStop('Geannuleerd.')));
+    legerField('overnemen').addEventListener('click', handler(legerTakeOver));
+    legerField('vast').addEventListener('change', handler(legerZekerheid));
+    legerField('zeker').addEventListener('change', handler(legerZekerheid));
     legerZekerheid();
-    d.addEventListener('close', () => {
+    closeWith(d, legerField('close'), () => {
       if (legerCancel) legerStop('Geannuleerd.');
-      followFocus();
     });
   }
 
@@ -938,11 +1006,12 @@
     });
     form.addEventListener('mousedown', onMouseDown);
     form.addEventListener('click', onClick);
-    form.addEventListener('keydown', onKeyDown);
-    form.addEventListener('input', onInput);
+    form.addEventListener('keydown', handler(onKeyDown));
+    form.addEventListener('input', handler(onInput));
     form.addEventListener('focusin', onFocusIn);
     window.addEventListener('mouseup', onMouseUp);
-    dialog().addEventListener('close', nextMessage);
+    document.getElementById('message-ok').addEventListener('click', closeMessage);
+    dialog().addEventListener('cancel', closeMessage);
     focusIndex = table.focus;
     drawHints(table.hints);
     form.removeAttribute('aria-busy');
