@@ -663,5 +663,31 @@ TEST(SoftPower, LossPowersWithinOneUnitOfTheX87) {
 
 #endif
 
+// Below 2^-1022 a double keeps fewer bits, and a value halfway between two
+// of them rounds to the even one, as everywhere else.
+TEST(SoftConversions, SubnormalDoublesRoundHalvesToEven) {
+  constexpr double Least = 0x1p-1074;
+  struct {
+    const char* name;
+    SoftExtended value;
+    double expected;
+  } const cases[] = {
+      {"HalfTheLeastToZero", parts(false, 1, -1075), 0.0},
+      {"MinusHalfTheLeastToMinusZero", parts(true, 1, -1075), -0.0},
+      {"JustOverHalfTheLeastUp", parts(false, (std::uint64_t{1} << 63) + 1, -1075 - 63), Least},
+      {"AQuarterOfTheLeastToZero", parts(false, 1, -1076), 0.0},
+      {"OneAndAHalfUpToTwo", parts(false, 3, -1075), 2 * Least},
+      {"TwoAndAHalfDownToTwo", parts(false, 5, -1075), 2 * Least},
+      {"ThreeAndAHalfUpToFour", parts(false, 7, -1075), 4 * Least},
+      {"JustBelowTheLeastNormalUpToIt", parts(false, (std::uint64_t{1} << 53) - 1, -1075),
+       0x1p-1022},
+  };
+  for (const auto& c : cases) {
+    const double stored = c.value.toDouble();
+    EXPECT_EQ(stored, c.expected) << c.name;
+    EXPECT_EQ(std::signbit(stored), std::signbit(c.expected)) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -3,6 +3,7 @@
 // line and changes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -228,6 +229,32 @@ TEST(Scenario, AFileThatCannotBeReadIsAFaultOfTheWholeFile) {
     EXPECT_EQ(std::get<ScenarioFault>(loaded).line, 0u);
     EXPECT_EQ(std::get<ScenarioFault>(loaded).message, c.message);
   }
+}
+
+// A file of up to 1 MiB opens; one byte more is refused whole, before it is
+// read.
+TEST(Scenario, OpensUpToOneMebibyte) {
+  const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "groot.velmora";
+  const std::string set = "set Att3 7000\n";
+  std::string text = set;
+  while (text.size() < 1048576)
+    text += std::string(std::min<std::size_t>(99, 1048576 - text.size() - 1), '#') + "\n";
+  ASSERT_EQ(text.size(), 1048576u);
+  for (const std::string& contents : {text, text + "#"}) {
+    std::ofstream(file, std::ios::binary) << contents;
+    TForm1 form(1);
+    auto loaded = loadScenario(file, form);
+    if (contents.size() == 1048576) {
+      ASSERT_TRUE(std::holds_alternative<Scenario>(loaded));
+      applyScenario(std::get<Scenario>(loaded), form);
+      EXPECT_EQ(form.control("Att3").text(), "7000");
+    } else {
+      ASSERT_TRUE(std::holds_alternative<ScenarioFault>(loaded));
+      EXPECT_EQ(std::get<ScenarioFault>(loaded).line, 0u);
+      EXPECT_EQ(std::get<ScenarioFault>(loaded).message, "het bestand is groter dan 1 MB");
+    }
+  }
+  std::filesystem::remove(file);
 }
 
 TEST(Scenario, LoadsAFileWritten) {
