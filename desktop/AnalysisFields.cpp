@@ -6,12 +6,12 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <string>
 
 #include "form/AnalysisInput.h"
+#include "form/FaceTexts.h"
 #include "numbers/CheckedArithmetic.h"
 #include "window/Window.h"
 
@@ -62,13 +62,7 @@ QLineEdit* makeSeedEdit(QWidget* parent) {
 }
 
 std::optional<std::uint64_t> seedOf(const QLineEdit& edit) {
-  const std::string text = edit.text().toStdString();
-  std::uint64_t seed = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
-    return std::nullopt;
-  }
-  return seed;
+  return seedFromText(edit.text().toStdString());
 }
 
 QString percentText(double share, int decimals) {
@@ -79,8 +73,7 @@ QString percentText(double share, int decimals) {
 std::optional<std::uint64_t> seedOrSay(QLineEdit& edit, QWidget* dialog, const ErrorBox& box) {
   const std::optional<std::uint64_t> seed = seedOf(edit);
   if (!seed) {
-    box(dialog, dialog->windowTitle(),
-        {ErrorKind::Conversion, "De seed is een getal van 0 tot 18446744073709551615."});
+    box(dialog, dialog->windowTitle(), {ErrorKind::Conversion, std::string(SeedText)});
     edit.setFocus();
   }
   return seed;

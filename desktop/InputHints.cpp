@@ -6,7 +6,7 @@
 
 #include "desktop/ControlWidgets.h"
 #include "desktop/FormView.h"
-#include "form/ReadHints.h"
+#include "form/FaceTexts.h"
 
 namespace velmora::qt {
 namespace {
@@ -42,14 +42,6 @@ class Marker : public QWidget {
   }
 };
 
-QString tooltipOf(const ReadHint& hint) {
-  if (!hint.error.empty()) {
-    return QStringLiteral("Niet te lezen: geeft de fout \u201E%1\u201C")
-        .arg(toQString(errorBoxText(hint.error)));
-  }
-  return QStringLiteral("Gelezen als %1").arg(toQString(hint.readAs));
-}
-
 }  // namespace
 
 InputHints::InputHints(FormView& view) : QObject(&view), view_(view) {
@@ -65,16 +57,14 @@ InputHints::InputHints(FormView& view) : QObject(&view), view_(view) {
 void InputHints::refresh() {
   const Window& window = view_.window();
   for (const Edit& e : edits_) {
-    const std::optional<ReadHint> hint = readHint(window, window.controlAt(e.index).name());
-    const QString text = hint ? tooltipOf(*hint) : QString();
+    const std::optional<std::string> hint = hintText(window, window.controlAt(e.index));
+    const QString text = hint ? toQString(*hint) : QString();
     if (e.edit->property(HintProperty).toString() == text) continue;
     e.edit->setProperty(HintProperty, text);
     e.edit->setToolTip(text);
     // The edit's own description stays; the hint follows it.
-    e.edit->setAccessibleDescription(
-        text.isEmpty()
-            ? e.description
-            : (e.description.isEmpty() ? text : e.description + QStringLiteral(". ") + text));
+    e.edit->setAccessibleDescription(toQString(
+        describedWithHint(e.description.toStdString(), hint ? std::string_view(*hint) : "")));
     static_cast<Marker*>(e.marker)->place();
     e.marker->setVisible(hint.has_value());
   }

@@ -25,6 +25,7 @@
 #include "desktop/DesktopSetup.h"
 #include "desktop/FormView.h"
 #include "desktop/InputHints.h"
+#include "form/FaceTexts.h"
 #include "form/Form1.h"
 #include "form/ResultsText.h"
 #include "form/Scenario.h"
@@ -254,11 +255,9 @@ void MainWindow::chooseScenarioToSave() {
 bool MainWindow::openScenario(const QString& path) {
   const auto loaded = loadScenario(std::filesystem::path(path.toStdU16String()), form_);
   if (const auto* fault = std::get_if<ScenarioFault>(&loaded)) {
-    QString where = QStringLiteral("Bestand: %1").arg(QDir::toNativeSeparators(path));
-    if (fault->line > 0) where += QStringLiteral("\nRegel %1").arg(fault->line);
+    const QString where = QStringLiteral("Bestand: %1").arg(QDir::toNativeSeparators(path));
     messageBox_(this, QMessageBox::Critical, QStringLiteral("Scenario openen"),
-                QStringLiteral("Het scenario kan niet worden geopend: %1.\n\n%2")
-                    .arg(toQString(fault->message), where));
+                toQString(scenarioOpenFaultText(*fault, where.toStdString())));
     return false;
   }
   // Ticked and typed as the user would: the switch handlers run.
@@ -288,9 +287,11 @@ bool MainWindow::saveScenario(const QString& path) {
     }
   }
   if (!problem.isEmpty()) {
-    messageBox_(this, QMessageBox::Critical, QStringLiteral("Scenario opslaan"),
-                QStringLiteral("Het scenario kan niet worden opgeslagen: %1.\n\nBestand: %2")
-                    .arg(problem, QDir::toNativeSeparators(path)));
+    messageBox_(
+        this, QMessageBox::Critical, QStringLiteral("Scenario opslaan"),
+        toQString(scenarioSaveFaultText(
+            {0, problem.toStdString()},
+            QStringLiteral("Bestand: %1").arg(QDir::toNativeSeparators(path)).toStdString())));
     return false;
   }
   lastScenario_ = path;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <system_error>
 
+#include "form/FaceTexts.h"
 #include "form/Form1.h"
 
 namespace velmora {
@@ -26,24 +27,6 @@ std::string inQuotes(std::string_view text) {
   s += text;
   s += "\u201C";
   return s;
-}
-
-std::string_view kindName(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::Label:
-      return "een label";
-    case ControlKind::Edit:
-      return "een invoerveld";
-    case ControlKind::CheckBox:
-      return "een vinkvakje";
-    case ControlKind::Button:
-      return "een knop";
-    case ControlKind::StringGrid:
-      return "een tabel";
-    case ControlKind::Memo:
-      return "een tekstvak";
-  }
-  return "een veld";
 }
 
 // One line of a scenario: a step, nothing (empty or a comment) or a fault.
@@ -72,8 +55,8 @@ std::variant<std::monostate, ScenarioStep, std::string> parseLine(std::string_vi
   const Control* control = window.findControl(step.name);
   if (control == nullptr) return "onbekend veld " + inQuotes(step.name);
   if (control->kind() != wanted) {
-    return inQuotes(step.name) + " is " + std::string(kindName(control->kind())) + ", geen " +
-           std::string(kindName(wanted)).substr(4);
+    return inQuotes(step.name) + " is " + std::string(kindNames(control->kind()).dutch) +
+           ", geen " + std::string(kindNames(wanted).dutch.substr(4));
   }
   if (!isScenarioInput(*control)) {
     return inQuotes(step.name) + " is een uitkomst, geen invoer";
@@ -145,6 +128,69 @@ std::variant<Scenario, ScenarioFault> loadScenario(const std::filesystem::path& 
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return ScenarioFault{0, "het bestand kan niet worden gelezen"};
   return parseScenario(text, window);
+}
+
+namespace {
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Whether `text` is UTF-8: no stray continuation byte, no overlong form, no
+// surrogate, nothing beyond U+10FFFF.
+bool isUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = 0;
+    unsigned low = 0x80, high = 0xBF;  // the bounds of the second byte
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
+    if (text.size() - i < length) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto byte = static_cast<unsigned char>(text[i + k]);
+      if (byte < (k == 1 ? low : 0x80) || byte > (k == 1 ? high : 0xBF)) return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::variant<std::string, ScenarioFault> decodeLink(std::string_view fragment) {
+  const ScenarioFault fault{0, "de link is niet goed gecodeerd"};
+  std::string text;
+  text.reserve(fragment.size());
+  for (std::size_t i = 0; i < fragment.size(); ++i) {
+    if (fragment[i] != '%') {
+      text += fragment[i];
+      continue;
+    }
+    if (fragment.size() - i < 3) return fault;
+    const int high = hexDigit(fragment[i + 1]), low = hexDigit(fragment[i + 2]);
+    if (high < 0 || low < 0) return fault;
+    text += static_cast<char>(high * 16 + low);
+    i += 2;
+  }
+  if (!isUtf8(text)) return fault;
+  return text;
 }
 
 Errors applyScenario(const Scenario& scenario, Window& window) {

@@ -51,6 +51,11 @@ std::variant<Scenario, ScenarioFault> parseScenario(std::string_view text, const
 std::variant<Scenario, ScenarioFault> loadScenario(const std::filesystem::path& file,
                                                    const Window& window);
 
+// A scenario as a link carries it, percent-encoded: the text, or a fault of
+// line 0 when an escape is not two hexadecimal digits or what they encode is
+// not UTF-8.
+std::variant<std::string, ScenarioFault> decodeLink(std::string_view fragment);
+
 // Types and ticks as the user would, so the switch handlers run. Returns the
 // error boxes the handlers raised (the switches raise none).
 Errors applyScenario(const Scenario& scenario, Window& window);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "form/AnalysisInput.h"
+#include "form/FaceTexts.h"
 
 namespace velmora {
 namespace {
@@ -17,24 +18,6 @@ namespace {
 struct ScriptFault {
   std::string message;
 };
-
-std::string_view kindName(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::Label:
-      return "a label";
-    case ControlKind::Edit:
-      return "an edit";
-    case ControlKind::CheckBox:
-      return "a check box";
-    case ControlKind::Button:
-      return "a button";
-    case ControlKind::StringGrid:
-      return "a string grid";
-    case ControlKind::Memo:
-      return "a memo";
-  }
-  return "a control";
-}
 
 // A number of decimal digits (leading zeros allowed) from 0 to `max`.
 std::optional<std::uint64_t> decimal(std::string_view text, std::uint64_t max) {
@@ -101,7 +84,7 @@ Control& ScriptRunner::named(std::string_view name) {
 Control& ScriptRunner::ofKind(std::string_view name, ControlKind kind) {
   Control& control = named(name);
   if (control.kind() != kind) {
-    throw ScriptFault{cat(cat(name, " is "), kindName(control.kind()))};
+    throw ScriptFault{cat(cat(name, " is "), kindNames(control.kind()).english)};
   }
   return control;
 }
@@ -166,7 +149,7 @@ TForm1* ScriptRunner::form() {
 void ScriptRunner::kansen(std::string_view rest) {
   const std::vector<std::string_view> parts = words(rest);
   const auto runs = parts.size() == 3 ? decimal(parts[0], MaxAnalysisRuns) : std::nullopt;
-  const auto seed = parts.size() == 3 ? decimal(parts[1], UINT64_MAX) : std::nullopt;
+  const auto seed = parts.size() == 3 ? seedFromText(parts[1]) : std::nullopt;
   const auto max = parts.size() == 3 ? decimal(parts[2], MaxAnalysisClears) : std::nullopt;
   if (!runs || *runs < 1 || !seed || !max || *max < 1) {
     throw ScriptFault{"kansen needs RUNS SEED MAX"};
@@ -214,7 +197,7 @@ void ScriptRunner::nodig(std::string_view rest) {
   if (parts.size() == 4) {
     const auto percent = decimal(parts[1], 100);
     const auto runs = decimal(parts[2], MaxAnalysisRuns);
-    const auto seed = decimal(parts[3], UINT64_MAX);
+    const auto seed = seedFromText(parts[3]);
     if (!percent || *percent < 1 || !runs || *runs < 1 || !seed) throw needs;
     request.certainty = ArmyNeededRequest::Certainty{static_cast<int>(*percent),
                                                      static_cast<std::uint32_t>(*runs), *seed};

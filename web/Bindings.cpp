@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "form/FaceTexts.h"
 #include "web/Shares.h"
 #include "web/WebWindow.h"
 
@@ -72,6 +73,13 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_scenario_text() {
 }
 EMSCRIPTEN_KEEPALIVE const char* velmora_open_scenario(const char* text, const char* source) {
   return answer(window().openScenario(text, source));
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_open_link(const char* fragment) {
+  return answer(window().openLink(fragment));
+}
+// The box for a seed typed in an analysis dialog: empty when it is a seed.
+EMSCRIPTEN_KEEPALIVE const char* velmora_seed_fault(const char* seed) {
+  return answer(velmora::seedFromText(seed) ? std::string() : std::string(velmora::SeedText));
 }
 EMSCRIPTEN_KEEPALIVE const char* velmora_results_text() {
   return answer(window().resultsText());

@@ -1,6 +1,5 @@
 #include "web/WebWindow.h"
 
-#include <charconv>
 #include <optional>
 #include <variant>
 
@@ -8,31 +7,15 @@
 #include "catalogue/Catalogue.h"
 #include "form/AccessibleNames.h"
 #include "form/AnalysisInput.h"
+#include "form/FaceTexts.h"
 #include "form/ReadHints.h"
 #include "form/ResultsText.h"
 #include "form/Scenario.h"
+#include "numbers/NumberText.h"
 #include "web/Json.h"
 
 namespace velmora::web {
 namespace {
-
-const char* kindName(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::Label:
-      return "label";
-    case ControlKind::Edit:
-      return "edit";
-    case ControlKind::CheckBox:
-      return "checkbox";
-    case ControlKind::Button:
-      return "button";
-    case ControlKind::StringGrid:
-      return "grid";
-    case ControlKind::Memo:
-      return "memo";
-  }
-  return "label";
-}
 
 // What may change while the window is open.
 void writeState(Json& json, const Control& control) {
@@ -47,23 +30,18 @@ void writeState(Json& json, const Control& control) {
   }
 }
 
-// The edit's hint as the desktop's tooltip words it.
-std::optional<std::string> hintText(const Window& window, const Control& edit) {
-  const std::optional<ReadHint> hint = readHint(window, edit.name());
-  if (!hint) return std::nullopt;
-  if (!hint->error.empty()) {
-    return "Niet te lezen: geeft de fout \u201E" + errorBoxText(hint->error) + "\u201C";
-  }
-  return "Gelezen als " + hint->readAs;
-}
-
 void writeHints(Json& json, const Window& window) {
   json.key("hints").beginArray();
   for (std::size_t i = 0; i < window.controlCount(); ++i) {
     const Control& control = window.controlAt(i);
     if (control.kind() != ControlKind::Edit || !control.enabled()) continue;
     if (const std::optional<std::string> text = hintText(window, control)) {
-      json.beginObject().field("i", i).field("text", *text).endObject();
+      json.beginObject()
+          .field("i", i)
+          .field("text", *text)
+          .field("description",
+                 describedWithHint(accessibleText(window, control).description, *text))
+          .endObject();
     }
   }
   json.endArray();
@@ -78,13 +56,6 @@ void writeErrors(Json& json, const Errors& errors) {
         .endObject();
   }
   json.endArray();
-}
-
-std::optional<std::uint64_t> decimalSeed(const std::string& seed) {
-  std::uint64_t value = 0;
-  const auto [end, fault] = std::from_chars(seed.data(), seed.data() + seed.size(), value);
-  if (seed.empty() || fault != std::errc() || end != seed.data() + seed.size()) return std::nullopt;
-  return value;
 }
 
 std::string errorObject(const std::string& message) {
@@ -107,7 +78,7 @@ std::string WebWindow::form() {
     json.beginObject()
         .field("i", i)
         .field("name", control.name())
-        .field("kind", kindName(control.kind()))
+        .field("kind", kindNames(control.kind()).id)
         .field("width", control.width())
         .field("height", control.height())
         .field("tab", control.tabOrder());
@@ -215,7 +186,7 @@ std::string WebWindow::gridRows(int index, int from, int count) {
 std::string WebWindow::scenarioText() {
   const auto written = writeScenario(form_);
   if (const auto* fault = std::get_if<ScenarioFault>(&written)) {
-    return errorObject("Het scenario kan niet worden opgeslagen: " + fault->message + ".");
+    return errorObject(scenarioSaveFaultText(*fault, ""));
   }
   Json json;
   json.beginObject().field("text", std::get<std::string>(written)).endObject();
@@ -225,11 +196,18 @@ std::string WebWindow::scenarioText() {
 std::string WebWindow::openScenario(const std::string& text, const std::string& source) {
   const auto parsed = parseScenario(text, form_);
   if (const auto* fault = std::get_if<ScenarioFault>(&parsed)) {
-    std::string where = source.empty() ? "Link" : "Bestand: " + source;
-    if (fault->line > 0) where += "\nRegel " + std::to_string(fault->line);
-    return errorObject("Het scenario kan niet worden geopend: " + fault->message + ".\n\n" + where);
+    return errorObject(scenarioOpenFaultText(
+        *fault, source.empty() ? std::string(LinkSource) : "Bestand: " + source));
   }
   return update(applyScenario(std::get<Scenario>(parsed), form_));
+}
+
+std::string WebWindow::openLink(const std::string& fragment) {
+  auto decoded = decodeLink(fragment);
+  if (const auto* fault = std::get_if<ScenarioFault>(&decoded)) {
+    return errorObject(scenarioOpenFaultText(*fault, LinkSource));
+  }
+  return openScenario(std::get<std::string>(decoded), "");
 }
 
 std::string WebWindow::resultsText() {
@@ -238,7 +216,7 @@ std::string WebWindow::resultsText() {
 
 std::string WebWindow::kansen(int runs, const std::string& seed, int max, Progress progress) {
   ChancesRequest request;
-  const std::optional<std::uint64_t> decimal = decimalSeed(seed);
+  const std::optional<std::uint64_t> decimal = seedFromText(seed);
   if (!decimal || runs < 1 || static_cast<std::uint32_t>(runs) > MaxAnalysisRuns || max < 1 ||
       max > MaxAnalysisClears) {
     return errorObject("Runs, seed of clears buiten hun grenzen.");
@@ -298,7 +276,7 @@ std::string WebWindow::nodig(int unit, int clears, int percent, int runs, const 
   request.unit = unit;
   request.clears = clears;
   if (percent != 0) {
-    const std::optional<std::uint64_t> decimal = decimalSeed(seed);
+    const std::optional<std::uint64_t> decimal = seedFromText(seed);
     if (!decimal || percent < 1 || percent > 100 || runs < 1 ||
         static_cast<std::uint32_t>(runs) > MaxAnalysisRuns) {
       return errorObject("Procent, runs of seed buiten hun grenzen.");
@@ -318,10 +296,14 @@ std::string WebWindow::nodig(int unit, int clears, int percent, int runs, const 
   json.beginObject();
   if (!errors.empty() || !result) {
     writeErrors(json, errors);
-  } else if (result->count) {
-    json.field("aantal", *result->count);
   } else {
-    json.key("aantal").null();
+    if (result->count) {
+      json.field("aantal", *result->count);
+    } else {
+      json.key("aantal").null();
+    }
+    // The luck as the run read it, clamped: the answer names that one.
+    if (!request.certainty) json.field("geluk", formatReal(request.luck.percent));
   }
   json.endObject();
   return json.text();

@@ -44,6 +44,9 @@ class WebWindow {
   // an update, or {"error": …} naming the faulty line with nothing changed.
   // `source` is the file's name, empty for a link.
   std::string openScenario(const std::string& text, const std::string& source);
+  // A scenario from a link's fragment, percent-encoded, opened as
+  // openScenario does; a fragment that does not decode is an error too.
+  std::string openLink(const std::string& fragment);
   // What "Resultaten kopiëren" puts on the clipboard.
   std::string resultsText();
 
@@ -67,7 +70,8 @@ class WebWindow {
   std::string units();
   // `nodig` for unit `unit` (1 to 12): with a fixed luck (Geluk1 as typed)
   // when `percent` is 0, else `runs` runs with `seed` of which at least
-  // `percent` percent must end within `clears`. {"aantal": n or null}, or
+  // `percent` percent must end within `clears`. {"aantal": n or null} (and,
+  // for a fixed luck, "geluk": the luck the run read, as the answer names it), or
   // {"errors": […]} as for kansen.
   std::string nodig(int unit, int clears, int percent, int runs, const std::string& seed,
                     Progress progress = {});

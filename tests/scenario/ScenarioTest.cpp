@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -228,6 +229,42 @@ TEST(Scenario, AFileThatCannotBeReadIsAFaultOfTheWholeFile) {
     ASSERT_TRUE(std::holds_alternative<ScenarioFault>(loaded)) << c.file;
     EXPECT_EQ(std::get<ScenarioFault>(loaded).line, 0u);
     EXPECT_EQ(std::get<ScenarioFault>(loaded).message, c.message);
+  }
+}
+
+// A link carries its scenario percent-encoded; an escape that is not two
+// hexadecimal digits, or bytes that are not UTF-8, are a fault of the whole
+// link.
+TEST(Scenario, DecodesALinkOrRefusesItWhole) {
+  struct {
+    const char* fragment;
+    std::optional<std::string> text;
+  } const cases[] = {
+      {"set%20Att3%207000%0Acheck%20CheckBox4%0A", "set Att3 7000\ncheck CheckBox4\n"},
+      {"set Att3 12", "set Att3 12"},
+      {"%c3%a9%C3%A9+", "\u00E9\u00E9+"},
+      {"set%20Att3%00%2012", std::string("set Att3\0 12", 12)},
+      {"", ""},
+      {"%F0%9F%98%80", "\U0001F600"},
+      {"%", std::nullopt},
+      {"%2", std::nullopt},
+      {"%zz", std::nullopt},
+      {"%C3", std::nullopt},           // a lead byte without its continuation
+      {"%A9", std::nullopt},           // a continuation without its lead
+      {"%C0%AF", std::nullopt},        // an overlong "/"
+      {"%ED%A0%80", std::nullopt},     // a surrogate
+      {"%F4%90%80%80", std::nullopt},  // beyond U+10FFFF
+  };
+  for (const auto& c : cases) {
+    const auto decoded = decodeLink(c.fragment);
+    if (c.text) {
+      ASSERT_TRUE(std::holds_alternative<std::string>(decoded)) << c.fragment;
+      EXPECT_EQ(std::get<std::string>(decoded), *c.text) << c.fragment;
+    } else {
+      ASSERT_TRUE(std::holds_alternative<ScenarioFault>(decoded)) << c.fragment;
+      EXPECT_EQ(std::get<ScenarioFault>(decoded).line, 0u);
+      EXPECT_EQ(std::get<ScenarioFault>(decoded).message, "de link is niet goed gecodeerd");
+    }
   }
 }
 

@@ -349,8 +349,18 @@ class Page(unittest.TestCase):
         edit = self.element('Att3')
         self.assertEqual(edit.get_attribute('title'), 'Gelezen als 0')
         self.assertIn('hinted', edit.get_attribute('class'))
+        self.assertEqual(edit.get_attribute('aria-description'), 'Gelezen als 0')
         self.type_into('Att3', '9000')
         self.assertEqual(edit.get_attribute('title'), '')
+        self.assertIsNone(edit.get_attribute('aria-description'))
+        # A screen reader hears the edit's own description, then the hint.
+        muur = self.element('Muur')
+        description = muur.get_attribute('aria-description')
+        self.assertTrue(description)
+        self.type_into('Muur', '25')
+        self.assertEqual(muur.get_attribute('aria-description'), description + '. Gelezen als 20')
+        self.type_into('Muur', '20')
+        self.assertEqual(muur.get_attribute('aria-description'), description)
 
     def test_keyboard_only_run(self):
         self.open()
@@ -737,6 +747,14 @@ class Page(unittest.TestCase):
             self.assertEqual(self.element('leger-answer').text,
                              'Minstens %s Bijl: %s' % (count, how))
         self.assertEqual(self.inputs(), before)
+        # A fixed-luck answer names the luck the run read: clamped to 25.
+        self.click('leger-close')
+        self.type_into('Geluk1', '30')
+        self.click('leger-open')
+        self.click('leger-vast')
+        self.leger_run()
+        self.assertTrue(self.element('leger-answer').text.endswith(': 3 clears met geluk 25'),
+                        self.element('leger-answer').text)
 
     # The values a dialog's progress bar takes, from the moment this is called.
     WATCH_PROGRESS = (

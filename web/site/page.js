@@ -68,6 +68,8 @@
       gridRows: json(c('velmora_grid_rows', ['number', 'number', 'number'])),
       scenarioText: json(c('velmora_scenario_text', [])),
       openScenario: json(c('velmora_open_scenario', ['string', 'string'])),
+      openLink: json(c('velmora_open_link', ['string'])),
+      seedFault: c('velmora_seed_fault', ['string']),
       resultsText: c('velmora_results_text', []),
       units: json(c('velmora_units', [])),
       markKansen: module.cwrap('velmora_mark_kansen', null, []),
@@ -262,6 +264,7 @@
 
   function drawHints(hints) {
     const now = new Map(hints.map((h) => [h.i, h.text]));
+    const descriptions = new Map(hints.map((h) => [h.i, h.description]));
     for (const c of controls) {
       if (c.row.kind !== 'edit') continue;
       const text = now.get(c.row.i) || '';
@@ -269,7 +272,7 @@
       c.hint = text;
       c.outer.classList.toggle('hinted', text !== '');
       c.outer.title = text;
-      const description = text || c.row.accessibleDescription;
+      const description = text ? descriptions.get(c.row.i) : c.row.accessibleDescription;
       if (description) {
         c.outer.setAttribute('aria-description', description);
       } else {
@@ -432,20 +435,15 @@
 
   function scenarioFromLink() {
     const hash = location.hash;
-    if (hash.length <= 1) return;
-    let text;
-    try {
-      text = decodeURIComponent(hash.slice(1));
-    } catch (e) {
-      showMessage('Het scenario kan niet worden geopend: de link is niet goed gecodeerd.\n\nLink',
-                  'critical', 'Scenario openen');
-      return;
-    }
-    openScenario(text, '');
+    if (hash.length > 1) openedOrSay(model.openLink(hash.slice(1)));
   }
 
   function openScenario(text, source) {
-    const answer = model.openScenario(text, source);
+    return openedOrSay(model.openScenario(text, source));
+  }
+
+  // A scenario's answer: the window it leaves, or the box of its fault.
+  function openedOrSay(answer) {
     if (answer.error !== undefined) {
       showMessage(answer.error, 'critical', 'Scenario openen');
       return false;
@@ -612,14 +610,12 @@
     seed.value = clockSeed();
   }
 
-  const SeedText = 'De seed is een getal van 0 tot 18446744073709551615.';
-
   // Whether `seed` holds a seed; when not, the error box says what a seed is
   // under the dialog's title, and the seed takes the focus after it.
   function seedOrSay(seed, title) {
-    const text = seed.value;
-    if (/^[0-9]{1,20}$/.test(text) && BigInt(text) <= 18446744073709551615n) return true;
-    showMessage(SeedText, 'critical', title, seed);
+    const fault = model.seedFault(seed.value);
+    if (fault === '') return true;
+    showMessage(fault, 'critical', title, seed);
     return false;
   }
 
@@ -915,7 +911,7 @@
     legerField('overnemen').disabled = true;
   }
 
-  function legerShow(answer, q, luck) {
+  function legerShow(answer, q) {
     if (answer.error !== undefined || answer.errors !== undefined) {
       legerStop('Gestopt met een fout.');
       showErrors(answer);
@@ -926,7 +922,7 @@
     const clears = q.clears === 1 ? '1 clear' : q.clears + ' clears';
     const how = q.percent
         ? clears + ' in minstens ' + q.percent + ' % van ' + q.runs + ' runs (seed ' + q.seed + ')'
-        : clears + ' met geluk ' + luck;
+        : clears + ' met geluk ' + answer.geluk;
     legerField('answer').textContent = answer.aantal === null
         ? 'Niet haalbaar: ook 2147483647 ' + q.name + ' is niet genoeg voor ' + how + '.'
         : 'Minstens ' + answer.aantal + ' ' + q.name + ': ' + how;
@@ -952,7 +948,6 @@
       percent: zeker ? Number(fields[1].value) : 0, runs: Number(fields[2].value),
       seed: fields[3].value,
     };
-    const luck = controls.find((c) => c.row.name === 'Geluk1').row.text;
     legerStop('Bezig…');
     legerForget();
     model.markNodig(q.eenheid, zeker ? 0 : 1);
@@ -960,7 +955,7 @@
     showProgress(legerField('progress'), 0);
     legerCancel = analyse(
         q, (promille) => showProgress(legerField('progress'), promille),
-        (answer) => legerShow(answer, q, luck), () => legerStop('Gestopt met een fout.'));
+        (answer) => legerShow(answer, q), () => legerStop('Gestopt met een fout.'));
   }
 
   // The answer's count typed into the unit's attacker edit, as the user would.
