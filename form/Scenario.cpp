@@ -13,18 +13,25 @@
 namespace velmora {
 namespace {
 
-// A player's scenario is a few kilobytes; anything this large is no scenario.
-constexpr std::uintmax_t MaxScenarioBytes = 1 << 20;
-
 // The switches whose handlers show, hide, move and reset other controls, in
 // the order a scenario sets them; the other check boxes and the edits follow,
 // so no reset can undo a value that the scenario sets.
 constexpr std::array<std::string_view, 6> Schakelaars{"CheckBox2", "CheckBox4", "CheckBox5",
                                                       "CheckBox6", "CheckBox8", "CheckBox11"};
 
+// A name or a command as a fault quotes it: whole when short, else its first
+// characters and an ellipsis, so a box never grows with a line.
 std::string inQuotes(std::string_view text) {
+  constexpr std::size_t MostCharacters = 40;
+  std::size_t end = 0;
+  for (std::size_t characters = 0; end < text.size() && characters < MostCharacters; ++characters) {
+    do {
+      ++end;
+    } while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
+  }
   std::string s = "\u201E";
-  s += text;
+  s += text.substr(0, end);
+  if (end < text.size()) s += "\u2026";
   s += "\u201C";
   return s;
 }
@@ -115,13 +122,18 @@ std::variant<Scenario, ScenarioFault> parseScenario(std::string_view text, const
   return scenario;
 }
 
+std::optional<ScenarioFault> sizeFault(std::uintmax_t bytes) {
+  if (bytes <= MaxScenarioBytes) return std::nullopt;
+  return ScenarioFault{0, "het bestand is groter dan 1 MB"};
+}
+
 std::variant<Scenario, ScenarioFault> loadScenario(const std::filesystem::path& file,
                                                    const Window& window) {
   std::error_code error;
   if (std::filesystem::is_directory(file, error)) return ScenarioFault{0, "dit is een map"};
   const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (!error && size > MaxScenarioBytes) {
-    return ScenarioFault{0, "het bestand is groter dan 1 MB"};
+  if (!error) {
+    if (auto fault = sizeFault(size)) return *fault;
   }
   std::ifstream in(file, std::ios::binary);
   if (!in) return ScenarioFault{0, "het bestand kan niet worden gelezen"};

@@ -11,7 +11,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -22,6 +24,10 @@
 namespace velmora {
 
 inline constexpr std::string_view ScenarioExtensie = ".velmora";
+
+// A player's scenario is a few kilobytes; anything larger than this is no
+// scenario, wherever it comes from (a file, a link).
+inline constexpr std::uintmax_t MaxScenarioBytes = 1 << 20;
 
 struct ScenarioStep {
   enum class Kind { Set, Check, Uncheck };
@@ -46,6 +52,9 @@ bool isScenarioInput(const Control& control);
 // Checks every line against the window's controls: a known command on a
 // control of its kind that is an input. The first faulty line is the fault.
 std::variant<Scenario, ScenarioFault> parseScenario(std::string_view text, const Window& window);
+
+// The fault of a scenario of `bytes` bytes that is too large to be one.
+std::optional<ScenarioFault> sizeFault(std::uintmax_t bytes);
 
 // Reads and checks a file; a file that cannot be read is a fault of line 0.
 std::variant<Scenario, ScenarioFault> loadScenario(const std::filesystem::path& file,

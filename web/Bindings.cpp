@@ -71,11 +71,20 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_grid_rows(int index, int from, int coun
 EMSCRIPTEN_KEEPALIVE const char* velmora_scenario_text() {
   return answer(window().scenarioText());
 }
-EMSCRIPTEN_KEEPALIVE const char* velmora_open_scenario(const char* text, const char* source) {
-  return answer(window().openScenario(text, source));
+// A scenario's bytes cross as they are, with their length: a NUL in a file
+// or a link is a byte like any other, and the reader judges it.
+EMSCRIPTEN_KEEPALIVE const char* velmora_open_scenario(const char* bytes, int length,
+                                                       const char* source) {
+  return answer(
+      window().openScenario(std::string(bytes, static_cast<std::size_t>(length)), source));
 }
-EMSCRIPTEN_KEEPALIVE const char* velmora_open_link(const char* fragment) {
-  return answer(window().openLink(fragment));
+// The most bytes a scenario may have; the page reads a file no further than
+// one byte beyond, which is refused.
+EMSCRIPTEN_KEEPALIVE double velmora_max_scenario_bytes() {
+  return static_cast<double>(velmora::MaxScenarioBytes);
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_open_link(const char* bytes, int length) {
+  return answer(window().openLink(std::string(bytes, static_cast<std::size_t>(length))));
 }
 // The box for a seed typed in an analysis dialog: empty when it is a seed.
 EMSCRIPTEN_KEEPALIVE const char* velmora_seed_fault(const char* seed) {
@@ -90,8 +99,7 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_results_text() {
 EMSCRIPTEN_KEEPALIVE const char* velmora_kansen(const char* scenario, int runs, const char* seed,
                                                 int max) {
   velmora::web::WebWindow fresh;
-  const std::string opened = fresh.openScenario(scenario, "");
-  if (opened.starts_with("{\"error\"")) return answer(opened);
+  if (auto error = fresh.reopen(scenario)) return answer(*error);
   return answer(fresh.kansen(runs, seed, max, progressToScript()));
 }
 
@@ -101,8 +109,7 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_units() {
 EMSCRIPTEN_KEEPALIVE const char* velmora_nodig(const char* scenario, int eenheid, int clears,
                                                int percent, int runs, const char* seed) {
   velmora::web::WebWindow fresh;
-  const std::string opened = fresh.openScenario(scenario, "");
-  if (opened.starts_with("{\"error\"")) return answer(opened);
+  if (auto error = fresh.reopen(scenario)) return answer(*error);
   return answer(fresh.nodig(eenheid, clears, percent, runs, seed, progressToScript()));
 }
 

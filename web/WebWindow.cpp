@@ -194,12 +194,29 @@ std::string WebWindow::scenarioText() {
 }
 
 std::string WebWindow::openScenario(const std::string& text, const std::string& source) {
+  const std::string where = source.empty() ? std::string(LinkSource) : "Bestand: " + source;
+  if (const auto fault = sizeFault(text.size())) {
+    return errorObject(scenarioOpenFaultText(*fault, where));
+  }
+  auto opened = applyText(text, where);
+  if (auto* error = std::get_if<std::string>(&opened)) return *error;
+  return update(std::get<Errors>(opened));
+}
+
+std::optional<std::string> WebWindow::reopen(const std::string& scenario) {
+  auto opened = applyText(scenario, LinkSource);
+  if (auto* error = std::get_if<std::string>(&opened)) return *error;
+  form_.takeChanges();
+  return std::nullopt;
+}
+
+std::variant<Errors, std::string> WebWindow::applyText(const std::string& text,
+                                                       std::string_view where) {
   const auto parsed = parseScenario(text, form_);
   if (const auto* fault = std::get_if<ScenarioFault>(&parsed)) {
-    return errorObject(scenarioOpenFaultText(
-        *fault, source.empty() ? std::string(LinkSource) : "Bestand: " + source));
+    return errorObject(scenarioOpenFaultText(*fault, where));
   }
-  return update(applyScenario(std::get<Scenario>(parsed), form_));
+  return applyScenario(std::get<Scenario>(parsed), form_);
 }
 
 std::string WebWindow::openLink(const std::string& fragment) {

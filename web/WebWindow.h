@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include "analysis/Analysis.h"
 #include "form/AnalysisInput.h"
@@ -44,6 +46,9 @@ class WebWindow {
   // an update, or {"error": …} naming the faulty line with nothing changed.
   // `source` is the file's name, empty for a link.
   std::string openScenario(const std::string& text, const std::string& source);
+  // The page's own scenario (as scenarioText wrote it) opened in a window of
+  // its own, as the analysis worker does: nothing, or {"error": …}.
+  std::optional<std::string> reopen(const std::string& scenario);
   // A scenario from a link's fragment, percent-encoded, opened as
   // openScenario does; a fragment that does not decode is an error too.
   std::string openLink(const std::string& fragment);
@@ -91,6 +96,9 @@ class WebWindow {
 
  private:
   Control* controlAt(int index);
+  // The scenario checked and applied: the error boxes its handlers raised,
+  // or the error object naming its fault, from `where`.
+  std::variant<Errors, std::string> applyText(const std::string& text, std::string_view where);
   std::string update(const Errors& errors);
 
   TForm1 form_;

@@ -18,6 +18,8 @@
 namespace velmora {
 namespace {
 
+using namespace std::string_literals;
+
 std::string dumpOf(Window& window) {
   std::istringstream script("dump\n");
   std::ostringstream out, err;
@@ -168,6 +170,17 @@ const FaultCase FaultCases[] = {
     {"SetAnAnswer", Good + "set Clear3 5\n", 5, "\u201EClear3\u201C is een uitkomst, geen invoer"},
     {"SetALossAfterInputs", "set Att1 9000\nset Att13 12\nset Att2 1\n", 2,
      "\u201EAtt13\u201C is een uitkomst, geen invoer"},
+    {"NulInAName", "set Att3 7000\nset Att3\0 12\n"s, 2, "onbekend veld \u201EAtt3\0\u201C"s},
+    {"LineOfANul", "set Att3 7000\n\0\nset Clear3 5\n"s, 2,
+     "onbekende opdracht \u201E\0\u201C; een scenario kent alleen set, check en uncheck"s},
+    // A long name is quoted by its first 40 characters (not bytes) and an ellipsis.
+    {"LongName", "set " + std::string(5000, 'x') + " 1\n", 1,
+     "onbekend veld \u201E" + std::string(40, 'x') + "\u2026\u201C"},
+    {"LongCommandOfTwoByteLetters", "\u00E9\u00E9" + std::string(38, 'e') + "\u00E9tc\n", 1,
+     "onbekende opdracht \u201E\u00E9\u00E9" + std::string(38, 'e') +
+         "\u2026\u201C; een scenario kent alleen set, check en uncheck"},
+    {"FortyCharactersWhole", "set " + std::string(40, 'y') + " 1\n", 1,
+     "onbekend veld \u201E" + std::string(40, 'y') + "\u201C"},
 };
 // clang-format on
 

@@ -456,6 +456,45 @@ class Page(unittest.TestCase):
         self.assertTrue(text.endswith('\n\nLink\nRegel 3'), text)
         self.assertEqual(self.inputs(), fresh)
 
+    def test_links_and_files_are_read_as_the_desktop_reads_them(self):
+        self.open()
+        fresh = self.inputs()
+        # A NUL is a byte like any other: the line that holds it is faulty,
+        # and nothing changes.
+        self.open('#' + urllib.parse.quote('set Att3 7000\n\0\nset Clear3 5\n'))
+        boxes = self.messages()
+        self.assertEqual(len(boxes), 1)
+        self.assertTrue(boxes[0][2].endswith('\n\nLink\nRegel 2'), boxes[0][2])
+        self.assertEqual(self.inputs(), fresh)
+        # Above 1 MB a link is refused whole, as a file is, and the page works on.
+        self.open('#' + urllib.parse.quote('set Att3 6500\n' * 80000))
+        self.assertEqual(self.messages(), [(
+            'critical', 'Scenario openen',
+            'Het scenario kan niet worden geopend: het bestand is groter dan 1 MB.\n\nLink')])
+        self.assertEqual(self.inputs(), fresh)
+        self.click('Button2')
+        self.assertEqual(self.value('Clear3'), '1,07')
+        # A file of exactly 1 MiB opens; one byte more does not.
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, 'groot.velmora')
+            text = 'set Att3 7000\n'
+            while len(text) < 1048576:
+                text += '#' * min(99, 1048576 - len(text) - 1) + '\n'
+            for contents, opens in ((text, True), (text + '#', False)):
+                with open(path, 'w', encoding='utf-8') as f:
+                    f.write(contents)
+                self.open()
+                self.act(lambda: self.element('scenario-file').send_keys(path))
+                if opens:
+                    self.assertEqual(self.messages(), [])
+                    self.assertEqual(self.value('Att3'), '7000')
+                else:
+                    self.assertEqual(self.messages(), [(
+                        'critical', 'Scenario openen',
+                        'Het scenario kan niet worden geopend: het bestand is groter dan 1 MB.'
+                        '\n\nBestand: groot.velmora')])
+                    self.assertEqual(self.inputs(), fresh)
+
     def test_scenario_open_save_and_results_copy(self):
         self.open()
         self.change_some_inputs()

@@ -54,9 +54,22 @@
     };
   }
 
+  // Calls `f` with a copy of `bytes` in the model's memory and their count.
+  function withBytes(module, bytes, f) {
+    const at = module._malloc(Math.max(bytes.length, 1));
+    try {
+      module.HEAPU8.set(bytes, at);
+      return f(at, bytes.length);
+    } finally {
+      module._free(at);
+    }
+  }
+
   function bindModel(module) {
     const c = (name, args) => module.cwrap(name, 'string', args);
     const json = (f) => (...args) => JSON.parse(f(...args));
+    const openScenario = json(c('velmora_open_scenario', ['number', 'number', 'string']));
+    const openLink = json(c('velmora_open_link', ['number', 'number']));
     return {
       form: json(c('velmora_form', [])),
       typeText: json(c('velmora_type_text', ['number', 'string'])),
@@ -67,8 +80,13 @@
       backtab: json(c('velmora_backtab', [])),
       gridRows: json(c('velmora_grid_rows', ['number', 'number', 'number'])),
       scenarioText: json(c('velmora_scenario_text', [])),
-      openScenario: json(c('velmora_open_scenario', ['string', 'string'])),
-      openLink: json(c('velmora_open_link', ['string'])),
+      // A scenario's bytes (a Uint8Array) from the file named `source`, or
+      // from a link when it is empty.
+      openScenario: (bytes, source) =>
+        withBytes(module, bytes, (at, length) => openScenario(at, length, source)),
+      openLink: (fragment) =>
+        withBytes(module, new TextEncoder().encode(fragment), openLink),
+      maxScenarioBytes: module.cwrap('velmora_max_scenario_bytes', 'number', [])(),
       seedFault: c('velmora_seed_fault', ['string']),
       resultsText: c('velmora_results_text', []),
       units: json(c('velmora_units', [])),
@@ -501,7 +519,10 @@
     const file = event.target.files[0];
     event.target.value = '';
     if (!file) return;
-    if (openScenario(await file.text(), file.name)) say(file.name + ' geopend.');
+    // No further than one byte beyond the most a scenario may hold: that
+    // byte is enough for the model to refuse it.
+    const bytes = new Uint8Array(await file.slice(0, model.maxScenarioBytes + 1).arrayBuffer());
+    if (openScenario(bytes, file.name)) say(file.name + ' geopend.');
   }
 
   function wireMenu() {
