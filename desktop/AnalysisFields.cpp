@@ -65,11 +65,6 @@ std::optional<std::uint64_t> seedOf(const QLineEdit& edit) {
   return seedFromText(edit.text().toStdString());
 }
 
-QString percentText(double share, int decimals) {
-  return QString::number(share * 100, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(',')) +
-         QStringLiteral(" %");
-}
-
 std::optional<std::uint64_t> seedOrSay(QLineEdit& edit, QWidget* dialog, const ErrorBox& box) {
   const std::optional<std::uint64_t> seed = seedOf(edit);
   if (!seed) {

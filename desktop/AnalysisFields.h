@@ -82,7 +82,4 @@ struct RunButtons {
   QProgressBar* progress;
 };
 
-// A share (0 to 1) as a percentage with `decimals` decimals and a comma: "20,86 %".
-QString percentText(double share, int decimals = 2);
-
 }  // namespace velmora::qt

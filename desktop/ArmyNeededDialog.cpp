@@ -16,27 +16,10 @@
 #include "desktop/ControlWidgets.h"
 #include "desktop/FormView.h"
 #include "form/AnalysisInput.h"
-#include "numbers/NumberText.h"
+#include "form/ArmyNeededTexts.h"
 #include "window/Window.h"
 
 namespace velmora::qt {
-namespace {
-
-// The unit's name as its grid column shows it, without the colon.
-QString unitName(int unit) {
-  QString name =
-      QString::fromUtf8(KolomKoppen[static_cast<std::size_t>(unit)].data(),
-                        static_cast<qsizetype>(KolomKoppen[static_cast<std::size_t>(unit)].size()));
-  if (name.endsWith(QLatin1Char(':'))) name.chop(1);
-  return name;
-}
-
-QString clearsText(int clears) {
-  return clears == 1 ? QStringLiteral("1 clear") : QStringLiteral("%1 clears").arg(clears);
-}
-
-}  // namespace
-
 ArmyNeededDialog::ArmyNeededDialog(TForm1& form, FormView& view, ErrorBox errorBox, QWidget* parent)
     : AnalysisDialog(parent),
       form_(form),
@@ -116,13 +99,12 @@ ArmyNeededDialog::~ArmyNeededDialog() {
 void ArmyNeededDialog::refreshUnits() {
   const QVariant keep = unit_->currentData();
   unit_->clear();
-  for (int u = 1; u <= AantalEenheden; ++u) {
-    if (form_.control("Att", u).visible()) unit_->addItem(unitName(u), u);
+  for (const AttackerUnit& unit : armyNeededUnits(form_)) {
+    unit_->addItem(toQString(unit.name), unit.eenheid);
   }
   const int at = unit_->findData(keep.isValid() ? keep : QVariant(int{Bijl}));
   unit_->setCurrentIndex(std::max(at, 0));
-  fixed_->setText(QStringLiteral("&Vast geluk, zoals getypt: %1")
-                      .arg(toQString(form_.control("Geluk1").text())));
+  fixed_->setText(QStringLiteral("&") + toQString(fixedLuckCaption(form_)));
 }
 
 void ArmyNeededDialog::showEvent(QShowEvent* event) {
@@ -146,7 +128,6 @@ void ArmyNeededDialog::start() {
   if (!input) return;
   if (!request.certainty) request.luck = typedLuckOrError(form_);
   request_ = request;
-  luckText_ = toQString(formatReal(request.luck.percent));
   inputOfResult_ = armyNeededBasisOf(*input, request.unit, request.luck);
   // The old answer goes as a run starts: it was for other settings or
   // another window.
@@ -191,22 +172,7 @@ void ArmyNeededDialog::setStale(bool stale) {
 }
 
 QString ArmyNeededDialog::answer() const {
-  if (!result_) return {};
-  const QString name = unitName(request_.unit);
-  const QString hoe =
-      request_.certainty
-          ? QStringLiteral("%1 in minstens %2 % van %3 runs (seed %4)")
-                .arg(clearsText(request_.clears))
-                .arg(request_.certainty->percent)
-                .arg(request_.certainty->runs)
-                .arg(request_.certainty->seed)
-          : QStringLiteral("%1 met geluk %2").arg(clearsText(request_.clears), luckText_);
-  if (!result_->count) {
-    return QStringLiteral("Niet haalbaar: ook %1 %2 is niet genoeg voor %3.")
-        .arg(ArmyNeededLimit)
-        .arg(name, hoe);
-  }
-  return QStringLiteral("Minstens %1 %2: %3").arg(*result_->count).arg(name, hoe);
+  return result_ ? toQString(armyNeededAnswer(request_, *result_)) : QString();
 }
 
 void ArmyNeededDialog::takeOver() {

@@ -73,7 +73,6 @@ class ArmyNeededDialog : public AnalysisDialog {
   QLabel* staleNote_;
   std::optional<RunButtons> buttons_;  // made after the fields: the Tab order follows
   ArmyNeededRequest request_;
-  QString luckText_;  // Geluk1 as it was read for the run
   std::optional<ArmyNeededResult> result_;
   std::optional<ArmyNeededBasis> inputOfResult_;  // what the answer shown was worked out for
   bool stale_ = false;

@@ -20,38 +20,25 @@
 
 #include "analysis/ShareInterval.h"
 #include "desktop/AnalysisFields.h"
+#include "desktop/ControlWidgets.h"
 #include "desktop/FormView.h"
 #include "desktop/ShareChart.h"
 #include "form/AnalysisInput.h"
+#include "form/ChancesTexts.h"
 #include "window/Window.h"
 
 namespace velmora::qt {
 
-// The rows of the table: one per number of clears after which runs ended,
-// from the first that occurred, then the runs that did not end.
+// The table drawn from the texts of a result, greyed while it is stale.
 class ChancesModel : public QAbstractTableModel {
  public:
   using QAbstractTableModel::QAbstractTableModel;
 
-  enum Column { Clears, Runs, Aandeel, Cumulatief, Interval, Columns };
-
-  void set(const std::optional<ChancesResult>& result) {
+  void set(std::optional<ChancesTexts> texts) {
     beginResetModel();
-    uit_ = result;
-    binnen_.clear();
-    eerste_ = 0;
-    std::uint64_t som = 0;
-    if (uit_) {
-      const auto& per = uit_->perClears;
-      while (eerste_ < per.size() && per[eerste_] == 0) ++eerste_;
-      for (std::uint64_t c : per) binnen_.push_back(som += c);
-    }
+    texts_ = std::move(texts);
     endResetModel();
   }
-
-  // The index into perClears of the first row: the runs that ended after
-  // first() + 1 clears.
-  std::size_t first() const { return eerste_; }
 
   // A stale table keeps its numbers, greyed.
   void setStale(bool stale) {
@@ -60,29 +47,27 @@ class ChancesModel : public QAbstractTableModel {
       return;
     }
     stale_ = stale;
-    emit dataChanged(index(0, 0), index(rowCount() - 1, Columns - 1), {Qt::ForegroundRole});
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::ForegroundRole});
   }
 
   int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() || !uit_ ? 0 : static_cast<int>(uit_->perClears.size() - eerste_) + 1;
+    return parent.isValid() || !texts_ ? 0 : static_cast<int>(texts_->rows.size());
   }
   int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : Columns;
+    return parent.isValid() ? 0 : static_cast<int>(ChancesColumns.size());
   }
 
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-    if (role != Qt::DisplayRole) return {};
-    if (orientation == Qt::Vertical) return {};
-    static const char* const koppen[] = {"Clears", "Runs", "Aandeel", "Cumulatief",
-                                         "95 %-interval"};
-    return QString::fromUtf8(koppen[section]);
+    if (role != Qt::DisplayRole || orientation == Qt::Vertical) return {};
+    return toQString(ChancesColumns[static_cast<std::size_t>(section)]);
   }
 
   QVariant data(const QModelIndex& index, int role) const override {
-    if (!uit_) return {};
+    if (!texts_) return {};
     switch (role) {
       case Qt::DisplayRole:
-        return text(index.row(), index.column());
+        return toQString(texts_->rows[static_cast<std::size_t>(index.row())]
+                                     [static_cast<std::size_t>(index.column())]);
       case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
       case Qt::ForegroundRole:
@@ -93,35 +78,8 @@ class ChancesModel : public QAbstractTableModel {
     }
   }
 
-  QString text(int row, int column) const {
-    const auto runs = uit_->request.runs;
-    const std::size_t k = eerste_ + static_cast<std::size_t>(row);  // k + 1 clears
-    const bool meer = k == uit_->perClears.size();
-    const std::uint64_t count = meer ? uit_->meer : uit_->perClears[k];
-    const std::uint64_t binnen = meer ? 0 : binnen_[k];
-    switch (column) {
-      case Clears:
-        return meer ? QStringLiteral("> %1").arg(uit_->request.max) : QString::number(k + 1);
-      case Runs:
-        return QString::number(count);
-      case Aandeel:
-        return percentText(static_cast<double>(count) / runs);
-      case Cumulatief:
-        return meer ? QString() : percentText(static_cast<double>(binnen) / runs);
-      case Interval: {
-        if (meer) return {};
-        const auto [low, high] = wilson95(binnen, runs);
-        return percentText(low) + QStringLiteral(" – ") + percentText(high);
-      }
-      default:
-        return {};
-    }
-  }
-
  private:
-  std::optional<ChancesResult> uit_;
-  std::vector<std::uint64_t> binnen_;  // [k - 1]: the runs that ended within k clears
-  std::size_t eerste_ = 0;             // the leading counts of 0 that get no row
+  std::optional<ChancesTexts> texts_;
   bool stale_ = false;
 };
 
@@ -255,6 +213,7 @@ void ChancesDialog::finished(const RunOutcome<ChancesResult>& outcome) {
 // table of another army would pass for the new one.
 void ChancesDialog::clearResult() {
   result_.reset();
+  texts_.reset();
   setStale(false);
   chart_->clear();
   model_->set(std::nullopt);
@@ -275,52 +234,16 @@ void ChancesDialog::setStale(bool stale) {
 }
 
 void ChancesDialog::showResult(const ChancesResult& result) {
-  const auto runs = static_cast<double>(result.request.runs);
-  status_->setText(QStringLiteral("%1 runs, seed %2, hoogstens %3 clears per run.")
-                       .arg(result.request.runs)
-                       .arg(result.request.seed)
-                       .arg(result.request.max));
-  std::vector<double> shares;
-  shares.reserve(result.perClears.size());
-  for (std::uint64_t c : result.perClears) shares.push_back(static_cast<double>(c) / runs);
-  model_->set(result);
-  const auto eerste = static_cast<std::ptrdiff_t>(model_->first());
-  chart_->setShares(std::vector<double>(shares.begin() + eerste, shares.end()),
-                    static_cast<int>(eerste) + 1);
-
-  QStringList delen;
-  for (std::size_t q = 0; q < ChancesPercentiles.size(); ++q) {
-    const auto& p = result.percentiles[q];
-    delen << QStringLiteral("p%1: %2")
-                 .arg(ChancesPercentiles[q])
-                 .arg(p ? QString::number(*p) : QStringLiteral("> %1").arg(result.request.max));
-  }
-  percentiles_->setText(QStringLiteral("Percentielen (clears): ") +
-                        delen.join(QStringLiteral(", ")));
-  exact_->setText(QStringLiteral("Exact, over alle 501 gelukken: 1 clear %1 (%2/1000); "
-                                 "hoogstens 2 clears %3 (%4/1000000).")
-                      .arg(percentText(static_cast<double>(result.exact1) / 1000, 1))
-                      .arg(result.exact1)
-                      .arg(percentText(static_cast<double>(result.exact2) / 1000000, 4))
-                      .arg(result.exact2));
+  texts_ = chancesTexts(result);
+  status_->setText(toQString(texts_->status));
+  model_->set(texts_);
+  chart_->setShares(texts_->shares, texts_->firstClears);
+  percentiles_->setText(toQString(texts_->percentiles));
+  exact_->setText(toQString(texts_->exact));
 }
 
 QString ChancesDialog::tableText() const {
-  QString text;
-  const int columns = model_->columnCount();
-  for (int c = 0; c < columns; ++c) {
-    if (c > 0) text += QLatin1Char('\t');
-    text += model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-  }
-  text += QLatin1Char('\n');
-  for (int r = 0; r < model_->rowCount(); ++r) {
-    for (int c = 0; c < columns; ++c) {
-      if (c > 0) text += QLatin1Char('\t');
-      text += model_->text(r, c);
-    }
-    text += QLatin1Char('\n');
-  }
-  return text;
+  return toQString(chancesTableText(texts_ ? *texts_ : ChancesTexts{}));
 }
 
 }  // namespace velmora::qt

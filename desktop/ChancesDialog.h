@@ -11,6 +11,7 @@
 #include "desktop/AnalysisFields.h"
 #include "desktop/BackgroundRun.h"
 #include "desktop/ErrorBoxes.h"
+#include "form/ChancesTexts.h"
 
 class QLabel;
 class QLineEdit;
@@ -70,8 +71,9 @@ class ChancesDialog : public AnalysisDialog {
   QLabel* staleNote_;
   std::optional<RunButtons> buttons_;  // made after the fields: the Tab order follows
   std::optional<ChancesResult> result_;
-  BattleInput inputOfRun_;     // the window's input for the run that goes
-  BattleInput inputOfResult_;  // the window's input for the result shown
+  std::optional<ChancesTexts> texts_;  // what the dialog shows of result_
+  BattleInput inputOfRun_;             // the window's input for the run that goes
+  BattleInput inputOfResult_;          // the window's input for the result shown
   bool stale_ = false;
   // Last, so it goes first: the run is stopped before anything it reports to.
   BackgroundRun<ChancesResult> run_;

@@ -3,6 +3,7 @@
 #include "numbers/NumberText.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "numbers/CheckedArithmetic.h"
 
@@ -104,6 +105,42 @@ std::int32_t parseIntegerStrict(std::string_view text) {
                        "'" + std::string(named) + "' is not a valid integer value");
   }
   return *value;
+}
+
+std::string formatFixed(double value, int decimals) {
+  const bool negative = value < 0;
+  int exponent = 0;
+  const double fraction = std::frexp(std::fabs(value), &exponent);
+  // |value| = mantissa × 2^shift exactly; times 10^decimals in 128 bits.
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  const int shift = exponent - 53;
+  std::uint64_t scale = 1;
+  for (int d = 0; d < decimals; ++d) scale *= 10;
+  const std::uint64_t low32 = (mantissa & 0xFFFFFFFFu) * scale;
+  const std::uint64_t high32 = (mantissa >> 32) * scale;
+  std::uint64_t lo = (high32 << 32) + low32;
+  std::uint64_t hi = (high32 >> 32) + (lo < low32 ? 1 : 0);
+  std::uint64_t whole = 0;
+  if (shift >= 0) {
+    whole = lo << shift;  // within 2^53 × 10^decimals: no bit leaves the low half
+  } else if (const int right = -shift; right < 128) {
+    // The bits below the point go; the highest of them rounds up, a half
+    // included.
+    const auto bit = [&](int at) { return at < 64 ? (lo >> at) & 1 : (hi >> (at - 64)) & 1; };
+    const bool up = bit(right - 1) != 0;
+    if (right >= 64) {
+      whole = hi >> (right - 64);
+    } else {
+      whole = (lo >> right) | (right == 0 ? 0 : hi << (64 - right));
+    }
+    whole += up ? 1 : 0;
+  }
+  std::string digits = std::to_string(whole);
+  if (digits.size() <= static_cast<std::size_t>(decimals)) {
+    digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+  }
+  if (decimals > 0) digits.insert(digits.size() - static_cast<std::size_t>(decimals), ",");
+  return negative ? "-" + digits : digits;
 }
 
 std::string formatInteger(std::int64_t value) {

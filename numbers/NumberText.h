@@ -50,6 +50,11 @@ std::string formatInteger(std::int64_t value);
 // otherwise ("5E-5", "1,5E20"); trailing zeros dropped.
 std::string formatReal(Extended value);
 
+// A double to text with exactly `decimals` decimals (0 to 9) and a comma: its
+// exact value rounded, halves away from zero ("12,63" for 12.625 exactly). For
+// magnitudes below 2^53.
+std::string formatFixed(double value, int decimals);
+
 // Rounds to `decimalen` decimals, halves away from zero, on the value as held.
 // Inline: an extended argument passed to a call goes through memory.
 inline double Afronden(int decimalen, Extended waarde) {

@@ -5,11 +5,9 @@
 // next call.
 #include <emscripten/emscripten.h>
 
-#include <cmath>
 #include <string>
 
 #include "form/FaceTexts.h"
-#include "web/Shares.h"
 #include "web/WebWindow.h"
 
 namespace {
@@ -127,19 +125,6 @@ EMSCRIPTEN_KEEPALIVE void velmora_mark_nodig(int eenheid, int vast) {
 }
 EMSCRIPTEN_KEEPALIVE int velmora_nodig_stale() {
   return window().nodigStale() ? 1 : 0;
-}
-
-// The 95 % interval of a share of the table under "Kansverdeling": [low,
-// high], shares from 0 to 1. Counts pass exactly as doubles; anything but
-// whole counts from 0 to the total (at most 2^53) answers null.
-EMSCRIPTEN_KEEPALIVE const char* velmora_wilson95(double count, double total) {
-  constexpr double most = 9007199254740992.0;  // 2^53
-  if (!(count >= 0 && count <= total && total <= most) || std::trunc(count) != count ||
-      std::trunc(total) != total) {
-    return answer("null");
-  }
-  return answer(velmora::web::wilson95Json(static_cast<std::uint64_t>(count),
-                                           static_cast<std::uint64_t>(total)));
 }
 
 EMSCRIPTEN_KEEPALIVE void velmora_warm_up() {

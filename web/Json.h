@@ -2,7 +2,9 @@
 // and gets one JSON text back per call.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -35,6 +37,14 @@ class Json {
   }
   Json& value(int number) { return value(static_cast<std::int64_t>(number)); }
   Json& value(std::size_t number) { return value(static_cast<std::int64_t>(number)); }
+  // 17 significant digits: the page reads back the same double.
+  Json& value(double number) {
+    separate();
+    char buffer[32];
+    const int length = std::snprintf(buffer, sizeof buffer, "%.17g", number);
+    out_.append(buffer, static_cast<std::size_t>(length));
+    return *this;
+  }
   Json& value(bool flag) {
     separate();
     out_ += flag ? "true" : "false";

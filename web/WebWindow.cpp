@@ -4,14 +4,14 @@
 #include <variant>
 
 #include "analysis/Analysis.h"
-#include "catalogue/Catalogue.h"
 #include "form/AccessibleNames.h"
 #include "form/AnalysisInput.h"
+#include "form/ArmyNeededTexts.h"
+#include "form/ChancesTexts.h"
 #include "form/FaceTexts.h"
 #include "form/ReadHints.h"
 #include "form/ResultsText.h"
 #include "form/Scenario.h"
-#include "numbers/NumberText.h"
 #include "web/Json.h"
 
 namespace velmora::web {
@@ -253,34 +253,32 @@ std::string WebWindow::kansen(int runs, const std::string& seed, int max, Progre
     json.endObject();
     return json.text();
   }
-  json.key("perClears").beginArray();
-  for (const std::uint64_t count : result->perClears) json.value(static_cast<std::int64_t>(count));
-  json.endArray();
-  json.field("meer", static_cast<std::int64_t>(result->meer));
-  json.key("percentielen").beginArray();
-  for (const std::optional<int>& p : result->percentiles) {
-    if (p) {
-      json.value(*p);
-    } else {
-      json.null();
-    }
+  const ChancesTexts texts = chancesTexts(*result);
+  json.field("status", texts.status);
+  json.key("rows").beginArray();
+  for (const auto& row : texts.rows) {
+    json.beginArray();
+    for (const std::string& cell : row) json.value(cell);
+    json.endArray();
   }
   json.endArray();
-  json.field("exact1", result->exact1).field("exact2", result->exact2);
+  json.field("firstClears", texts.firstClears);
+  json.key("shares").beginArray();
+  for (const double share : texts.shares) json.value(share);
+  json.endArray();
+  json.field("percentiles", texts.percentiles).field("exact", texts.exact);
   json.endObject();
   return json.text();
 }
 
 std::string WebWindow::units() {
   Json json;
-  json.beginArray();
-  for (int u = 1; u <= AantalEenheden; ++u) {
-    if (!form_.control("Att", u).visible()) continue;
-    std::string_view name = KolomKoppen[static_cast<std::size_t>(u)];
-    if (name.ends_with(':')) name.remove_suffix(1);
-    json.beginObject().field("eenheid", u).field("name", name).endObject();
+  json.beginObject().field("vastGeluk", fixedLuckCaption(form_));
+  json.key("units").beginArray();
+  for (const AttackerUnit& unit : armyNeededUnits(form_)) {
+    json.beginObject().field("eenheid", unit.eenheid).field("name", unit.name).endObject();
   }
-  json.endArray();
+  json.endArray().endObject();
   return json.text();
 }
 
@@ -319,8 +317,7 @@ std::string WebWindow::nodig(int unit, int clears, int percent, int runs, const 
     } else {
       json.key("aantal").null();
     }
-    // The luck as the run read it, clamped: the answer names that one.
-    if (!request.certainty) json.field("geluk", formatReal(request.luck.percent));
+    json.field("answer", armyNeededAnswer(request, *result));
   }
   json.endObject();
   return json.text();

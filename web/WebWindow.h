@@ -56,10 +56,11 @@ class WebWindow {
   std::string resultsText();
 
   // "Kansverdeling": `kansen` over the window's input as "Simuleren" reads
-  // it, {"errors": […]} when reading or a run raised one, else the figures:
-  // {"perClears": […], "meer", "percentielen": [k or null, …], "exact1"
-  // (thousandths), "exact2" (millionths)}. The seed is a decimal text (up to
-  // 2^64 - 1, more than a script number holds).
+  // it, {"errors": […]} when reading or a run raised one, else what the
+  // dialog shows of the result (form/ChancesTexts.h): {"status", "rows":
+  // [[cell, …], …], "firstClears", "shares": […], "percentiles", "exact"}.
+  // The seed is a decimal text (up to 2^64 - 1, more than a script number
+  // holds).
   // `progress` hears the share done, 0 to 1, now and then.
   using Progress = std::function<void(double)>;
   std::string kansen(int runs, const std::string& seed, int max, Progress progress = {});
@@ -70,13 +71,14 @@ class WebWindow {
   void markKansen();
   bool kansenStale();
 
-  // "Benodigd leger": the attacker units whose column is shown, as
-  // [{"eenheid": u, "name": "Bijl"}, …].
+  // "Benodigd leger": the caption of its fixed luck and the attacker units
+  // whose column is shown, as {"vastGeluk": …, "units": [{"eenheid": u,
+  // "name": "Bijl"}, …]}.
   std::string units();
   // `nodig` for unit `unit` (1 to 12): with a fixed luck (Geluk1 as typed)
   // when `percent` is 0, else `runs` runs with `seed` of which at least
-  // `percent` percent must end within `clears`. {"aantal": n or null} (and,
-  // for a fixed luck, "geluk": the luck the run read, as the answer names it), or
+  // `percent` percent must end within `clears`. {"aantal": n or null,
+  // "answer": the sentence the dialog shows}, or
   // {"errors": […]} as for kansen.
   std::string nodig(int unit, int clears, int percent, int runs, const std::string& seed,
                     Progress progress = {});

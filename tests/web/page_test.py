@@ -1093,6 +1093,34 @@ class Page(unittest.TestCase):
         self.assertFalse(self.element('leger-verouderd').is_displayed())
         self.assertTrue(overnemen.is_enabled())
 
+    def test_benodigd_leger_offers_the_shown_units_and_knows_each(self):
+        # The units offered are the attacker counts the window shows: in the
+        # world as it opens, and in the Ridder's.
+        for fragment, unit in (('', 'Att3'), ('#' + urllib.parse.quote('check CheckBox6\n'),
+                                              'Att12')):
+            with self.subTest(fragment=fragment):
+                self.open(fragment)
+                dump = run_script(urllib.parse.unquote(fragment[1:]) + 'dump\n').splitlines()
+                shown = [int(f[0][3:]) for f in (l.split('\t') for l in dump)
+                         if f[0] in ['Att%d' % u for u in range(1, 13)] and f[1] == '1']
+                self.click('leger-open')
+                options = self.driver.execute_script(
+                    'return [...document.getElementById("leger-eenheid").options]'
+                    '.map(o => Number(o.value))')
+                self.assertEqual(options, sorted(shown))
+                # Any of them gives an answer that can be taken over.
+                Select(self.element('leger-eenheid')).select_by_value(unit[3:])
+                self.leger_run()
+                self.assertTrue(self.element('leger-overnemen').is_enabled(), unit)
+                self.assertFalse(self.element('leger-verouderd').is_displayed())
+                # A fixed-luck answer is for the luck it read: another luck
+                # makes it stale.
+                self.click('leger-close')
+                self.type_into('Geluk1', '5')
+                self.click('leger-open')
+                self.assertTrue(self.element('leger-verouderd').is_displayed())
+                self.assertFalse(self.element('leger-overnemen').is_enabled())
+
     def test_overnemen_stays_off_without_a_count(self):
         self.open()
         self.click('leger-open')

@@ -95,7 +95,6 @@
       markNodig: module.cwrap('velmora_mark_nodig', null, ['number', 'number']),
       nodigStale: ((f) => () => f() !== 0)(module.cwrap('velmora_nodig_stale', 'number', [])),
       warmUp: module.cwrap('velmora_warm_up', null, []),
-      wilson95: json(c('velmora_wilson95', ['number', 'number'])),
     };
   }
 
@@ -640,13 +639,6 @@
     return false;
   }
 
-  // A share (0 to 1) as a percentage with `decimals` decimals and a comma,
-  // as the desktop writes it: "20,86 %". toFixed rounds the exact value of
-  // the double, a half away from zero, as the desktop does.
-  function percentText(share, decimals = 2) {
-    return (share * 100).toFixed(decimals).replace('.', ',') + ' %';
-  }
-
   // Start and Annuleren swap and the focus goes to the one that can be
   // pressed; while a run goes, `fields` take no input.
   function showRunning(field, fields, running) {
@@ -686,23 +678,6 @@
     kansenCancel = null;
     kansenRunning(false);
     kansenField('status').textContent = status;
-  }
-
-  // The table's rows as the desktop's: one per number of clears after which
-  // runs ended, from the first that occurred, then the runs that did not
-  // end. Cells: Clears, Runs, Aandeel, Cumulatief, 95 %-interval.
-  function kansenRows(answer, runs, max) {
-    const rows = [];
-    let within = 0;
-    answer.perClears.forEach((count, k) => {
-      within += count;
-      if (within === 0) return;
-      const [low, high] = model.wilson95(within, runs);
-      rows.push([String(k + 1), String(count), percentText(count / runs),
-                 percentText(within / runs), percentText(low) + ' – ' + percentText(high)]);
-    });
-    rows.push(['> ' + max, String(answer.meer), percentText(answer.meer / runs), '', '']);
-    return rows;
   }
 
   const Svg = 'http://www.w3.org/2000/svg';
@@ -760,16 +735,17 @@
     svg.replaceChildren(svg.querySelector('title'), svg.querySelector('desc'), ...parts);
   }
 
-  function kansenShow(answer, runs, seed, max) {
+  // The result as the model words it: the status line, the table's rows,
+  // the chart's bars, the percentiles and the exact line.
+  function kansenShow(answer) {
     if (answer.error !== undefined || answer.errors !== undefined) {
       kansenStop('Gestopt met een fout.');
       showErrors(answer);
       return;
     }
-    kansenStop(runs + ' runs, seed ' + seed + ', hoogstens ' + max + ' clears per run.');
+    kansenStop(answer.status);
     showProgress(kansenField('progress'), 1000);
-    const rows = kansenRows(answer, runs, max);
-    kansenField('table').tBodies[0].replaceChildren(...rows.map((cells) => {
+    kansenField('table').tBodies[0].replaceChildren(...answer.rows.map((cells) => {
       const tr = document.createElement('tr');
       const th = document.createElement('th');
       th.scope = 'row';
@@ -781,16 +757,9 @@
       }));
       return tr;
     }));
-    const first = answer.perClears.findIndex((count) => count !== 0);
-    const shares = first < 0 ? [] : answer.perClears.slice(first).map((count) => count / runs);
-    drawShareChart(kansenField('chart'), shares, first < 0 ? 1 : first + 1);
-    kansenField('percentielen').textContent = 'Percentielen (clears): ' +
-        answer.percentielen.map((p, q) => 'p' + [50, 90, 95, 99][q] + ': ' +
-                                            (p === null ? '> ' + max : p)).join(', ');
-    kansenField('exact').textContent = 'Exact, over alle 501 gelukken: 1 clear ' +
-        percentText(answer.exact1 / 1000, 1) + ' (' + answer.exact1 + '/1000); ' +
-        'hoogstens 2 clears ' + percentText(answer.exact2 / 1000000, 4) + ' (' +
-        answer.exact2 + '/1000000).';
+    drawShareChart(kansenField('chart'), answer.shares, answer.firstClears);
+    kansenField('percentielen').textContent = answer.percentiles;
+    kansenField('exact').textContent = answer.exact;
     kansenShown = true;
     kansenCheckWindow();
   }
@@ -821,7 +790,7 @@
     kansenField('exact').textContent = '';
     kansenCancel = analyse(
         question, (promille) => showProgress(kansenField('progress'), promille),
-        (answer) => kansenShow(answer, question.runs, question.seed, question.max),
+        (answer) => kansenShow(answer),
         () => kansenStop('Gestopt met een fout.'));
   }
 
@@ -906,11 +875,11 @@
   function legerRefresh() {
     const select = legerField('eenheid');
     const keep = select.value || '3';
-    select.replaceChildren(...model.units().map((u) => new Option(u.name, u.eenheid)));
+    const offer = model.units();
+    select.replaceChildren(...offer.units.map((u) => new Option(u.name, u.eenheid)));
     select.value = keep;
     if (select.selectedIndex < 0) select.selectedIndex = 0;
-    const luck = controls.find((c) => c.row.name === 'Geluk1');
-    legerField('vast-text').textContent = 'Vast geluk, zoals getypt: ' + luck.row.text;
+    legerField('vast-text').textContent = offer.vastGeluk;
   }
 
   // An answer for a window that now reads otherwise stays, greyed, with a
@@ -940,13 +909,7 @@
     }
     legerStop('');
     showProgress(legerField('progress'), 1000);
-    const clears = q.clears === 1 ? '1 clear' : q.clears + ' clears';
-    const how = q.percent
-        ? clears + ' in minstens ' + q.percent + ' % van ' + q.runs + ' runs (seed ' + q.seed + ')'
-        : clears + ' met geluk ' + answer.geluk;
-    legerField('answer').textContent = answer.aantal === null
-        ? 'Niet haalbaar: ook 2147483647 ' + q.name + ' is niet genoeg voor ' + how + '.'
-        : 'Minstens ' + answer.aantal + ' ' + q.name + ': ' + how;
+    legerField('answer').textContent = answer.answer;
     legerField('answer').dataset.aantal = answer.aantal === null ? '' : answer.aantal;
     legerAantal = answer.aantal;
     legerEenheid = q.eenheid;
@@ -965,7 +928,7 @@
     const select = legerField('eenheid');
     const q = {
       kind: 'nodig', scenario, eenheid: Number(select.value),
-      name: select.options[select.selectedIndex].text, clears: Number(fields[0].value),
+      clears: Number(fields[0].value),
       percent: zeker ? Number(fields[1].value) : 0, runs: Number(fields[2].value),
       seed: fields[3].value,
     };

@@ -1,0 +1,33 @@
+// What "Benodigd leger" offers and answers, in the words every face shows:
+// the attacking units it can count (those whose column the window shows),
+// the caption of the fixed luck, and the answer sentence.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "analysis/Analysis.h"
+#include "window/Window.h"
+
+namespace velmora {
+
+struct AttackerUnit {
+  int eenheid;       // 1 to 12
+  std::string name;  // as its grid column shows it, without the colon: "Bijl", "LCav."
+};
+
+// The units whose attacker edit the window shows, in unit order.
+std::vector<AttackerUnit> armyNeededUnits(const Window& window);
+
+// The name of unit `eenheid` (1 to 12) as the answer gives it.
+std::string unitName(int eenheid);
+
+// "Vast geluk, zoals getypt: 0": the luck a fixed-luck run reads, as typed.
+std::string fixedLuckCaption(const Window& window);
+
+// "Minstens 8757 Bijl: 1 clear met geluk 0", or "Niet haalbaar: …" when not
+// even ArmyNeededLimit of the unit does it. A fixed-luck answer names the
+// luck the run read (clamped), a certain one its percent, runs and seed.
+std::string armyNeededAnswer(const ArmyNeededRequest& request, const ArmyNeededResult& result);
+
+}  // namespace velmora
