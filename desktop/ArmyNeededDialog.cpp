@@ -177,8 +177,7 @@ QString ArmyNeededDialog::answer() const {
 
 void ArmyNeededDialog::takeOver() {
   if (!result_ || !result_->count || stale_) return;
-  Control& edit = form_.control("Att", request_.unit);
-  form_.typeText(edit, std::to_string(*result_->count));
+  takeOverArmyNeeded(form_, request_.unit, *result_->count);
   view_.redraw();
 }
 

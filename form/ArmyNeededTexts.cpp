@@ -44,4 +44,8 @@ std::string armyNeededAnswer(const ArmyNeededRequest& request, const ArmyNeededR
   return "Minstens " + std::to_string(*result.count) + " " + name + ": " + how;
 }
 
+Errors takeOverArmyNeeded(Window& window, int eenheid, std::int32_t count) {
+  return window.typeText(window.control("Att", eenheid), std::to_string(count));
+}
+
 }  // namespace velmora

@@ -3,6 +3,7 @@
 // the caption of the fixed luck, and the answer sentence.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,5 +30,9 @@ std::string fixedLuckCaption(const Window& window);
 // even ArmyNeededLimit of the unit does it. A fixed-luck answer names the
 // luck the run read (clamped), a certain one its percent, runs and seed.
 std::string armyNeededAnswer(const ArmyNeededRequest& request, const ArmyNeededResult& result);
+
+// "Overnemen in het venster": the answer's count typed into the unit's
+// attacker edit, as the user would type it. Returns the boxes it raised.
+Errors takeOverArmyNeeded(Window& window, int eenheid, std::int32_t count);
 
 }  // namespace velmora

@@ -123,6 +123,9 @@ EMSCRIPTEN_KEEPALIVE int velmora_kansen_stale() {
 EMSCRIPTEN_KEEPALIVE void velmora_mark_nodig(int eenheid, int vast) {
   window().markNodig(eenheid, vast != 0);
 }
+EMSCRIPTEN_KEEPALIVE const char* velmora_take_over_nodig(int eenheid, int aantal) {
+  return answer(window().takeOverNodig(eenheid, aantal));
+}
 EMSCRIPTEN_KEEPALIVE int velmora_nodig_stale() {
   return window().nodigStale() ? 1 : 0;
 }

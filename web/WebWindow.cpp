@@ -338,6 +338,11 @@ void WebWindow::markNodig(int unit, bool fixedLuck) {
   nodigBasis_ = known ? armyNeededBasis(form_, unit, fixedLuck) : std::nullopt;
 }
 
+std::string WebWindow::takeOverNodig(int unit, int count) {
+  if (unit < 1 || unit > AantalEenheden) return update({});
+  return update(takeOverArmyNeeded(form_, unit, count));
+}
+
 bool WebWindow::nodigStale() {
   return !nodigBasis_ || armyNeededBasis(form_, nodigUnit_, nodigFixedLuck_) != nodigBasis_;
 }

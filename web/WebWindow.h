@@ -89,6 +89,9 @@ class WebWindow {
   // depend on and taking it over writes; nodigStale tells whether the window
   // reads otherwise now. A window that cannot be read is stale.
   void markNodig(int unit, bool fixedLuck);
+  // "Overnemen in het venster": `count` typed into unit `unit`'s attacker
+  // edit as the user would; an update.
+  std::string takeOverNodig(int unit, int count);
   bool nodigStale();
 
   // "Simuleren" once on a window of its own, thrown away: the browser

@@ -58,5 +58,13 @@ TEST(ArmyNeededAnswer, NamesTheCountTheUnitAndHowTheRunsWent) {
             "Niet haalbaar: ook 2147483647 Scout is niet genoeg voor 1 clear met geluk 0.");
 }
 
+// Taken over as the user would type it: only the unit's edit changes.
+TEST(ArmyNeededTakeOver, TypesTheCountIntoTheUnitsEdit) {
+  TForm1 form(1);
+  EXPECT_TRUE(takeOverArmyNeeded(form, 3, 8757).empty());
+  EXPECT_EQ(form.control("Att3").text(), "8757");
+  EXPECT_EQ(form.control("Att6").text(), "3100");
+}
+
 }  // namespace
 }  // namespace velmora

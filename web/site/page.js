@@ -94,6 +94,7 @@
       kansenStale: ((f) => () => f() !== 0)(module.cwrap('velmora_kansen_stale', 'number', [])),
       markNodig: module.cwrap('velmora_mark_nodig', null, ['number', 'number']),
       nodigStale: ((f) => () => f() !== 0)(module.cwrap('velmora_nodig_stale', 'number', [])),
+      takeOverNodig: json(c('velmora_take_over_nodig', ['number', 'number'])),
       warmUp: module.cwrap('velmora_warm_up', null, []),
     };
   }
@@ -945,8 +946,7 @@
   // The answer's count typed into the unit's attacker edit, as the user would.
   function legerTakeOver() {
     if (legerAantal === null || legerField('overnemen').disabled) return;
-    const edit = controls.find((c) => c.row.name === 'Att' + legerEenheid);
-    apply(model.typeText(edit.row.i, String(legerAantal)));
+    apply(model.takeOverNodig(legerEenheid, legerAantal));
   }
 
   function wireLeger() {
