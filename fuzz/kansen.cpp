@@ -21,10 +21,20 @@ const char* const Boxes[] = {"CheckBox1", "CheckBox2", "CheckBox3",
 const char* const Texts[] = {"0",    "1",     "20",  "25",         "-25", "100", "1000",
                              "9000", "1E400", "abc", "2147483647", "-1",  "7,5", "1,5"};
 
+// kansen on one thread, whatever the machine. Threads on cores of their own
+// that write the fuzzer's shared coverage tables slow each other down many
+// times over (on two cores an input took five to ten seconds instead of a
+// third of one, against the fuzzer's timeout of ten), and their coverage
+// would differ from one execution of an input to the next. The tests check
+// that any number of threads gives the same figures.
+constexpr unsigned Threads = 1;
+
 std::string run(TForm1& form, const std::string& script, int& status) {
   std::istringstream in(script);
   std::ostringstream out, err;
-  status = ScriptRunner(form, out, err).run(in);
+  ScriptRunner runner(form, out, err);
+  runner.setThreads(Threads);
+  status = runner.run(in);
   return out.str();
 }
 

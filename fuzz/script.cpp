@@ -99,24 +99,85 @@ std::string typedText(Bytes& bytes) {
   return bytes.text(kind % 32);
 }
 
-// A kansen or nodig line: nodig mostly well formed with few runs and clears,
-// kansen only as a fault or an odd text. A well-formed kansen always fights
-// the 250000 clears of its exact part, which the kansen target pays for.
+// An analysis line: nodig, verdediging and beste mostly well formed with few
+// runs, clears and armies, kansen only as a fault or an odd text. A
+// well-formed kansen always fights the 250000 clears of its exact part, which
+// the kansen target pays for.
 std::string analysisLine(Bytes& bytes) {
   const std::uint8_t kind = bytes.next();
   const auto klein = [&](int max) { return std::to_string(1 + bytes.next() % max); };
   const auto seed = [&] { return std::to_string(bytes.value<std::uint64_t>()); };
   const auto unit = [&] { return "Att" + std::to_string(1 + bytes.next() % 12); };
-  switch (kind % 4) {
+  // At most 8 steps over two or three units: 45 armies of 8 clears. Each byte
+  // is taken in its own statement, so the seeds decode the same with any
+  // compiler.
+  const auto beste = [&] {
+    const int step = 1 + bytes.value<std::uint16_t>() % 1000;
+    const int steps = 1 + bytes.next() % 8;
+    const std::string max = klein(8);
+    std::string line = "beste " + std::to_string(step * steps) + " " + std::to_string(step) + " " +
+                       max + " " + unit();
+    line += " " + unit();
+    if (bytes.next() % 2) line += " " + unit();
+    return line;
+  };
+  const auto verdediging = [&](bool sure) {
+    std::string line = "verdediging " + klein(8);
+    if (!sure) return line;
+    line += " " + klein(100);
+    line += " " + klein(16);
+    return line + " " + seed();
+  };
+  switch (kind % 7) {
     case 0:
       return "kansen " + klein(16) + " " + seed();
     case 1:
       return "nodig " + unit() + " " + klein(8);
     case 2:
       return "nodig " + unit() + " " + klein(8) + " " + klein(100) + " " + klein(16) + " " + seed();
-    default:
-      return std::string(bytes.next() % 2 ? "kansen" : "nodig") + bytes.text(bytes.next() % 32);
+    case 3:
+    case 4:
+      return verdediging(kind % 7 == 4);
+    case 5:
+      return beste();
+    default: {
+      constexpr const char* Words[] = {"kansen", "nodig", "verdediging", "beste"};
+      return Words[bytes.next() % std::size(Words)] + bytes.text(bytes.next() % 32);
+    }
   }
+}
+
+// What beste prints for an answer: the line it was asked, each unit's count
+// in the order named, within the budget, and the clears.
+void checkBest(const std::string& line, const std::string& printed) {
+  if (printed == "beste niet haalbaar\n") return;
+  std::istringstream asked(line.substr(6));
+  std::istringstream answer(printed);
+  std::int64_t farm = 0, step = 0, max = 0;
+  asked >> farm >> step >> max;
+  std::string head;
+  std::getline(answer, head);
+  require(head == "beste " + std::to_string(farm) + " " + std::to_string(step) + " " +
+                      std::to_string(max),
+          "beste FARM STEP MAX", printed);
+  // Each unit's steps buy whole units: what is left of them is less than
+  // one unit's farm space.
+  std::int64_t spent = 0, leftAtMost = 0;
+  std::string name;
+  while (asked >> name) {
+    std::string row;
+    std::getline(answer, row);
+    require(row.rfind(name + "\t", 0) == 0, "one line per unit, in order", printed);
+    const std::int64_t count = std::stoll(row.substr(name.size() + 1));
+    require(count >= 0, "a count of at least 0", printed);
+    const std::int32_t plaats = BoerderijPlaats[std::stoi(name.substr(3))];
+    spent += count * plaats;
+    leftAtMost += plaats - 1;
+  }
+  require(spent <= farm && spent >= farm - leftAtMost, "the budget spent in whole units", printed);
+  std::string clears;
+  std::getline(answer, clears);
+  require(clears.rfind("clears\t", 0) == 0 && answer.peek() == EOF, "the clears last", printed);
 }
 
 struct FuzzWindow {
@@ -201,7 +262,11 @@ void analyse(FuzzWindow& v, Bytes& bytes) {
   const std::string before = dump();
   std::istringstream in(line + "\n");
   std::ostringstream out, err;
-  const int status = ScriptRunner(v.form, out, err).run(in);
+  ScriptRunner runner(v.form, out, err);
+  // On one thread, as in the kansen target: threads on cores of their own
+  // slow each other down many times over in the fuzzer's coverage tables.
+  runner.setThreads(1);
+  const int status = runner.run(in);
   require(dump() == before, "the analysis changed the window", line);
   const std::string printed = out.str();
   if (status == 2) {
@@ -219,20 +284,27 @@ void analyse(FuzzWindow& v, Bytes& bytes) {
             "nodig NAME answer", printed);
     return;
   }
+  if (line.rfind("verdediging ", 0) == 0) {
+    require(printed.rfind("verdediging ", 0) == 0 && printed.find('\n') == printed.size() - 1,
+            "verdediging answer", printed);
+    return;
+  }
+  if (line.rfind("beste ", 0) == 0) return checkBest(line, printed);
   // kansen: the runs per clears and those that did not end add up to RUNS.
+  // A line is a word, a TAB and a value; a percentile's value may be "> MAX".
   std::istringstream lines(printed);
-  std::string kop, runs, woord;
+  std::string kop, runs, regel;
   lines >> kop >> runs;
-  std::getline(lines, woord);
+  std::getline(lines, regel);
   std::uint64_t som = 0;
-  while (lines >> woord) {
-    std::string waarde;
-    lines >> waarde;
-    if (woord[0] >= '1' && woord[0] <= '9') som += std::stoull(waarde);
-    if (woord == "meer") {
-      som += std::stoull(waarde);
-      require(std::to_string(som) == runs, "every run counted once", printed);
+  while (std::getline(lines, regel)) {
+    const std::size_t tab = regel.find('\t');
+    require(tab != std::string::npos, "fields split by a TAB", regel);
+    const std::string woord = regel.substr(0, tab);
+    if ((woord[0] >= '1' && woord[0] <= '9') || woord == "meer") {
+      som += std::stoull(regel.substr(tab + 1));
     }
+    if (woord == "meer") require(std::to_string(som) == runs, "every run counted once", printed);
   }
 }
 

@@ -15,16 +15,26 @@ openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 trap 'kill $wm 2>/dev/null || true' EXIT
 
-# Polls until the command succeeds; fails after about 20 seconds.
+# Polls until the command succeeds. The minute is a bound on failing, not a
+# measure: a wait ends as soon as its condition holds, however slow the
+# machine (a sanitizer build on a loaded one).
 until_true() {
-  for _ in $(seq 200); do
-    if "$@"; then return 0; fi
+  local deadline=$((SECONDS + 60))
+  until "$@"; do
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      echo "gave up waiting for: $*" >&2
+      return 1
+    fi
     sleep 0.1
   done
-  echo "gave up waiting for: $*" >&2
-  return 1
 }
 has_window() { wmctrl -l | grep -qF -- "$1"; }
+# Keys go to the active window: asks the window manager to activate the shown
+# window whose title matches $1 until it is the active one.
+make_active() {
+  xdotool search --onlyvisible --name "$1" windowactivate >/dev/null 2>&1 || return 1
+  xdotool getactivewindow getwindowname 2>/dev/null | grep -q -- "$1"
+}
 until_true wmctrl -m >/dev/null 2>&1
 
 printf 'check CheckBox4\ncheck CheckBox6\nset Att3 7000\n' >"$work/goed.velmora"
@@ -33,8 +43,10 @@ printf 'check CheckBox4\nclick Button1\n' >"$work/fout.velmora"
 # A good scenario: the window, and no box.
 QT_QPA_PLATFORM=xcb "$velmora" "$work/goed.velmora" &
 app=$!
-until_true has_window "$title"
-sleep 1  # the scenario opens once the loop runs; a box would show by now
+# The scenario opens once the loop runs: then either the title names it or,
+# for a fault, the box comes up and the title stays as it was.
+opened() { has_window "$title — goed.velmora" || has_window 'Scenario openen'; }
+until_true opened
 if has_window 'Scenario openen'; then
   echo 'a box came up for a good scenario' >&2
   exit 1
@@ -58,24 +70,25 @@ wait $app || status=$?
 QT_QPA_PLATFORM=xcb "$velmora" "$work/goed.velmora" &
 app=$!
 until_true has_window "$title — goed.velmora"
-sleep 1
 # The focus starts on a check box ("Nachtbonus"): space ticks it.
-xdotool search --onlyvisible --name "goed.velmora" windowactivate --sync key space
+until_true make_active "goed.velmora"
+xdotool key space
 until_true has_window "$title — goed.velmora*"
 question='Wijzigingen opslaan?'
 wmctrl -c "$title"
 until_true has_window "$question"
-sleep 0.5  # the box takes the keyboard once it is shown
+until_true make_active "Wijzigingen opslaan"
 xdotool key Escape
 until_true bash -c "! wmctrl -l | grep -qF '$question'"
-sleep 0.5
+# The box has gone and the window stays; that it still answers shows when
+# closing it asks again below.
 if ! kill -0 $app 2>/dev/null || ! has_window "$title"; then
   echo 'Annuleren did not keep the window' >&2
   exit 1
 fi
 wmctrl -c "$title"
 until_true has_window "$question"
-sleep 0.5
+until_true make_active "Wijzigingen opslaan"
 xdotool key alt+n
 status=0
 wait $app || status=$?

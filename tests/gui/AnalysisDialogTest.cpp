@@ -27,8 +27,6 @@
 namespace velmora::qt::testing {
 namespace {
 
-constexpr int WaitBound = 60000;  // a bound on waiting, not a measure: the loop ends when done
-
 class AnalysisDialogTest : public FormFixture {
  protected:
   TForm1& form() { return static_cast<TForm1&>(model()); }
@@ -53,7 +51,7 @@ class AnalysisDialogTest : public FormFixture {
   static void answerForBijl(ArmyNeededDialog& dialog) {
     chooseBijl(dialog);
     QTest::mouseClick(child<QPushButton>(dialog, "start"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(dialog.result().has_value(), WaitBound);
+    ASSERT_TRUE(waitUntil([&] { return dialog.result().has_value(); }));
   }
 
   template <class T>
@@ -103,7 +101,7 @@ TEST_F(AnalysisDialogTest, KansverdelingShowsWhatKansenPrints) {
   child<QSpinBox>(dialog, "maxClears")->setValue(4);
   const std::string voor = script("dump\n");
   QTest::mouseClick(child<QPushButton>(dialog, "start"), Qt::LeftButton);
-  QTRY_VERIFY_WITH_TIMEOUT(dialog.result().has_value(), WaitBound);
+  ASSERT_TRUE(waitUntil([&] { return dialog.result().has_value(); }));
 
   std::string verwacht = script("kansen 3000 42 4\n");
   std::istringstream regels(verwacht);
@@ -169,7 +167,7 @@ TEST_F(AnalysisDialogTest, BenodigdLegerForSureShowsWhatNodigPrints) {
   child<QSpinBox>(dialog, "runs")->setValue(1000);
   child<QLineEdit>(dialog, "seed")->setText(QStringLiteral("7"));
   QTest::mouseClick(child<QPushButton>(dialog, "start"), Qt::LeftButton);
-  QTRY_VERIFY_WITH_TIMEOUT(dialog.result().has_value(), WaitBound);
+  ASSERT_TRUE(waitUntil([&] { return dialog.result().has_value(); }));
   EXPECT_EQ(script("nodig Att3 1 90 1000 7\n"), "nodig Att3 13192\n");
   EXPECT_EQ(child<QLabel>(dialog, "answer")->text(),
             QStringLiteral("Minstens 13192 Bijl: 1 clear in minstens 90 % van 1000 runs (seed 7)"));
@@ -207,7 +205,7 @@ TEST_F(AnalysisDialogTest, AnnulerenStopsTheRunAndLeavesTheWindow) {
   // The window answers while the run goes on.
   QTest::mouseClick(widget("CheckBox8"), Qt::LeftButton);
   QTest::mouseClick(child<QPushButton>(dialog, "annuleren"), Qt::LeftButton);
-  QTRY_VERIFY_WITH_TIMEOUT(!dialog.running(), WaitBound);
+  ASSERT_TRUE(waitUntil([&] { return !dialog.running(); }));
   EXPECT_FALSE(dialog.result());
   EXPECT_EQ(child<QLabel>(dialog, "status")->text(), QStringLiteral("Geannuleerd."));
   QTest::mouseClick(widget("CheckBox8"), Qt::LeftButton);
@@ -226,7 +224,7 @@ TEST_F(AnalysisDialogTest, KansverdelingStartsAtTheFirstCountThatOccurred) {
   child<QLineEdit>(dialog, "seed")->setText(QStringLiteral("1"));
   child<QSpinBox>(dialog, "maxClears")->setValue(100);
   QTest::mouseClick(child<QPushButton>(dialog, "start"), Qt::LeftButton);
-  QTRY_VERIFY_WITH_TIMEOUT(dialog.result().has_value(), WaitBound);
+  ASSERT_TRUE(waitUntil([&] { return dialog.result().has_value(); }));
 
   // The first line of kansen with a count other than 0.
   std::istringstream regels(script("kansen 1000 1 100\n"));
@@ -262,7 +260,7 @@ TEST_F(AnalysisDialogTest, KansverdelingMarksAResultOfAnEarlierWindow) {
   dialog.show();
   child<QSpinBox>(dialog, "runs")->setValue(200);
   QTest::mouseClick(child<QPushButton>(dialog, "start"), Qt::LeftButton);
-  QTRY_VERIFY_WITH_TIMEOUT(dialog.result().has_value(), WaitBound);
+  ASSERT_TRUE(waitUntil([&] { return dialog.result().has_value(); }));
   auto* note = child<QLabel>(dialog, "verouderd");
   EXPECT_FALSE(dialog.stale());
   EXPECT_FALSE(note->isVisibleTo(&dialog));
@@ -281,7 +279,7 @@ TEST_F(AnalysisDialogTest, KansverdelingMarksAResultOfAnEarlierWindow) {
   typeInto("Muur", QStringLiteral("19"));
   EXPECT_TRUE(dialog.stale());
   QTest::mouseClick(child<QPushButton>(dialog, "start"), Qt::LeftButton);
-  QTRY_VERIFY_WITH_TIMEOUT(dialog.result().has_value(), WaitBound);
+  ASSERT_TRUE(waitUntil([&] { return dialog.result().has_value(); }));
   EXPECT_FALSE(dialog.stale());
   EXPECT_FALSE(note->isVisibleTo(&dialog));
 }
@@ -321,7 +319,7 @@ TEST_F(AnalysisDialogTest, AStartedRunClearsTheOldResult) {
   kans.show();
   child<QSpinBox>(kans, "runs")->setValue(200);
   QTest::mouseClick(child<QPushButton>(kans, "start"), Qt::LeftButton);
-  QTRY_VERIFY_WITH_TIMEOUT(kans.result().has_value(), WaitBound);
+  ASSERT_TRUE(waitUntil([&] { return kans.result().has_value(); }));
   const QAbstractItemModel* tabel = child<QTableView>(kans, "table")->model();
   ASSERT_GT(tabel->rowCount(), 0);
 
@@ -337,7 +335,7 @@ TEST_F(AnalysisDialogTest, AStartedRunClearsTheOldResult) {
   EXPECT_TRUE(child<QLabel>(kans, "exact")->text().isEmpty());
   EXPECT_TRUE(kans.findChild<ShareChart*>()->axisTitle() == QStringLiteral("Aantal clears"));
   QTest::mouseClick(child<QPushButton>(kans, "annuleren"), Qt::LeftButton);
-  QTRY_VERIFY_WITH_TIMEOUT(!kans.running(), WaitBound);
+  ASSERT_TRUE(waitUntil([&] { return !kans.running(); }));
   EXPECT_EQ(child<QLabel>(kans, "status")->text(), QStringLiteral("Geannuleerd."));
   EXPECT_EQ(tabel->rowCount(), 0);
   EXPECT_TRUE(kans.tableText().count(QLatin1Char('\n')) == 1);  // the column heads only
@@ -355,7 +353,7 @@ TEST_F(AnalysisDialogTest, AStartedRunClearsTheOldResult) {
   EXPECT_EQ(answer->text(), QStringLiteral("Bezig…"));
   EXPECT_FALSE(overnemen->isEnabled());
   QTest::mouseClick(child<QPushButton>(leger, "annuleren"), Qt::LeftButton);
-  QTRY_VERIFY_WITH_TIMEOUT(!leger.running(), WaitBound);
+  ASSERT_TRUE(waitUntil([&] { return !leger.running(); }));
   EXPECT_EQ(answer->text(), QStringLiteral("Geannuleerd."));
   EXPECT_FALSE(leger.result());
   EXPECT_FALSE(overnemen->isEnabled());
@@ -422,7 +420,7 @@ TEST_P(AnalysisDialogMidRun, ClosingTheDialogStopsTheRun) {
   ASSERT_TRUE(GetParam().running(*dialog));
   EXPECT_TRUE(dialog->close());
   EXPECT_FALSE(dialog->isVisible());
-  QTRY_VERIFY_WITH_TIMEOUT(!GetParam().running(*dialog), WaitBound);
+  ASSERT_TRUE(waitUntil([&] { return !GetParam().running(*dialog); }));
   EXPECT_TRUE(GetParam().future(*dialog).isCanceled());
   EXPECT_FALSE(GetParam().hasResult(*dialog));
   EXPECT_EQ(child<QLabel>(*dialog, GetParam().status)->text(), QStringLiteral("Geannuleerd."));

@@ -41,9 +41,9 @@ void FormFixture::SetUp() {
   view_ = std::make_unique<FormView>(*form_);
   view_->setErrorBox(keepBoxes(boxes_));
   view_->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(view_.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(view_.get(), WaitBound));
   view_->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(view_.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(view_.get(), WaitBound));
 }
 
 void FormFixture::TearDown() {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QTest>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -25,6 +26,19 @@ namespace velmora::qt::testing {
 // The GUI tests' watchdog leaves a modal box alone while this is set: a test
 // that opens one on purpose and closes it itself.
 extern bool modalBoxExpected;
+
+// How long a test waits at most for what another thread, another process or
+// the X server brings about: a bound on failing, not a measure. A wait ends
+// as soon as its condition holds, so a slow machine only makes it longer.
+inline constexpr int WaitBound = 60000;
+
+// Runs the event loop until `done` holds; false if it still does not after
+// WaitBound. (Qt's QTRY macros report to a QTest run, not to GoogleTest: a
+// wait that timed out would end the test without a failure.)
+template <class Condition>
+[[nodiscard]] bool waitUntil(Condition done) {
+  return QTest::qWaitFor(done, WaitBound);
+}
 
 // Every run of either "Simuleren" handler, on focus-enter or click, counts.
 class CountingForm : public TForm1 {

@@ -370,7 +370,8 @@ TEST_F(MainWindowTest, AStoppedRunIsAResultAndAFaultAnError) {
   window_->formView().clickButton("Button2");
   typeInto("DefOp2", QStringLiteral("abc"));
   window_->formView().clickButton("Button3");
-  QTRY_COMPARE(boxes_.size(), 2u);
+  ASSERT_TRUE(waitUntil([&] { return boxes_.size() >= 2; }));
+  ASSERT_EQ(boxes_.size(), 2u);
   EXPECT_EQ(boxes_[0].icon, QMessageBox::Information);
   EXPECT_EQ(boxes_[0].text,
             QStringLiteral("Clear 1 verandert niets meer: deze aanval verslaat de stack nooit."));

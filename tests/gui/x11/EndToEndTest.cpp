@@ -25,7 +25,7 @@ class EndToEnd : public FormFixture {
   QString xdotool(const QStringList& arguments) {
     QProcess process;
     process.start(qEnvironmentVariable("VELMORA_XDOTOOL", QStringLiteral("xdotool")), arguments);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 10000));
+    EXPECT_TRUE(waitUntil([&] { return process.state() == QProcess::NotRunning; }));
     EXPECT_EQ(process.exitCode(), 0) << arguments.join(' ').toStdString();
     return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
   }
@@ -35,7 +35,7 @@ class EndToEnd : public FormFixture {
     const QPoint at = target->mapToGlobal(target->rect().center());
     xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
     // Every control clicked here takes the focus.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return target->hasFocus(); })) << name;
+    EXPECT_TRUE(waitUntil([&] { return target->hasFocus(); })) << name;
   }
 };
 
@@ -43,25 +43,25 @@ TEST_F(EndToEnd, RealClicksTypingAndTabReachTheModel) {
   EXPECT_FALSE(xdotool({"search", "--name", "^Velmora Simulator\\+ by Trandel$"}).isEmpty());
 
   pointAndClick("CheckBox4");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return model().control("CheckBox4").checked(); }));
+  ASSERT_TRUE(waitUntil([&] { return model().control("CheckBox4").checked(); }));
   EXPECT_TRUE(widget("Button1")->isVisible());
   pointAndClick("CheckBox4");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !model().control("CheckBox4").checked(); }));
+  ASSERT_TRUE(waitUntil([&] { return !model().control("CheckBox4").checked(); }));
   EXPECT_EQ(modelFocus(), "CheckBox4");
 
   xdotool({"key", "Tab"});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return runs() == 1; }));
+  ASSERT_TRUE(waitUntil([&] { return runs() == 1; }));
   EXPECT_EQ(modelFocus(), "Button2");
   EXPECT_EQ(qtFocus(), QStringLiteral("Button2"));
 
   pointAndClick("Att3");
   xdotool({"key", "ctrl+a"});
   xdotool({"type", "7000"});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return model().control("Att3").text() == "7000"; }));
+  ASSERT_TRUE(waitUntil([&] { return model().control("Att3").text() == "7000"; }));
   EXPECT_EQ(runs(), 1);
 
   pointAndClick("Button2");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return runs() == 3; }));
+  ASSERT_TRUE(waitUntil([&] { return runs() == 3; }));
 
   TForm1 reference(42);
   reference.typeText(reference.control("Att3"), "7000");
