@@ -83,6 +83,12 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   statusBar()->addWidget(hintLine_, 1);
   connect(view_, &FormView::redrawn, this, &MainWindow::showFocusedHint);
   connect(view_, &FormView::redrawn, this, &MainWindow::showTitle);
+  // Whether the results are those of the inputs, at the status bar's right.
+  ageLine_ = new QLabel(this);
+  ageLine_->setObjectName(QStringLiteral("resultsAge"));
+  statusBar()->addPermanentWidget(ageLine_);
+  connect(view_, &FormView::redrawn, this, &MainWindow::showResultsAge);
+  showResultsAge();
   if (const auto* inputs = std::get_if<std::string>(&written)) savedInputs_ = *inputs;
   createMenus();
   fitToScreen();
@@ -317,6 +323,45 @@ void MainWindow::simulate() {
 
 void MainWindow::copyResults() {
   QGuiApplication::clipboard()->setText(resultsText());
+  const QString age = toQString(resultsAgeText(form_.resultsAge()));
+  statusBar()->showMessage(age.isEmpty() ? QStringLiteral("Resultaten gekopieerd.")
+                                         : QStringLiteral("Resultaten gekopieerd. ") + age,
+                           4000);
+}
+
+// Results of other inputs (or of none yet) are greyed, with a line that says
+// why; the next run that writes its results gives them their colour back.
+void MainWindow::showResultsAge() {
+  const TForm1::ResultsAge age = form_.resultsAge();
+  const QString line = toQString(resultsAgeText(age));
+  if (ageLine_->text() != line) ageLine_->setText(line);
+  const bool greyed = age != TForm1::ResultsAge::Current;
+  if (greyed == resultsGreyed_) return;
+  resultsGreyed_ = greyed;
+  // Greyed, but still as readable as text must be: a third of the way from
+  // the text's colour to the window's.
+  const QPalette standard = QApplication::palette();
+  const QColor text = standard.color(QPalette::Active, QPalette::Text);
+  const QColor face = standard.color(QPalette::Active, QPalette::Window);
+  const auto mix = [](int a, int b) { return a + (b - a) / 3; };
+  const QColor colour = greyed
+                            ? QColor(mix(text.red(), face.red()), mix(text.green(), face.green()),
+                                     mix(text.blue(), face.blue()))
+                            : text;
+  for (std::size_t i = 0; i < form_.controlCount(); ++i) {
+    const Control& control = form_.controlAt(i);
+    const bool answer = (control.kind() == ControlKind::Edit && !control.enabled()) ||
+                        control.kind() == ControlKind::StringGrid;
+    QWidget* widget = answer ? view_->widgetAt(i) : nullptr;
+    if (widget == nullptr) continue;
+    QPalette colours = widget->palette();
+    // An answer edit is disabled: its text takes the colour of typed text
+    // while it is current.
+    colours.setColor(QPalette::Disabled, QPalette::Text, colour);
+    colours.setColor(QPalette::Active, QPalette::Text, colour);
+    colours.setColor(QPalette::Inactive, QPalette::Text, colour);
+    widget->setPalette(colours);
+  }
 }
 
 void MainWindow::showAbout() {

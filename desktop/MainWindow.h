@@ -5,7 +5,9 @@
 //             Simulatie (Simuleren: F5, Ctrl+Enter)
 //             [Analyse, see analyseMenu()]  Help (about)
 //   QScrollArea ──> FormView (the window model's controls, 1400 x 850)
-//   status bar: the focused edit's input hint, and a save's confirmation
+//   status bar: the focused edit's input hint, and a save's or a copy's
+//               confirmation; at its right whether the results are those of
+//               the inputs (greyed figures when they are not)
 //
 // The title is the form's caption, then " — " and the scenario's file name,
 // and "*" while the inputs differ from it: closing or opening another file
@@ -90,6 +92,7 @@ class MainWindow : public QMainWindow {
   void scrollToFocus(QWidget* now);
   void showFocusedHint();
   void showTitle();
+  void showResultsAge();
   // Asks about changed inputs; false when the user cancels (or a save fails).
   bool mayDiscardInputs();
   void closeEvent(QCloseEvent* event) override;
@@ -100,6 +103,8 @@ class MainWindow : public QMainWindow {
   FormView* view_;
   InputHints* hints_;
   QLabel* hintLine_ = nullptr;
+  QLabel* ageLine_ = nullptr;   // says when the results are not those of the inputs
+  bool resultsGreyed_ = false;  // the answer edits and grids are drawn greyed
   // The application's focus signal, which fires while the widgets go.
   QMetaObject::Connection focusFollower_;
   QMenu* fileMenu_ = nullptr;

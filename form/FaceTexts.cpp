@@ -84,6 +84,18 @@ std::string scenarioSaveFaultText(const ScenarioFault& fault, std::string_view w
   return faultText("Het scenario kan niet worden opgeslagen: ", fault, where);
 }
 
+std::string_view resultsAgeText(TForm1::ResultsAge age) {
+  switch (age) {
+    case TForm1::ResultsAge::None:
+      return "Nog niet gesimuleerd.";
+    case TForm1::ResultsAge::Older:
+      return "Berekend voor een eerder venster. Simuleren rekent het opnieuw.";
+    case TForm1::ResultsAge::Current:
+      break;
+  }
+  return "";
+}
+
 std::optional<std::uint64_t> seedFromText(std::string_view text) {
   if (text.empty()) return std::nullopt;
   std::uint64_t value = 0;

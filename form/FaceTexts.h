@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "form/Form1.h"
 #include "form/Scenario.h"
 #include "window/Window.h"
 
@@ -39,6 +40,10 @@ std::string scenarioOpenFaultText(const ScenarioFault& fault, std::string_view w
 std::string scenarioSaveFaultText(const ScenarioFault& fault, std::string_view where);
 // Where a scenario opened from a link comes from.
 inline constexpr std::string_view LinkSource = "Link";
+
+// What the window says of results that are not those of its inputs (empty
+// for current ones): before the first run, and after an input changed.
+std::string_view resultsAgeText(TForm1::ResultsAge age);
 
 // A seed is a whole number from 0 to 2^64 - 1 in decimal digits (leading
 // zeros allowed); SeedText is the box for any other text.

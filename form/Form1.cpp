@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "form/FormTable.h"
+#include "form/Scenario.h"
 #include "numbers/SplitMix64.h"
 
 namespace velmora {
@@ -31,7 +32,26 @@ TForm1::TForm1(std::uint64_t seed)
   findRows();
 }
 
+std::vector<std::string> TForm1::inputsNow() const {
+  std::vector<std::string> texts;
+  texts.reserve(inputs_.size());
+  for (const Control* input : inputs_) {
+    texts.push_back(input->kind() == ControlKind::CheckBox ? (input->checked() ? "1" : "0")
+                                                           : input->text());
+  }
+  return texts;
+}
+
+TForm1::ResultsAge TForm1::resultsAge() const {
+  if (!resultsBasis_) return ResultsAge::None;
+  return inputsNow() == *resultsBasis_ ? ResultsAge::Current : ResultsAge::Older;
+}
+
 void TForm1::findRows() {
+  for (std::size_t i = 0; i < controlCount(); ++i) {
+    const Control& c = controlAt(i);
+    if (isScenarioInput(c)) inputs_.push_back(&c);
+  }
   for (int n = 1; n < static_cast<int>(att_.size()); ++n) att_[n] = &control("Att", n);
   for (int n = 1; n < static_cast<int>(def_.size()); ++n) def_[n] = &control("Def", n);
   for (int n = 1; n < static_cast<int>(techAtt_.size()); ++n) {

@@ -26,7 +26,9 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/Engine.h"
 #include "catalogue/Catalogue.h"
@@ -87,6 +89,14 @@ class TForm1 : public Window {
   void seedRandom();    // at the start of every simulation
   double drawRandom();  // uniform in [0, 1)
 
+  // --- How old the shown results are ------------------------------------------
+  // None before the first run that wrote its results; Older once an input
+  // (an edit the player types in, a check box) differs from what that run
+  // left: the grids and output edits then show figures of other inputs,
+  // after a run that raised an error too.
+  enum class ResultsAge { None, Current, Older };
+  ResultsAge resultsAge() const;
+
   // The clears after which "Simuleren" gives up; MaxClears unless a test or a
   // fuzzer wants runs to end sooner.
   void setClearLimit(int clears) { clearLimit_ = clears; }
@@ -94,6 +104,8 @@ class TForm1 : public Window {
  private:
   void bindHandlers();
   void findRows();
+  // Every input's text (a check box as "1" or "0"), in form order.
+  std::vector<std::string> inputsNow() const;
   void simulate(World wereld);
   // readBattleInput with both armies already read.
   BattleInput readBattleInput(World wereld, const TroepenArray& att, const TroepenArray& def);
@@ -114,6 +126,9 @@ class TForm1 : public Window {
   std::array<Control*, AantalEenheden + 1> def_{};      // Def1..Def12
   std::array<Control*, AantalTechEenheden + 1> techAtt_{};
   std::array<Control*, AantalTechEenheden + 1> techDef_{};
+
+  std::vector<const Control*> inputs_;  // the edits the player types in, and the check boxes
+  std::optional<std::vector<std::string>> resultsBasis_;  // inputsNow() after the last run
 
   std::mt19937_64 random_;
   std::optional<std::uint64_t> pendingSeed_;  // set by seedRandom, used by the next draw

@@ -1,6 +1,7 @@
 #include "form/ResultsText.h"
 
 #include "catalogue/Catalogue.h"
+#include "form/FaceTexts.h"
 
 namespace velmora {
 namespace {
@@ -19,8 +20,12 @@ std::string_view textOf(const Window& window, std::string_view name) {
 
 }  // namespace
 
-std::string ResultatenTekst(const Window& window) {
+std::string ResultatenTekst(const TForm1& window) {
   std::string out;
+  if (const std::string_view age = resultsAgeText(window.resultsAge()); !age.empty()) {
+    out += age;
+    out += "\n\n";
+  }
   const bool boog = window.findControl("CheckBox4")->checked();
   row(out, "Aantal clears nodig", textOf(window, "Clear3"));
   row(out, "Boerderij leger", textOf(window, "Clear1"));

@@ -4,12 +4,13 @@
 
 #include <string>
 
-#include "window/Window.h"
+#include "form/Form1.h"
 
 namespace velmora {
 
 // The clears needed, the farm figures, the attacker's losses of the units in
-// play and every non-empty row of the results grid, headers included.
-std::string ResultatenTekst(const Window& window);
+// play and every non-empty row of the results grid, headers included; first a
+// line that says so when they are not the results of the inputs as they are.
+std::string ResultatenTekst(const TForm1& form);
 
 }  // namespace velmora

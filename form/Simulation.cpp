@@ -166,8 +166,10 @@ void TForm1::simulate(World wereld) {
   const RunOutcome result =
       runClears(input, werk, luck, results, RunLimits{clearLimit_, true, random});
   closeRun(input, werk, results);
+  if (result.end != RunEnd::Ended) results.noClearsNeeded(result.end, clearLimit_);
+  // A run that had to stop has written its results too: they are of these inputs.
+  resultsBasis_ = inputsNow();
   if (result.end != RunEnd::Ended) {
-    results.noClearsNeeded(result.end, clearLimit_);
     throw HandlerError(ErrorKind::RunStopped,
                        stopMessage(result.end, result.clears, clearLimit_, input.tussenStacks));
   }
