@@ -17,11 +17,10 @@
 
 namespace velmora::qt {
 
+// Sluiten and Escape do what the window's close button does: a run that
+// goes is cancelled, and the dialog closes.
 void AnalysisDialog::reject() {
-  if (running()) {
-    cancel();
-    return;
-  }
+  cancel();
   QDialog::reject();
 }
 
@@ -118,6 +117,7 @@ RunButtons::RunButtons(QWidget* dialog)
   start->setObjectName(QStringLiteral("start"));
   start->setDefault(true);
   annuleren->setObjectName(QStringLiteral("annuleren"));
+  sluiten->setObjectName(QStringLiteral("sluiten"));
   annuleren->setEnabled(false);
   row->addWidget(start);
   row->addWidget(annuleren);

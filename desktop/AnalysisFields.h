@@ -22,8 +22,8 @@ class TForm1;
 
 namespace velmora::qt {
 
-// What both analysis dialogs share: the first Esc stops a run and the next
-// closes; the window's close button stops a run and closes at once.
+// What both analysis dialogs share: Sluiten, Escape and the window's close
+// button stop a run that goes and close at once.
 class AnalysisDialog : public QDialog {
   Q_OBJECT
 

@@ -412,20 +412,33 @@ void PrintTo(const LongRun& run, std::ostream* out) {
 class AnalysisDialogMidRun : public AnalysisDialogTest,
                              public ::testing::WithParamInterface<LongRun> {};
 
-// The window's close button closes at once and stops the run; the run ends
-// as Annuleren ends it, and the window is as it was.
+// The window's close button, Sluiten and Escape each close at once and stop
+// the run; the run ends as Annuleren ends it, and the window is as it was.
 TEST_P(AnalysisDialogMidRun, ClosingTheDialogStopsTheRun) {
-  std::unique_ptr<QDialog> dialog(GetParam().open(*this));
-  const std::string voor = script("dump\n");
-  ASSERT_TRUE(GetParam().running(*dialog));
-  EXPECT_TRUE(dialog->close());
-  EXPECT_FALSE(dialog->isVisible());
-  ASSERT_TRUE(waitUntil([&] { return !GetParam().running(*dialog); }));
-  EXPECT_TRUE(GetParam().future(*dialog).isCanceled());
-  EXPECT_FALSE(GetParam().hasResult(*dialog));
-  EXPECT_EQ(child<QLabel>(*dialog, GetParam().status)->text(), QStringLiteral("Geannuleerd."));
-  EXPECT_EQ(script("dump\n"), voor);
-  EXPECT_TRUE(boxes_.empty());
+  struct Way {
+    const char* name;
+    std::function<void(QDialog&)> close;
+  };
+  const Way ways[] = {
+      {"close button", [](QDialog& d) { EXPECT_TRUE(d.close()); }},
+      {"Sluiten",
+       [](QDialog& d) { QTest::mouseClick(child<QPushButton>(d, "sluiten"), Qt::LeftButton); }},
+      {"Escape", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+  };
+  for (const Way& way : ways) {
+    std::unique_ptr<QDialog> dialog(GetParam().open(*this));
+    const std::string voor = script("dump\n");
+    ASSERT_TRUE(GetParam().running(*dialog)) << way.name;
+    way.close(*dialog);
+    EXPECT_FALSE(dialog->isVisible()) << way.name;
+    ASSERT_TRUE(waitUntil([&] { return !GetParam().running(*dialog); })) << way.name;
+    EXPECT_TRUE(GetParam().future(*dialog).isCanceled()) << way.name;
+    EXPECT_FALSE(GetParam().hasResult(*dialog)) << way.name;
+    EXPECT_EQ(child<QLabel>(*dialog, GetParam().status)->text(), QStringLiteral("Geannuleerd."))
+        << way.name;
+    EXPECT_EQ(script("dump\n"), voor) << way.name;
+    EXPECT_TRUE(boxes_.empty()) << way.name;
+  }
 }
 
 // A dialog destroyed mid-run stops its run and waits for it: when the
