@@ -16,6 +16,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
@@ -102,12 +103,19 @@ MainWindow::~MainWindow() {
 
 void MainWindow::createMenus() {
   fileMenu_ = menuBar()->addMenu(QStringLiteral("&Bestand"));
+  QAction* anew = fileMenu_->addAction(QStringLiteral("&Nieuw"), this, &MainWindow::startAnew);
+  anew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   QAction* open = fileMenu_->addAction(QStringLiteral("Scenario &openen\u2026"), this,
                                        &MainWindow::chooseScenarioToOpen);
   open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  QAction* save = fileMenu_->addAction(QStringLiteral("Scenario op&slaan als\u2026"), this,
-                                       &MainWindow::chooseScenarioToSave);
+  recentMenu_ = fileMenu_->addMenu(QStringLiteral("&Recente scenario's"));
+  showRecent();
+  QAction* save = fileMenu_->addAction(QStringLiteral("Scenario op&slaan"), this,
+                                       &MainWindow::saveOpenScenario);
   save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  QAction* saveAs = fileMenu_->addAction(QStringLiteral("Scenario opslaan &als\u2026"), this,
+                                         &MainWindow::chooseScenarioToSave);
+  saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   fileMenu_->addSeparator();
   QAction* copy = fileMenu_->addAction(QStringLiteral("Resultaten &kopi\u00EBren"), this,
                                        &MainWindow::copyResults);
@@ -115,7 +123,7 @@ void MainWindow::createMenus() {
   fileMenu_->addSeparator();
   QAction* quit = fileMenu_->addAction(QStringLiteral("&Afsluiten"), this, &QWidget::close);
   quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  for (QAction* action : {open, save, copy, quit}) {
+  for (QAction* action : {anew, open, save, saveAs, copy, quit}) {
     action->setShortcutContext(Qt::ApplicationShortcut);
   }
 
@@ -211,9 +219,68 @@ bool MainWindow::mayDiscardInputs() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (mayDiscardInputs()) {
+    if (settings_ != nullptr) settings_->setValue(QStringLiteral("venster"), saveGeometry());
     event->accept();
   } else {
     event->ignore();
+  }
+}
+
+void MainWindow::useSettings(QSettings& settings) {
+  settings_ = &settings;
+  const QByteArray geometry = settings.value(QStringLiteral("venster")).toByteArray();
+  if (!geometry.isEmpty()) restoreGeometry(geometry);
+  showRecent();
+}
+
+QStringList MainWindow::recentScenarios() const {
+  return settings_ != nullptr ? settings_->value(QStringLiteral("recent")).toStringList()
+                              : QStringList();
+}
+
+// The scenario opened or saved last comes first; a file only once.
+void MainWindow::remember(const QString& path) {
+  if (settings_ == nullptr) return;
+  QStringList recent = recentScenarios();
+  const QString file = QFileInfo(path).absoluteFilePath();
+  recent.removeAll(file);
+  recent.prepend(file);
+  while (recent.size() > MostRecent) recent.removeLast();
+  settings_->setValue(QStringLiteral("recent"), recent);
+  showRecent();
+}
+
+void MainWindow::showRecent() {
+  if (recentMenu_ == nullptr) return;
+  recentMenu_->clear();
+  const QStringList recent = recentScenarios();
+  for (qsizetype i = 0; i < recent.size(); ++i) {
+    const QString path = recent[i];
+    recentMenu_
+        ->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()), this,
+                    [this, path] {
+                      if (mayDiscardInputs()) openScenario(path);
+                    })
+        ->setToolTip(QDir::toNativeSeparators(path));
+  }
+  recentMenu_->setEnabled(!recent.isEmpty());
+}
+
+void MainWindow::startAnew() {
+  if (!mayDiscardInputs()) return;
+  form_.startAnew();
+  lastScenario_.clear();
+  const auto written = writeScenario(form_);
+  if (const auto* inputs = std::get_if<std::string>(&written)) savedInputs_ = *inputs;
+  view_->redraw();
+  showTitle();
+}
+
+void MainWindow::saveOpenScenario() {
+  if (lastScenario_.isEmpty()) {
+    chooseScenarioToSave();
+  } else {
+    saveScenario(lastScenario_);
   }
 }
 
@@ -270,6 +337,7 @@ bool MainWindow::openScenario(const QString& path) {
   const Errors errors = applyScenario(std::get<Scenario>(loaded), form_);
   const auto written = writeScenario(form_);
   lastScenario_ = path;
+  remember(path);
   if (const auto* inputs = std::get_if<std::string>(&written)) savedInputs_ = *inputs;
   view_->redraw();
   view_->showErrorBoxes(errors);
@@ -301,6 +369,7 @@ bool MainWindow::saveScenario(const QString& path) {
     return false;
   }
   lastScenario_ = path;
+  remember(path);
   savedInputs_ = std::get<std::string>(written);
   showTitle();
   statusBar()->showMessage(QStringLiteral("Opgeslagen: %1").arg(QDir::toNativeSeparators(path)),

@@ -1,7 +1,8 @@
 // The program's top-level window: the menu bar above the form, and the form
 // in a scroll area so that it fits every screen.
 //
-//   menu bar: Bestand (scenario open/save, copy results, quit)
+//   menu bar: Bestand (new, scenario open, recent, save, save as, copy
+//             results, quit)
 //             Simulatie (Simuleren: F5, Ctrl+Enter)
 //             [Analyse, see analyseMenu()]  Help (about)
 //   QScrollArea ──> FormView (the window model's controls, 1400 x 850)
@@ -23,12 +24,14 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <string>
 
 #include "desktop/ErrorBoxes.h"
 
 class QLabel;
+class QSettings;
 class QMenu;
 class QScrollArea;
 
@@ -78,6 +81,14 @@ class MainWindow : public QMainWindow {
   // maximised there (the form does not fit).
   void fitToScreen();
 
+  // Where the window keeps what outlives a run of the program: its size and
+  // place, and the last five scenarios opened or saved ("Recente
+  // scenario's"). Without settings it keeps nothing. The inputs themselves
+  // are never kept: the window opens as the form describes it.
+  void useSettings(QSettings& settings);
+  QStringList recentScenarios() const;
+  static constexpr int MostRecent = 5;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -86,6 +97,12 @@ class MainWindow : public QMainWindow {
   void createMenus();
   void chooseScenarioToOpen();
   void chooseScenarioToSave();
+  // "Opslaan": the open scenario's file, or "Opslaan als…" when there is none.
+  void saveOpenScenario();
+  // "Nieuw": the window as it opens, after the question about changed inputs.
+  void startAnew();
+  void remember(const QString& path);
+  void showRecent();
   void copyResults();
   void simulate();
   void showAbout();
@@ -108,6 +125,8 @@ class MainWindow : public QMainWindow {
   // The application's focus signal, which fires while the widgets go.
   QMetaObject::Connection focusFollower_;
   QMenu* fileMenu_ = nullptr;
+  QMenu* recentMenu_ = nullptr;
+  QSettings* settings_ = nullptr;
   QMenu* simulationMenu_ = nullptr;
   QMenu* analyseMenu_ = nullptr;
   QMenu* helpMenu_ = nullptr;

@@ -5,6 +5,7 @@
 // FILE is a scenario to open at the start. Without a usable screen the
 // program says so in one line and ends with status 1.
 #include <QApplication>
+#include <QSettings>
 #include <QTimer>
 #include <cstdio>
 #include <optional>
@@ -62,6 +63,9 @@ int main(int argc, char** argv) {
 
   velmora::TForm1 form;
   velmora::qt::MainWindow window(form);
+  // ~/.config/velmora/velmora.conf on Linux.
+  QSettings settings(QStringLiteral("velmora"), QStringLiteral("velmora"));
+  window.useSettings(settings);
   velmora::qt::addAnalyseMenu(window.analyseMenu(), form, window.formView(), &window);
   window.show();
   if (line.scenario) {

@@ -32,6 +32,12 @@ TForm1::TForm1(std::uint64_t seed)
   findRows();
 }
 
+void TForm1::startAnew() {
+  const TForm1 opening(0);
+  takeStateOf(opening);
+  resultsBasis_.reset();
+}
+
 std::vector<std::string> TForm1::inputsNow() const {
   std::vector<std::string> texts;
   texts.reserve(inputs_.size());

@@ -89,6 +89,10 @@ class TForm1 : public Window {
   void seedRandom();    // at the start of every simulation
   double drawRandom();  // uniform in [0, 1)
 
+  // "Nieuw": the window as it opens, every control and the focus; no results
+  // yet. The luck's seeding stays as it was set.
+  void startAnew();
+
   // --- How old the shown results are ------------------------------------------
   // None before the first run that wrote its results; Older once an input
   // (an edit the player types in, a check box) differs from what that run

@@ -277,6 +277,33 @@ bool Window::canTakeFocus(const Control& control) const {
   return control.kind_ != ControlKind::Edit || control.enabled_;
 }
 
+void Window::takeStateOf(const Window& other) {
+  if (other.controlCount() != controlCount()) throw std::invalid_argument("another layout");
+  for (std::size_t i = 0; i < controlCount(); ++i) {
+    Control& mine = impl_->controls[i];
+    const Control& theirs = other.impl_->controls[i];
+    setText(mine, theirs.text_);
+    setLeft(mine, theirs.left_);
+    setTop(mine, theirs.top_);
+    setVisible(mine, theirs.visible_);
+    if (mine.checked_ != theirs.checked_) {
+      mine.checked_ = theirs.checked_;
+      markChanged(mine, ChangedChecked);
+    }
+    if (mine.grid_ && theirs.grid_) {
+      StringGrid& grid = *mine.grid_;
+      const StringGrid& source = *theirs.grid_;
+      grid.setRowCount(source.rowCount());
+      for (int r = 0; r < source.rowCount(); ++r) {
+        for (int c = 0; c < source.colCount(); ++c) {
+          if (grid.cell(c, r) != source.cell(c, r)) grid.setCell(c, r, source.cell(c, r));
+        }
+      }
+    }
+  }
+  if (impl_->focus != other.impl_->focus) moveFocus(impl_->controls[other.impl_->focus]);
+}
+
 std::vector<std::pair<std::size_t, std::uint32_t>> Window::takeChanges() {
   for (std::size_t i : impl_->grids) {
     if (const std::uint32_t what = impl_->controls[i].grid_->takeChanges()) {

@@ -122,6 +122,11 @@ class Window {
   const Control* focus() const;
   bool canTakeFocus(const Control& control) const;
 
+  // Every control as `other` (a window of the same layout) holds it: text,
+  // place, visibility, check state, a grid's rows and cells, and the focus;
+  // what differs is marked changed. No handler runs.
+  void takeStateOf(const Window& other);
+
   // Controls whose properties changed since the last call, with what changed.
   std::vector<std::pair<std::size_t, std::uint32_t>> takeChanges();
 

@@ -10,6 +10,10 @@ velmora=$1
 work=$2
 title='Velmora Simulator+ by Trandel'
 mkdir -p "$work"
+# The window keeps its size, place and recent scenarios here, not in the
+# home of whoever runs the test.
+export XDG_CONFIG_HOME="$work/config"
+rm -rf "$XDG_CONFIG_HOME"
 
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
@@ -95,6 +99,32 @@ wait $app || status=$?
 [ "$status" -eq 0 ] || { echo "velmora ended with $status after Niet opslaan" >&2; exit 1; }
 if grep -q 'check CheckBox1' "$work/goed.velmora"; then
   echo 'Niet opslaan wrote the file' >&2
+  exit 1
+fi
+# Opslaan (Ctrl+S) writes the open scenario without asking; Nieuw (Ctrl+N)
+# gives the window as it opens; the scenario is among the recent ones.
+QT_QPA_PLATFORM=xcb "$velmora" "$work/goed.velmora" &
+app=$!
+until_true has_window "$title — goed.velmora"
+until_true make_active "goed.velmora"
+xdotool key space
+until_true has_window "$title — goed.velmora*"
+xdotool key ctrl+s
+saved() { has_window "$title — goed.velmora" && ! has_window "goed.velmora*"; }
+until_true saved
+if ! grep -q 'check CheckBox1' "$work/goed.velmora"; then
+  echo 'Opslaan did not write the file' >&2
+  exit 1
+fi
+xdotool key ctrl+n
+anew() { wmctrl -l | grep -F -- "$title" | grep -vqF 'goed.velmora'; }
+until_true anew
+wmctrl -c "$title"
+status=0
+wait $app || status=$?
+[ "$status" -eq 0 ] || { echo "velmora ended with $status after Nieuw" >&2; exit 1; }
+if ! grep -qF "$work/goed.velmora" "$XDG_CONFIG_HOME/velmora/velmora.conf"; then
+  echo 'the scenario is not among the recent ones' >&2
   exit 1
 fi
 echo ok

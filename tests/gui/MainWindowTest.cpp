@@ -98,7 +98,8 @@ TEST_F(MainWindowTest, MenusWithTheirShortcuts) {
     if (!action->isSeparator()) shortcuts << action->text() + " " + action->shortcut().toString();
   }
   EXPECT_EQ(shortcuts,
-            QStringList({"Scenario &openen\u2026 Ctrl+O", "Scenario op&slaan als\u2026 Ctrl+S",
+            QStringList({"&Nieuw Ctrl+N", "Scenario &openen\u2026 Ctrl+O", "&Recente scenario's ",
+                         "Scenario op&slaan Ctrl+S", "Scenario opslaan &als\u2026 Ctrl+Shift+S",
                          "Resultaten &kopi\u00EBren Ctrl+Shift+C", "&Afsluiten Ctrl+Q"}));
 }
 
