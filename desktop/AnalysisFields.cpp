@@ -3,8 +3,12 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -28,6 +32,34 @@ void AnalysisDialog::closeEvent(QCloseEvent* event) {
   cancel();
   QDialog::reject();
   event->accept();
+}
+
+QVBoxLayout* scrollingContents(QDialog* dialog) {
+  auto* scroll = new QScrollArea(dialog);
+  scroll->setObjectName(QStringLiteral("contents"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  auto* contents = new QWidget(scroll);
+  scroll->setWidget(contents);
+  auto* outer = new QVBoxLayout(dialog);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(scroll);
+  return new QVBoxLayout(contents);
+}
+
+void fitToScreen(QDialog* dialog, QSize wanted) {
+  if (auto* scroll = dialog->findChild<QScrollArea*>(QStringLiteral("contents"))) {
+    wanted = wanted.expandedTo(scroll->widget()->sizeHint());
+  }
+  const QScreen* screen = dialog->parentWidget() != nullptr ? dialog->parentWidget()->screen()
+                                                            : QGuiApplication::primaryScreen();
+  if (screen == nullptr) {
+    dialog->resize(wanted);
+    return;
+  }
+  const QSize room = screen->availableGeometry().size() -
+                     QSize(0, dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+  dialog->resize(wanted.boundedTo(room));
 }
 
 std::uint64_t clockSeed() {

@@ -8,8 +8,10 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSize>
 #include <QSpinBox>
 #include <QString>
+#include <QVBoxLayout>
 #include <cstdint>
 #include <optional>
 
@@ -62,6 +64,14 @@ std::optional<BattleInput> inputOrSay(TForm1& form, QWidget* dialog, const Error
 // run stopped, a run without a result was cancelled. True when a result came.
 bool runGaveResult(const std::optional<ErrorMessage>& error, bool result, QLabel& status,
                    QWidget* dialog, const ErrorBox& box);
+
+// The layout of a dialog's contents, inside a scroll area that fills the
+// dialog: on a small screen or at a large scale the contents scroll inside,
+// and the dialog can be made as small as the screen needs.
+QVBoxLayout* scrollingContents(QDialog* dialog);
+// The dialog's first size: what its contents want, at least `wanted`, within
+// the screen it opens on, title bar included.
+void fitToScreen(QDialog* dialog, QSize wanted = {});
 
 // The note that a shown result was worked out for the window as it was, not
 // as it is now; hidden until the window changes after a run.

@@ -66,7 +66,7 @@ ArmyNeededDialog::ArmyNeededDialog(TForm1& form, FormView& view, ErrorBox errorB
   takeOver_->setEnabled(false);
   staleNote_ = makeStaleNote(this);
 
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = scrollingContents(this);
   layout->addLayout(velden);
   layout->addLayout(buttons_->row);
   layout->addWidget(buttons_->progress);
@@ -89,6 +89,7 @@ ArmyNeededDialog::ArmyNeededDialog(TForm1& form, FormView& view, ErrorBox errorB
   connect(buttons_->sluiten, &QPushButton::clicked, this, &ArmyNeededDialog::reject);
   connect(takeOver_, &QPushButton::clicked, this, &ArmyNeededDialog::takeOver);
   refreshUnits();
+  fitToScreen(this);
 }
 
 ArmyNeededDialog::~ArmyNeededDialog() {

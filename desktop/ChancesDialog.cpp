@@ -144,7 +144,7 @@ ChancesDialog::ChancesDialog(TForm1& form, FormView& view, ErrorBox errorBox, QW
   exact_->setWordWrap(true);
   staleNote_ = makeStaleNote(this);
 
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = scrollingContents(this);
   layout->addLayout(form1);
   layout->addLayout(buttons_->row);
   layout->addWidget(buttons_->progress);
@@ -155,7 +155,7 @@ ChancesDialog::ChancesDialog(TForm1& form, FormView& view, ErrorBox errorBox, QW
   layout->addWidget(table_, 3);
   layout->addWidget(percentiles_);
   layout->addWidget(exact_);
-  resize(620, 760);
+  fitToScreen(this, QSize(620, 0));
 
   connect(&view, &FormView::redrawn, this, &ChancesDialog::checkWindow);
   connect(buttons_->start, &QPushButton::clicked, this, &ChancesDialog::start);
