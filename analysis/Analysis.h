@@ -1,5 +1,6 @@
-// Chances and the army needed: many runs of the engine with a luck per clear
-// from each run's own generator, instead of one run at one luck.
+// Chances, the army and the defence needed, and the best army: many runs of
+// the engine, with a luck per clear from each run's own generator or at the
+// typed luck, instead of one run at one luck.
 //
 //   BattleInput (read once, as "Simuleren" reads the window)
 //        │
@@ -7,6 +8,10 @@
 //   kansen: RUNS random-luck runs ──> clears needed per run ──> counts, percentiles
 //           501 first clears, 501 second clears from each ──> exact 1- and 2-clear chances
 //   nodig:  ok(n) for counts n of one unit, doubling then halving ──> smallest n
+//   verdediging: holds(v) for v defence villages of the build-up, doubling
+//           then halving ──> smallest v
+//   beste:  one fixed-luck run per mix of units for a farm-space budget, scored
+//           as "Aantal clears nodig" ──> the first of the best mixes
 //
 // A run is the clear loop of "Simuleren" without its closing steps and
 // without the stop rule: it ends when its stop value is 0, or did not end
@@ -25,6 +30,7 @@
 
 #include "battle/Engine.h"
 #include "numbers/CheckedArithmetic.h"
+#include "planning/DefenceFiller.h"
 
 namespace velmora {
 
@@ -89,17 +95,21 @@ struct TypedLuck {
   std::optional<HandlerError> error;
 };
 
+// How sure a search must be: of `runs` random-luck runs with seed `seed`, at
+// least `percent` percent must do what the search asks.
+struct RunCertainty {
+  int percent = 90;
+  std::uint32_t runs = 1000;
+  std::uint64_t seed = 0;
+};
+
 struct ArmyNeededRequest {
   int unit = Bijl;  // 1..12
   int clears = 1;   // MAX of every run
   // A fixed-luck run when `certainty` is empty, else `runs` random-luck runs
   // of which at least `percent` percent must end.
   TypedLuck luck;
-  struct Certainty {
-    int percent = 90;
-    std::uint32_t runs = 1000;
-    std::uint64_t seed = 0;
-  };
+  using Certainty = RunCertainty;
   std::optional<Certainty> certainty;
 };
 
@@ -121,6 +131,106 @@ std::optional<ArmyNeededResult> nodig(const BattleInput& input, const ArmyNeeded
 std::optional<bool> armyNeededOk(const BattleInput& input, const ArmyNeededRequest& request,
                                  const RunControl& control = {});
 
+// --- verdediging: the defence villages that make the stack hold --------------
+
+struct DefenceNeededRequest {
+  // Speer, Zwaard, Boog and Zware of one village, as "Troepen invullen" reads
+  // DefOp1 to DefOp4.
+  Opbouw opbouw{};
+  int clears = 1;  // MAX of every run
+  // A fixed-luck run when `certainty` is empty, else `runs` random-luck runs
+  // of which at least `percent` percent must not end.
+  TypedLuck luck;
+  std::optional<RunCertainty> certainty;
+};
+
+// The search doubles up to this many villages at most.
+inline constexpr std::int32_t DefenceNeededLimit = std::int32_t{1} << 30;
+
+struct DefenceNeededResult {
+  // None: no count of villages tried holds, or the next would not fit the
+  // defender's counts.
+  std::optional<std::int32_t> villages;
+};
+
+// The input with the stack of `villages` villages of the build-up: Def1,
+// Def2, Def4 and Def8 as their edits read the decimal texts of the products
+// (below 0 is 0); every other field as it is. None when a product lies
+// outside the 32-bit counts.
+std::optional<BattleInput> withVillages(const BattleInput& input, const Opbouw& opbouw,
+                                        std::int64_t villages);
+
+// The smallest count v of villages for which holds(v): 0 when holds(0),
+// else doubling from 1 until it holds, then halving between the last two
+// tries. None when cancelled; throws the HandlerError of the first run in
+// the search's order that raised one.
+std::optional<DefenceNeededResult> verdediging(const BattleInput& input,
+                                               const DefenceNeededRequest& request,
+                                               const RunControl& control = {});
+
+// holds(v) alone, for a stack already set in `input`: is the stack still
+// standing after the fixed-luck run, or after enough random-luck runs? None
+// when cancelled.
+std::optional<bool> defenceHolds(const BattleInput& input, const DefenceNeededRequest& request,
+                                 const RunControl& control = {});
+
+// --- beste: the best mix of attacking units for a farm-space budget ---------
+
+inline constexpr std::int32_t MaxBestArmyFarm = 1000000;
+inline constexpr std::uint64_t MaxBestArmies = 1000000;
+
+struct BestArmyRequest {
+  std::int32_t farm = 1;   // the budget of farm space, 1 to MaxBestArmyFarm
+  std::int32_t step = 1;   // a divisor of `farm`: each unit gets whole steps of it
+  int max = 100;           // MAX of every run
+  std::vector<int> units;  // the attacker units of the mix (1..12), in the order given
+  TypedLuck luck;          // the fixed luck of every run
+};
+
+// The candidates: the ways to share `steps` steps among `units` units, the
+// binomial coefficient of steps + units - 1 over units - 1; saturated at
+// MaxBestArmies + 1, so "more than MaxBestArmies" can be told.
+std::uint64_t bestArmyCount(std::int64_t steps, int units);
+
+// The steps of each unit in candidate `index`: the first unit from all the
+// steps down to none, and for each of its counts the rest in the same order.
+std::vector<std::int64_t> bestArmySteps(std::int64_t steps, int units, std::uint64_t index);
+
+// How a candidate's run did, as "Aantal clears nodig" scores it: the clears it
+// ended after, then the farm space lost in the last clear (VerliesGrootte) as
+// a share of the army's farm space (ClearGrootte, 1 when it was 0).
+struct BestArmyScore {
+  int clears = 0;  // 0: the run did not end
+  std::int32_t verlies = 0;
+  std::int32_t plaats = 1;
+  double aantalClears = 0;  // Clear3: Afronden(2, verlies / plaats + clears) - 1
+
+  // Ended before not ended, then fewer clears, then the smaller share,
+  // compared exactly.
+  bool betterThan(const BestArmyScore& other) const;
+};
+
+struct BestArmy {
+  std::uint64_t index = 0;           // the candidate, in the order above
+  std::vector<std::int32_t> counts;  // per unit of the request, in its order
+  BestArmyScore score;
+};
+
+struct BestArmyResult {
+  std::optional<BestArmy> army;  // none: no candidate's run ended
+};
+
+// The first of the best candidates, each army being the input with the
+// edits of the request's units holding (k × step) div BoerderijPlaats for k
+// of its steps. The request is as velmora-script takes it: 2 to 4 distinct
+// units and at most MaxBestArmies candidates. None when cancelled; throws the
+// HandlerError of the first candidate, in their order, whose run raised one.
+std::optional<BestArmyResult> beste(const BattleInput& input, const BestArmyRequest& request,
+                                    const RunControl& control = {});
+
+// The score of one candidate's run, for an army already set in `input`.
+BestArmyScore bestArmyScore(const BattleInput& input, const BestArmyRequest& request);
+
 // --- Pieces of a run, for tests and benchmarks ---------------------------------
 
 // The state every run starts from: the armies settled as beginRun does it,
@@ -132,5 +242,8 @@ BattleState begunRun(const BattleInput& input);
 struct RunCancelled {};
 int clearsUntilEnd(const BattleInput& input, const BattleState& begun, LuckSource& luck, int max,
                    const RunControl& control);
+// The same on `state` itself, which the run leaves as its last clear left it.
+int fightUntilEnd(const BattleInput& input, BattleState& state, LuckSource& luck, int max,
+                  const RunControl& control);
 
 }  // namespace velmora

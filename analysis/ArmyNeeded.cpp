@@ -1,69 +1,18 @@
 // nodig: the smallest count of one attacking unit that does the job.
-#include <algorithm>
-
 #include "analysis/Analysis.h"
-#include "analysis/Generator.h"
-#include "analysis/ParallelRuns.h"
+#include "analysis/Tries.h"
 
 namespace velmora {
 namespace {
 
-constexpr std::uint64_t RunsPerChunk = 64;
-
-// The tries of the search: 0, then 1, 2, 4, ... 2^30 and the largest count;
-// then about 31 halvings.
-constexpr std::uint64_t EstimatedTries = 64;
-
-class FixedOrFailing final : public LuckSource {
- public:
-  explicit FixedOrFailing(const TypedLuck& luck) : luck_(luck) {}
-  // Geluk1 is read where the first clear reads its luck, so an error before
-  // that point in the clear comes first.
-  double draw() override {
-    if (luck_.error) throw *luck_.error;
-    return luck_.percent;
-  }
-
- private:
-  const TypedLuck& luck_;
-};
-
 // ok(n) for the count already in `input`; the meter counts the tries.
 std::optional<bool> ok(const BattleInput& input, const ArmyNeededRequest& request,
                        const RunControl& control, ProgressMeter& meter) {
-  if (control.cancelled()) return std::nullopt;
-  const int max = std::clamp(request.clears, 1, MaxAnalysisClears);
-  const BattleState begun = begunRun(input);
-  if (!request.certainty) {
-    FixedOrFailing luck(request.luck);
-    bool ended = false;
-    try {
-      ended = clearsUntilEnd(input, begun, luck, max, control) > 0;
-    } catch (const RunCancelled&) {
-      return std::nullopt;
-    }
-    meter.add(1);
-    meter.report();
-    return ended;
-  }
-  const ArmyNeededRequest::Certainty& z = *request.certainty;
-  FirstError error;
-  bool cancelled = false;
-  const RunControl silent;  // the tries are the progress, not the runs
-  ProgressMeter inner(silent, 1);
-  const std::vector<std::uint64_t> ended =
-      runTasks(control, z.runs, RunsPerChunk, 1, inner, error, cancelled, std::uint64_t{0},
-               [&](std::uint64_t& count, std::uint64_t run) {
-                 RunLuck luck(runStart(z.seed, run));
-                 if (clearsUntilEnd(input, begun, luck, max, control) > 0) ++count;
-               });
-  if (cancelled) return std::nullopt;
-  if (error.raised()) throw *error.error;
-  std::uint64_t total = 0;
-  for (std::uint64_t t : ended) total += t;
-  meter.add(1);
-  meter.report();
-  return total * 100 >= static_cast<std::uint64_t>(z.percent) * z.runs;
+  const std::optional<TriedRuns> tried =
+      tryRuns(input, request.clears, request.luck, request.certainty, control, meter);
+  if (!tried) return std::nullopt;
+  if (!request.certainty) return tried->ended > 0;
+  return reaches(tried->ended, tried->runs, request.certainty->percent);
 }
 
 }  // namespace

@@ -29,8 +29,13 @@ BattleState begunRun(const BattleInput& input) {
 
 int clearsUntilEnd(const BattleInput& input, const BattleState& begun, LuckSource& luck, int max,
                    const RunControl& control) {
-  ClearObserver nobody;  // the analysis watches nothing
   BattleState state = begun;
+  return fightUntilEnd(input, state, luck, max, control);
+}
+
+int fightUntilEnd(const BattleInput& input, BattleState& state, LuckSource& luck, int max,
+                  const RunControl& control) {
+  ClearObserver nobody;  // the analysis watches nothing
   // A long run looks at the cancel flag now and then, not at every clear.
   constexpr int CancelCheckEvery = 1024;
   for (int clear = 1; clear <= max; ++clear) {

@@ -1,5 +1,6 @@
 // What a player waits for: one press of "Simuleren" at the sizes that matter,
-// the two planning tools, and the number texts every cell goes through.
+// the two planning tools, the analyses, and the number texts every cell goes
+// through.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -127,6 +128,49 @@ void BM_Nodig(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(nodig(input, request));
 }
 BENCHMARK(BM_Nodig)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// verdediging 1 90 1000 7 with the build-up of 1000 Speer, 1000 Zwaard and 500
+// Zware per village: 8 tries of 1000 runs. The argument is the number of
+// threads (0: one per hardware thread).
+void BM_Verdediging(benchmark::State& state) {
+  TForm1 form(1);
+  zet(form, "DefOp1", "1000");
+  zet(form, "DefOp2", "1000");
+  zet(form, "DefOp4", "500");
+  const BattleInput input = analyseInput(form);
+  DefenceNeededRequest request;
+  request.opbouw = typedBuildUp(form);
+  request.clears = 1;
+  request.certainty = RunCertainty{90, 1000, 7};
+  RunControl control;
+  control.threads = static_cast<unsigned>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(verdediging(input, request, control));
+}
+BENCHMARK(BM_Verdediging)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// beste FARM STEP 100 Att3 Att6 Att9 on the window as it opens, one fixed-luck
+// run per army: 20400 in steps of 100 is 21115 armies, in steps of 20 it is
+// 521731. The arguments are the step and the number of threads.
+void BM_Beste(benchmark::State& state) {
+  TForm1 form(1);
+  const BattleInput input = analyseInput(form);
+  BestArmyRequest request;
+  request.farm = 20400;
+  request.step = static_cast<std::int32_t>(state.range(0));
+  request.max = 100;
+  request.units = {Bijl, Lichte, Ram};
+  request.luck = typedLuckOrError(form);
+  RunControl control;
+  control.threads = static_cast<unsigned>(state.range(1));
+  for (auto _ : state) benchmark::DoNotOptimize(beste(input, request, control));
+  state.counters["armies"] = static_cast<double>(bestArmyCount(request.farm / request.step, 3));
+}
+BENCHMARK(BM_Beste)
+    ->Args({100, 1})
+    ->Args({100, 0})
+    ->Args({20, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_IntegerRoundTrip(benchmark::State& state) {
   std::int32_t waarde = -123456789;

@@ -10,6 +10,8 @@
 #include "analysis/Analysis.h"
 #include "form/Form1.h"
 #include "numbers/CheckedArithmetic.h"
+#include "numbers/NumberText.h"
+#include "planning/DefenceFiller.h"
 
 namespace velmora {
 
@@ -28,6 +30,17 @@ inline TypedLuck typedLuckOrError(TForm1& form) {
     luck.error = e;
   }
   return luck;
+}
+
+// The build-up of one defence village, DefOp1 to DefOp4 read strictly as
+// "Troepen invullen" reads them: a text that does not parse raises its
+// error.
+inline Opbouw typedBuildUp(TForm1& form) {
+  Opbouw opbouw{};
+  for (int n = 1; n <= 4; ++n) {
+    opbouw[static_cast<std::size_t>(n - 1)] = parseIntegerStrict(form.control("DefOp", n).text());
+  }
+  return opbouw;
 }
 
 // What a result of the analysis was worked out from, as the window holds it

@@ -180,6 +180,19 @@ void checkBest(const std::string& line, const std::string& printed) {
   require(clears.rfind("clears\t", 0) == 0 && answer.peek() == EOF, "the clears last", printed);
 }
 
+// verdediging reads the build-up first, strictly: a DefOp that does not
+// parse is its one error, and the message quotes the text, whatever bytes it
+// holds, up to a NUL.
+std::optional<std::string> buildUpFault(TForm1& form) {
+  for (int n = 1; n <= 4; ++n) {
+    const std::string text(form.control("DefOp", n).text());
+    if (!parseInteger(text)) {
+      return "error: '" + text.substr(0, text.find('\0')) + "' is not a valid integer value.\n";
+    }
+  }
+  return std::nullopt;
+}
+
 struct FuzzWindow {
   TForm1 form{7};
   std::vector<Control*> edits, boxes, buttons, all;
@@ -274,6 +287,12 @@ void analyse(FuzzWindow& v, Bytes& bytes) {
     return;
   }
   require(status == 0 && err.str().empty(), "no fault, no standard error", line);
+  if (line.rfind("verdediging ", 0) == 0) {
+    if (const auto fault = buildUpFault(v.form)) {
+      require(printed == *fault, "the build-up's error", line + " " + printed);
+      return;
+    }
+  }
   if (printed.rfind("error: ", 0) == 0) {
     require(printed.find('\n') == printed.size() - 1, "one error line", line + " " + printed);
     return;

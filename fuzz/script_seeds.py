@@ -83,9 +83,26 @@ def nodig(unit, clears, percent=None, runs=None, seed=None):
     return (bytes([9, 2, unit - 1, clears - 1, percent - 1, runs - 1]) +
             seed.to_bytes(8, "little"))
 
+
+
+def verdediging(clears, percent=None, runs=None, seed=None):
+    """verdediging CLEARS [PERCENT RUNS SEED] with small numbers."""
+    if percent is None:
+        return bytes([9, 3, clears - 1])
+    return bytes([9, 4, clears - 1, percent - 1, runs - 1]) + seed.to_bytes(8, "little")
+
+
+def beste(step, steps, max_, units):
+    """beste STEP*STEPS STEP MAX AttU AttV [AttW] with STEP 1..1000, STEPS and MAX 1..8."""
+    data = bytes([9, 5]) + (step - 1).to_bytes(2, "little") + bytes([steps - 1, max_ - 1])
+    data += bytes([units[0] - 1, units[1] - 1])
+    return data + (bytes([1, units[2] - 1]) if len(units) > 2 else bytes([0]))
+
+
 NO_ARMY = [set_("Att3", "0"), set_("Att6", "0"), set_("Att9", "0")]
 ONE_SPEER_A_CLEAR = [set_("Att3", "100"), set_("Att6", "0"), set_("Att9", "0"),
                      set_("Def1", "1000000"), set_("Def8", "0")]
+BUILD_UP = [set_("DefOp1", "1000"), set_("DefOp2", "1000"), set_("DefOp4", "500")]
 EVERY_UNIT = [set_(f"{side}{n}", "2147483647") for side in ("Att", "Def") for n in range(1, 13)]
 
 SEEDS = {
@@ -139,6 +156,17 @@ SEEDS = {
     "nodig-sure": [nodig(6, 1, 90, 16, 7)],
     "nodig-overflow": [set_("Def1", "2000000000"), nodig(11, 1)],
     "nodig-luck-overflow": [set_("Geluk1", "1E400"), nodig(3, 1)],
+    # The defence villages of a build-up, and a build-up that does not parse.
+    "verdediging-fixed": BUILD_UP + [verdediging(1)],
+    "verdediging-sure": BUILD_UP + [verdediging(2, 90, 16, 7)],
+    "verdediging-overflow": [set_("Att3", "2147483647"), set_("DefOp1", "1000"), verdediging(1)],
+    "verdediging-build-up-error": [set_("DefOp2", "abc"), verdediging(1)],
+    # The best mix for a farm-space budget; a unit named twice; a farm space
+    # that wraps below 0.
+    "beste": [beste(100, 8, 8, [3, 6, 9])],
+    "beste-archers": [check("CheckBox4"), beste(500, 6, 4, [1, 4, 7])],
+    "beste-twice": [beste(10, 2, 1, [3, 3])],
+    "beste-wrapped-farm": [set_("Att12", "2147483647"), beste(50, 4, 2, [1, 12])],
     # Every switch on and off again, in an odd order, then a run.
     "switches": [check("CheckBox5"), check("CheckBox4"), check("CheckBox6"), check("CheckBox11"),
                  check("CheckBox8"), check("CheckBox2"), uncheck("CheckBox4"),

@@ -10,6 +10,7 @@
 
 #include "form/AnalysisInput.h"
 #include "form/FaceTexts.h"
+#include "numbers/NumberText.h"
 
 namespace velmora {
 namespace {
@@ -41,6 +42,30 @@ std::vector<std::string_view> words(std::string_view text) {
     if (space == std::string_view::npos) return parts;
     text.remove_prefix(space + 1);
   }
+}
+
+// CLEARS, or CLEARS PERCENT RUNS SEED, as nodig and verdediging take them.
+struct SearchNumbers {
+  int clears = 1;
+  std::optional<RunCertainty> certainty;
+};
+
+std::optional<SearchNumbers> searchNumbers(std::string_view text) {
+  const std::vector<std::string_view> parts = words(text);
+  if (parts.size() != 1 && parts.size() != 4) return std::nullopt;
+  const auto clears = decimal(parts[0], MaxAnalysisClears);
+  if (!clears || *clears < 1) return std::nullopt;
+  SearchNumbers numbers;
+  numbers.clears = static_cast<int>(*clears);
+  if (parts.size() == 4) {
+    const auto percent = decimal(parts[1], 100);
+    const auto runs = decimal(parts[2], MaxAnalysisRuns);
+    const auto seed = seedFromText(parts[3]);
+    if (!percent || *percent < 1 || !runs || *runs < 1 || !seed) return std::nullopt;
+    numbers.certainty =
+        RunCertainty{static_cast<int>(*percent), static_cast<std::uint32_t>(*runs), *seed};
+  }
+  return numbers;
 }
 
 std::string cat(std::string_view a, std::string_view b) {
@@ -137,6 +162,10 @@ void ScriptRunner::runLine(std::string_view line) {
     kansen(rest);
   } else if (word == "nodig" && form()) {
     nodig(rest);
+  } else if (word == "verdediging" && form()) {
+    verdediging(rest);
+  } else if (word == "beste" && form()) {
+    beste(rest);
   } else {
     throw ScriptFault{cat("unknown command ", word)};
   }
@@ -187,21 +216,12 @@ void ScriptRunner::nodig(std::string_view rest) {
 
   const ScriptFault needs{"nodig needs NAME CLEARS [PERCENT RUNS SEED]"};
   if (end == std::string_view::npos) throw needs;
-  const std::vector<std::string_view> parts = words(rest.substr(end + 1));
-  if (parts.size() != 1 && parts.size() != 4) throw needs;
-  const auto clears = decimal(parts[0], MaxAnalysisClears);
-  if (!clears || *clears < 1) throw needs;
+  const std::optional<SearchNumbers> numbers = searchNumbers(rest.substr(end + 1));
+  if (!numbers) throw needs;
   ArmyNeededRequest request;
   request.unit = unit;
-  request.clears = static_cast<int>(*clears);
-  if (parts.size() == 4) {
-    const auto percent = decimal(parts[1], 100);
-    const auto runs = decimal(parts[2], MaxAnalysisRuns);
-    const auto seed = seedFromText(parts[3]);
-    if (!percent || *percent < 1 || !runs || *runs < 1 || !seed) throw needs;
-    request.certainty = ArmyNeededRequest::Certainty{static_cast<int>(*percent),
-                                                     static_cast<std::uint32_t>(*runs), *seed};
-  }
+  request.clears = numbers->clears;
+  request.certainty = numbers->certainty;
   RunControl control;
   control.threads = threads_;
   std::optional<ArmyNeededResult> result;
@@ -217,6 +237,81 @@ void ScriptRunner::nodig(std::string_view rest) {
   } else {
     out_ << "niet haalbaar\n";
   }
+}
+
+void ScriptRunner::verdediging(std::string_view rest) {
+  const std::optional<SearchNumbers> numbers = searchNumbers(rest);
+  if (!numbers) throw ScriptFault{"verdediging needs CLEARS [PERCENT RUNS SEED]"};
+  DefenceNeededRequest request;
+  request.clears = numbers->clears;
+  request.certainty = numbers->certainty;
+  RunControl control;
+  control.threads = threads_;
+  std::optional<DefenceNeededResult> result;
+  const Errors errors = window_.dispatch([&] {
+    // The build-up is read first, as "Troepen invullen" reads it.
+    request.opbouw = typedBuildUp(*form());
+    const BattleInput input = analyseInput(*form());
+    if (!request.certainty) request.luck = typedLuckOrError(*form());
+    result = velmora::verdediging(input, request, control);
+  });
+  if (!errors.empty()) return report(errors);
+  out_ << "verdediging ";
+  if (result->villages) {
+    out_ << *result->villages << '\n';
+  } else {
+    out_ << "niet haalbaar\n";
+  }
+}
+
+void ScriptRunner::beste(std::string_view rest) {
+  const ScriptFault needs{"beste needs FARM STEP MAX NAME NAME [NAME [NAME]]"};
+  const std::vector<std::string_view> parts = words(rest);
+  if (parts.size() < 5 || parts.size() > 7) throw needs;
+  const auto farm = decimal(parts[0], MaxBestArmyFarm);
+  if (!farm || *farm < 1) throw needs;
+  const auto step = decimal(parts[1], *farm);
+  if (!step || *step < 1 || *farm % *step != 0) throw needs;
+  const auto max = decimal(parts[2], MaxAnalysisClears);
+  if (!max || *max < 1) throw needs;
+  const std::vector<std::string_view> names(parts.begin() + 3, parts.end());
+  BestArmyRequest request;
+  request.farm = static_cast<std::int32_t>(*farm);
+  request.step = static_cast<std::int32_t>(*step);
+  request.max = static_cast<int>(*max);
+  for (std::string_view name : names) {
+    named(name);
+    const int unit = attackerUnit(name);
+    if (unit == 0) throw ScriptFault{cat(name, " is not an attacker count")};
+    request.units.push_back(unit);
+  }
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (std::find(names.begin() + static_cast<std::ptrdiff_t>(i) + 1, names.end(), names[i]) !=
+        names.end()) {
+      throw needs;
+    }
+  }
+  if (bestArmyCount(request.farm / request.step, static_cast<int>(names.size())) > MaxBestArmies) {
+    throw ScriptFault{"beste has more than 1000000 armies"};
+  }
+  RunControl control;
+  control.threads = threads_;
+  std::optional<BestArmyResult> result;
+  const Errors errors = window_.dispatch([&] {
+    const BattleInput input = analyseInput(*form());
+    request.luck = typedLuckOrError(*form());
+    result = velmora::beste(input, request, control);
+  });
+  if (!errors.empty()) return report(errors);
+  if (!result->army) {
+    out_ << "beste niet haalbaar\n";
+    return;
+  }
+  out_ << "beste " << request.farm << ' ' << request.step << ' ' << request.max << '\n';
+  for (std::size_t u = 0; u < names.size(); ++u) {
+    out_ << names[u] << '\t' << result->army->counts[u] << '\n';
+  }
+  out_ << "clears\t" << formatReal(result->army->score.aantalClears) << '\n';
 }
 
 void ScriptRunner::report(const Errors& errors) {

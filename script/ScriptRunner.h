@@ -25,8 +25,9 @@ class ScriptRunner {
   // after the faulty line runs.
   int run(std::istream& script);
 
-  // The threads of `kansen` and `nodig`; 0 (the default) is one per hardware
-  // thread. Their output is the same for any number.
+  // The threads of `kansen`, `nodig`, `verdediging` and `beste`; 0 (the
+  // default) is one per hardware thread. Their output is the same for any
+  // number.
   void setThreads(unsigned threads) { threads_ = threads; }
 
  private:
@@ -41,6 +42,8 @@ class ScriptRunner {
   void dump();
   void kansen(std::string_view rest);
   void nodig(std::string_view rest);
+  void verdediging(std::string_view rest);
+  void beste(std::string_view rest);
 
   Window& window_;
   std::ostream& out_;

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes COUNT seeded window scripts into DIR: random worlds, armies, walls,
 factors and odd texts, each run once or twice, with the grids and the whole
-window printed. The same seed always gives the same scripts, so the outputs
-of two builds can be compared byte for byte.
+window printed, and then asked for the defence villages and the best army
+(verdediging, beste). The same seed always gives the same scripts, so the
+outputs of two builds can be compared byte for byte.
 
     generate.py DIR [COUNT] [SEED]
 """
@@ -62,6 +63,26 @@ def script(rng):
     return "\n".join(lines) + "\n"
 
 
+def analysis(rng):
+    """verdediging and beste on the window as the script left it, with few runs,
+    clears and armies: the emulated builds run them at a fraction of the
+    native speed."""
+    lines = []
+    if rng.random() < 0.6:
+        clears = rng.randint(1, 3)
+        if rng.random() < 0.5:
+            lines.append(f"verdediging {clears}")
+        else:
+            lines.append(f"verdediging {clears} {rng.choice([50, 90, 100])} {rng.randint(1, 8)} "
+                         f"{rng.randint(0, 2 ** 64 - 1)}")
+    if rng.random() < 0.6:
+        step = rng.choice([50, 100, 250, 500, 1000])
+        units = rng.sample(range(1, 13), rng.choice([2, 2, 3]))
+        lines.append(f"beste {step * rng.randint(1, 6)} {step} {rng.randint(1, 5)} " +
+                     " ".join(f"Att{u}" for u in units))
+    return lines
+
+
 def main():
     out = pathlib.Path(sys.argv[1])
     count = int(sys.argv[2]) if len(sys.argv) > 2 else 300
@@ -69,7 +90,10 @@ def main():
     out.mkdir(parents=True, exist_ok=True)
     rng = random.Random(seed)
     for n in range(count):
-        (out / f"w{n:04d}.script").write_text(script(rng))
+        # The questions draw from a generator of their own, so the windows are
+        # those the same seed always gave.
+        questions = analysis(random.Random(f"analysis {seed} {n}"))
+        (out / f"w{n:04d}.script").write_text(script(rng) + "".join(q + "\n" for q in questions))
 
 
 main()
