@@ -62,8 +62,8 @@ int main(int argc, char** argv) {
   }
   velmora::TForm1 form;
   velmora::ScriptRunner runner(form, std::cout, std::cerr);
-  // VELMORA_THREADS pins the threads of kansen and nodig (for measuring how
-  // they scale); their output is the same for any number.
+  // VELMORA_THREADS pins the threads of kansen, nodig, verdediging and beste
+  // (for measuring how they scale); their output is the same for any number.
   if (const char* threads = std::getenv("VELMORA_THREADS")) {
     runner.setThreads(static_cast<unsigned>(std::strtoul(threads, nullptr, 10)));
   }
