@@ -1,8 +1,9 @@
-# Builds the Debian package from the build tree BUILD into WORK, unpacks it
-# with dpkg-deb, checks its files as Debian asks (man pages gzip -9n, a valid
-# desktop entry and AppStream file, no made-up Homepage) and runs what it
-# holds: velmora-script on the golden script SCRIPT (its output must be
-# SCRIPT's .expected) and velmora --version.
+# Builds the Debian package from the build tree BUILD into WORK, checks it as
+# Debian does (lintian: no error and no warning), unpacks it with dpkg-deb,
+# checks its files as Debian asks (man pages gzip -9n, a valid desktop entry
+# and AppStream file, no made-up Homepage) and runs what it holds:
+# velmora-script on the golden script SCRIPT (its output must be SCRIPT's
+# .expected) and velmora --version.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(COMMAND cpack -G DEB -B ${WORK} --config ${BUILD}/CPackConfig.cmake
@@ -14,6 +15,16 @@ file(GLOB packages ${WORK}/*.deb)
 list(LENGTH packages count)
 if(NOT count EQUAL 1)
   message(FATAL_ERROR "expected one package, found: ${packages}")
+endif()
+
+# Debian's own checks of a package. Its notes (I:) are shown with a fault but
+# are no fault themselves. Lintian warns on stderr when run as root, as a
+# container's build often is: only its status counts.
+find_program(LINTIAN lintian REQUIRED)
+execute_process(COMMAND ${LINTIAN} --fail-on error,warning --display-info ${packages}
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "lintian finds faults in the package (status ${status}):\n${out}${err}")
 endif()
 
 execute_process(COMMAND dpkg-deb -f ${packages} Depends OUTPUT_VARIABLE depends)
