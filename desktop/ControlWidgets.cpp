@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -29,19 +31,77 @@ QWidget* createLabel(const Control& control, QWidget* parent) {
   return label;
 }
 
+// An edit that shows an answer (disabled: the player reads it, never types
+// in it). It shows the answer's first characters, the ones that tell how big
+// a count is, and where the field is too narrow for all of them (the
+// "Boerderij" of a stack of a billion spears has ten digits) the whole answer
+// is its tooltip. A screen reader reads the edit's value, which is the
+// whole text however narrow the field: the description stays the form's, or
+// the count would be read twice.
+class AnswerEdit : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+  void showAnswer(const QString& answer) {
+    if (text() != answer) setText(answer);
+    // setText leaves the cursor at the end, which shows the last digits.
+    setCursorPosition(0);
+    fitToolTip();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QLineEdit::resizeEvent(event);
+    fitToolTip();
+  }
+
+  void changeEvent(QEvent* event) override {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) fitToolTip();
+  }
+
+ private:
+  // The pixels QLineEdit keeps clear on either side of its text.
+  static constexpr int TextMargin = 2;
+
+  // Whether the text is wider than the room QLineEdit draws it in (its
+  // contents less the text margins), with the font's bearings that may stick
+  // out of the first and the last glyph.
+  bool cut() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                               .marginsRemoved(textMargins());
+    const QFontMetricsF metrics(font());
+    const double bearings =
+        std::max(0.0, -metrics.minLeftBearing()) + std::max(0.0, -metrics.minRightBearing());
+    return metrics.horizontalAdvance(text()) + 1 + bearings > contents.width() - 2 * TextMargin;
+  }
+
+  void fitToolTip() {
+    const QString tip = cut() ? text() : QString();
+    if (toolTip() != tip) setToolTip(tip);
+  }
+};
+
 QWidget* createEdit(const Control& control, QWidget* parent) {
+  if (!control.enabled()) {
+    auto* answer = new AnswerEdit(parent);
+    answer->setMaxLength(std::numeric_limits<int>::max());
+    answer->setEnabled(false);
+    // A disabled edit shows an answer: the player cannot type in it, but must
+    // read it, so its text keeps the colour of typed text.
+    QPalette colours = answer->palette();
+    colours.setColor(QPalette::Disabled, QPalette::Text,
+                     colours.color(QPalette::Active, QPalette::Text));
+    answer->setPalette(colours);
+    answer->showAnswer(toQString(control.text()));
+    return answer;
+  }
   auto* edit = new QLineEdit(toQString(control.text()), parent);
   // A pasted army list may be long; the model keeps every character.
   edit->setMaxLength(std::numeric_limits<int>::max());
-  edit->setEnabled(control.enabled());
-  if (!control.enabled()) {
-    // A disabled edit shows an answer: the player cannot type in it, but must
-    // read it, so its text keeps the colour of typed text.
-    QPalette answer = edit->palette();
-    answer.setColor(QPalette::Disabled, QPalette::Text,
-                    answer.color(QPalette::Active, QPalette::Text));
-    edit->setPalette(answer);
-  }
   edit->setCursorPosition(0);
   return edit;
 }
@@ -148,6 +208,10 @@ QWidget* createControlWidget(const Control& control, const FormFonts& fonts, QWi
 
 void drawText(QWidget* widget, const Control& control) {
   const QString text = toQString(control.text());
+  if (auto* answer = dynamic_cast<AnswerEdit*>(widget)) {
+    answer->showAnswer(text);
+    return;
+  }
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
     // Rewriting what the user just typed would throw the cursor away.
     if (edit->text() != text) edit->setText(text);

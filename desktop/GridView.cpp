@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <algorithm>
 #include <vector>
 
@@ -42,6 +44,24 @@ class CellDelegate : public QStyledItemDelegate {
       tint.setAlpha(90);
       painter->fillRect(option.rect, tint);
     }
+  }
+
+  // A cell too narrow for its figure (the stack left of a billion in a
+  // column of 64 pixels) shows the whole figure as its tooltip. A screen
+  // reader already reads a cell's whole text.
+  bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) override {
+    if (event->type() != QEvent::ToolTip || !index.isValid()) {
+      return QStyledItemDelegate::helpEvent(event, view, option, index);
+    }
+    if (sizeHint(option, index).width() <= option.rect.width()) {
+      QToolTip::hideText();
+      event->ignore();
+      return false;
+    }
+    QToolTip::showText(event->globalPos(), index.data().toString(), view->viewport(),
+                       view->visualRect(index));
+    return true;
   }
 };
 
