@@ -5,7 +5,7 @@
 namespace velmora {
 namespace {
 
-// ok(n) for the count already in `input`; the meter counts the tries.
+// ok(n) for the count already in `input`.
 std::optional<bool> ok(const BattleInput& input, const ArmyNeededRequest& request,
                        const RunControl& control, ProgressMeter& meter) {
   const std::optional<TriedRuns> tried =
@@ -19,13 +19,13 @@ std::optional<bool> ok(const BattleInput& input, const ArmyNeededRequest& reques
 
 std::optional<bool> armyNeededOk(const BattleInput& input, const ArmyNeededRequest& request,
                                  const RunControl& control) {
-  ProgressMeter meter(control, 1);
+  ProgressMeter meter(control, triedWork(request.certainty));
   return ok(input, request, control, meter);
 }
 
 std::optional<ArmyNeededResult> nodig(const BattleInput& input, const ArmyNeededRequest& request,
                                       const RunControl& control) {
-  ProgressMeter meter(control, EstimatedTries);
+  ProgressMeter meter(control, EstimatedTries * triedWork(request.certainty));
   BattleInput trial = input;
   const auto okFor = [&](std::int32_t n) {
     trial.att[request.unit] = n;

@@ -40,14 +40,14 @@ std::optional<BattleInput> withVillages(const BattleInput& input, const Opbouw& 
 
 std::optional<bool> defenceHolds(const BattleInput& input, const DefenceNeededRequest& request,
                                  const RunControl& control) {
-  ProgressMeter meter(control, 1);
+  ProgressMeter meter(control, triedWork(request.certainty));
   return holds(input, request, control, meter);
 }
 
 std::optional<DefenceNeededResult> verdediging(const BattleInput& input,
                                                const DefenceNeededRequest& request,
                                                const RunControl& control) {
-  ProgressMeter meter(control, EstimatedTries);
+  ProgressMeter meter(control, EstimatedTries * triedWork(request.certainty));
   // Every count the search tries fits the defender's counts: 0, each doubling
   // only once it fits, and every halving lies below a count that did.
   const auto holdsFor = [&](std::int32_t villages) {

@@ -33,10 +33,8 @@ std::optional<TriedRuns> tryRuns(const BattleInput& input, int clears, const Typ
   const RunCertainty& z = *certainty;
   FirstError error;
   bool cancelled = false;
-  const RunControl silent;  // the tries are the progress, not the runs
-  ProgressMeter inner(silent, 1);
   const std::vector<std::uint64_t> ended =
-      runTasks(control, z.runs, RunsPerChunk, 1, inner, error, cancelled, std::uint64_t{0},
+      runTasks(control, z.runs, RunsPerChunk, 1, meter, error, cancelled, std::uint64_t{0},
                [&](std::uint64_t& count, std::uint64_t run) {
                  RunLuck draws(runStart(z.seed, run));
                  if (clearsUntilEnd(input, begun, draws, max, control) > 0) ++count;
@@ -45,7 +43,6 @@ std::optional<TriedRuns> tryRuns(const BattleInput& input, int clears, const Typ
   if (error.raised()) throw *error.error;
   std::uint64_t total = 0;
   for (std::uint64_t t : ended) total += t;
-  meter.add(1);
   meter.report();
   return TriedRuns{total, z.runs};
 }

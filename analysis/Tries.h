@@ -4,6 +4,7 @@
 // not.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -21,10 +22,17 @@ struct TriedRuns {
 // about 31 halvings.
 inline constexpr std::uint64_t EstimatedTries = 64;
 
+// What one try adds to the meter of a search: 1 for a fixed-luck run, else
+// one for each of the certainty's runs, so that a search whose every try
+// fights a million runs still moves its bar while a try goes.
+inline std::uint64_t triedWork(const std::optional<RunCertainty>& certainty) {
+  return certainty ? std::max<std::uint64_t>(certainty->runs, 1) : 1;
+}
+
 // The runs of one try with MAX = `clears`: one run at `luck` when there is no
 // certainty, else the certainty's runs, spread over the threads. The meter
-// counts the tries. None when cancelled; throws the HandlerError of the first
-// run that raised one (settling the armies raises in run 0).
+// hears triedWork(certainty) of each try, run by run as they end. None when cancelled; throws the
+// HandlerError of the first run that raised one (settling the armies raises in run 0).
 std::optional<TriedRuns> tryRuns(const BattleInput& input, int clears, const TypedLuck& luck,
                                  const std::optional<RunCertainty>& certainty,
                                  const RunControl& control, ProgressMeter& meter);

@@ -1,5 +1,8 @@
 // nodig: the smallest count of one unit that does the job, found by doubling
 // and halving; n does it and n - 1 does not.
+#include <algorithm>
+#include <vector>
+
 #include "analysis/Analysis.h"
 #include "tests/analysis/AnalysisTest.h"
 
@@ -31,6 +34,22 @@ bool okWith(BattleInput input, const ArmyNeededRequest& request, std::int32_t n)
 TEST_F(Nodig, TheWorkedFiguresOfTheDefaultWindow) {
   EXPECT_EQ(nodig(readInput(), fixedLuck(Bijl, 1))->count, 8757);
   EXPECT_EQ(nodig(readInput(), withCertainty(Bijl, 1, 90, 1000, 7))->count, 13192);
+}
+
+// A search with certainty moves its bar while each try fights its runs: on
+// one thread, the first share told lies inside the first try, and the
+// shares only grow.
+TEST_F(Nodig, ProgressMovesWithinATry) {
+  RunControl control;
+  control.threads = 1;
+  std::vector<double> shares;
+  control.progress = [&](double share) { shares.push_back(share); };
+  ASSERT_TRUE(nodig(readInput(), withCertainty(Bijl, 1, 90, 1000, 7), control));
+  ASSERT_FALSE(shares.empty());
+  EXPECT_GT(shares.front(), 0.0);
+  EXPECT_LT(shares.front(), 1.0 / 64);
+  EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+  EXPECT_LE(shares.back(), 1.0);
 }
 
 struct Case {
