@@ -130,8 +130,9 @@ void MainWindow::createMenus() {
   // "Simuleren" without the mouse: the shown button of the two fires as a key
   // press on it would, so the focus, Tab and Enter stay as they are.
   simulationMenu_ = menuBar()->addMenu(QStringLiteral("&Simulatie"));
-  QAction* run =
-      simulationMenu_->addAction(QStringLiteral("&Simuleren"), this, &MainWindow::simulate);
+  // The menu shows every key, not only the first.
+  QAction* run = simulationMenu_->addAction(QStringLiteral("&Simuleren\tF5, Ctrl+Enter"), this,
+                                            &MainWindow::simulate);
   run->setShortcuts({QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_Return),
                      QKeySequence(Qt::CTRL | Qt::Key_Enter)});
   run->setShortcutContext(Qt::WindowShortcut);
@@ -141,7 +142,26 @@ void MainWindow::createMenus() {
 
   // The analysis menu, when there is one, goes between these two: analyseMenu().
   helpMenu_ = menuBar()->addMenu(QStringLiteral("&Help"));
+  QAction* how =
+      helpMenu_->addAction(QStringLiteral("&Hoe werkt het?"), this, &MainWindow::showHowItWorks);
+  how->setShortcut(QKeySequence(Qt::Key_F1));
+  how->setShortcutContext(Qt::ApplicationShortcut);
+  // The form's own help text beside the grids, ticked as its check box is.
+  explanation_ = helpMenu_->addAction(QStringLiteral("&Uitleg in het venster"));
+  explanation_->setCheckable(true);
+  connect(explanation_, &QAction::triggered, this, [this](bool on) {
+    form_.check(form_.control("CheckBox8"), on);
+    view_->redraw();
+  });
+  connect(view_, &FormView::redrawn, this,
+          [this] { explanation_->setChecked(form_.control("CheckBox8").checked()); });
+  helpMenu_->addSeparator();
   helpMenu_->addAction(QStringLiteral("&Over Velmora Simulator+"), this, &MainWindow::showAbout);
+}
+
+void MainWindow::showHowItWorks() {
+  messageBox_(this, QMessageBox::Information, QStringLiteral("Hoe werkt het?"),
+              toQString(HowItWorksText));
 }
 
 QMenu* MainWindow::analyseMenu() {

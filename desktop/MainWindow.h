@@ -4,7 +4,8 @@
 //   menu bar: Bestand (new, scenario open, recent, save, save as, copy
 //             results, quit)
 //             Simulatie (Simuleren: F5, Ctrl+Enter)
-//             [Analyse, see analyseMenu()]  Help (about)
+//             [Analyse, see analyseMenu()]  Help (how it works: F1, the
+//             form's own help text, about)
 //   QScrollArea ──> FormView (the window model's controls, 1400 x 850)
 //   status bar: the focused edit's input hint, and a save's or a copy's
 //               confirmation; at its right whether the results are those of
@@ -30,6 +31,7 @@
 
 #include "desktop/ErrorBoxes.h"
 
+class QAction;
 class QLabel;
 class QSettings;
 class QMenu;
@@ -106,6 +108,7 @@ class MainWindow : public QMainWindow {
   void copyResults();
   void simulate();
   void showAbout();
+  void showHowItWorks();
   void scrollToFocus(QWidget* now);
   void showFocusedHint();
   void showTitle();
@@ -130,6 +133,7 @@ class MainWindow : public QMainWindow {
   QMenu* simulationMenu_ = nullptr;
   QMenu* analyseMenu_ = nullptr;
   QMenu* helpMenu_ = nullptr;
+  QAction* explanation_ = nullptr;  // "Uitleg in het venster", ticked as CheckBox8 is
   QString lastScenario_;
   std::string savedInputs_;  // the scenario text of the inputs last opened or saved
   SaveQuestion saveQuestion_;

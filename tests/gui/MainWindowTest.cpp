@@ -103,6 +103,33 @@ TEST_F(MainWindowTest, MenusWithTheirShortcuts) {
                          "Resultaten &kopi\u00EBren Ctrl+Shift+C", "&Afsluiten Ctrl+Q"}));
 }
 
+// Every key shows in the menus; F1 opens "Hoe werkt het?", and the Help menu
+// ticks the form's own help text as its check box does.
+TEST_F(MainWindowTest, HelpAndTheKeysOfTheMenus) {
+  QMenuBar* bar = window_->menuBar();
+  QStringList simulatie, help;
+  for (QAction* action : bar->actions()[1]->menu()->actions()) simulatie << action->text();
+  EXPECT_EQ(simulatie, QStringList({"&Simuleren\tF5, Ctrl+Enter"}));
+  for (QAction* action : bar->actions().back()->menu()->actions()) {
+    if (!action->isSeparator()) help << action->text() + " " + action->shortcut().toString();
+  }
+  EXPECT_EQ(help, QStringList({"&Hoe werkt het? F1", "&Uitleg in het venster ",
+                               "&Over Velmora Simulator+ "}));
+  QTest::keyClick(window_.get(), Qt::Key_F1);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].title, QStringLiteral("Hoe werkt het?"));
+  EXPECT_TRUE(boxes_[0].text.contains(QStringLiteral("Simuleren\u201C (F5 of Ctrl+Enter)")));
+
+  QAction* uitleg = bar->actions().back()->menu()->actions()[1];
+  EXPECT_FALSE(uitleg->isChecked());
+  uitleg->trigger();
+  EXPECT_TRUE(form_.control("CheckBox8").checked());
+  EXPECT_TRUE(form_.control("Memo1").visible());
+  QTest::mouseClick(window_->formView().widget("CheckBox8"), Qt::LeftButton);
+  EXPECT_FALSE(form_.control("Memo1").visible());
+  EXPECT_FALSE(uitleg->isChecked());
+}
+
 // F5 and Ctrl+Enter run the shown "Simuleren" as a key press on it would:
 // the same answers as a script's click, and the focus stays in the edit.
 TEST_F(MainWindowTest, SimulerenRunsFromTheKeyboard) {
