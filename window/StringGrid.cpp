@@ -139,7 +139,8 @@ struct StringGrid::Impl {
   void store(Cell& cell, std::string_view text) {
     if (cell.length == Cell::Overflow) release(cell);
     if (text.size() <= Cell::Inline) {
-      std::memcpy(cell.bytes, text.data(), text.size());
+      // An empty view may hold no pointer at all, which memcpy must not get.
+      if (!text.empty()) std::memcpy(cell.bytes, text.data(), text.size());
       cell.length = static_cast<std::uint8_t>(text.size());
       return;
     }
