@@ -70,14 +70,18 @@ wmctrl -c "$title"
 status=0
 wait $app || status=$?
 [ "$status" -eq 0 ] || { echo "velmora ended with $status" >&2; exit 1; }
-# Changed inputs: the title marks them and closing asks first.
-QT_QPA_PLATFORM=xcb "$velmora" "$work/goed.velmora" &
-app=$!
-until_true has_window "$title — goed.velmora"
-# The focus starts on a check box ("Nachtbonus"): space ticks it.
-until_true make_active "goed.velmora"
-xdotool key space
-until_true has_window "$title — goed.velmora*"
+# The good scenario opened, and its inputs changed: the focus starts on a
+# check box ("Nachtbonus"), which space ticks; the title marks the change.
+open_and_change() {
+  QT_QPA_PLATFORM=xcb "$velmora" "$work/goed.velmora" &
+  app=$!
+  until_true has_window "$title — goed.velmora"
+  until_true make_active "goed.velmora"
+  xdotool key space
+  until_true has_window "$title — goed.velmora*"
+}
+# Changed inputs: closing asks first.
+open_and_change
 question='Wijzigingen opslaan?'
 wmctrl -c "$title"
 until_true has_window "$question"
@@ -103,12 +107,7 @@ if grep -q 'check CheckBox1' "$work/goed.velmora"; then
 fi
 # Opslaan (Ctrl+S) writes the open scenario without asking; Nieuw (Ctrl+N)
 # gives the window as it opens; the scenario is among the recent ones.
-QT_QPA_PLATFORM=xcb "$velmora" "$work/goed.velmora" &
-app=$!
-until_true has_window "$title — goed.velmora"
-until_true make_active "goed.velmora"
-xdotool key space
-until_true has_window "$title — goed.velmora*"
+open_and_change
 xdotool key ctrl+s
 saved() { has_window "$title — goed.velmora" && ! has_window "goed.velmora*"; }
 until_true saved
