@@ -35,6 +35,7 @@ TForm1::TForm1(std::uint64_t seed)
 void TForm1::startAnew() {
   const TForm1 opening(0);
   takeStateOf(opening);
+  resultsChanges_.reset();
   resultsBasis_.reset();
 }
 
@@ -49,7 +50,13 @@ std::vector<std::string> TForm1::inputsNow() const {
 }
 
 TForm1::ResultsAge TForm1::resultsAge() const {
-  if (!resultsBasis_) return ResultsAge::None;
+  if (!resultsChanges_) return ResultsAge::None;
+  if (inputChanges() == *resultsChanges_) {
+    if (!resultsBasis_) resultsBasis_ = inputsNow();
+    return ResultsAge::Current;
+  }
+  // Changed before anyone looked: they are older, whatever was typed.
+  if (!resultsBasis_) return ResultsAge::Older;
   return inputsNow() == *resultsBasis_ ? ResultsAge::Current : ResultsAge::Older;
 }
 

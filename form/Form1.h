@@ -132,7 +132,13 @@ class TForm1 : public Window {
   std::array<Control*, AantalTechEenheden + 1> techDef_{};
 
   std::vector<const Control*> inputs_;  // the edits the player types in, and the check boxes
-  std::optional<std::vector<std::string>> resultsBasis_;  // inputsNow() after the last run
+  // The inputs the shown results were worked out for: the count of input
+  // changes after the last run that wrote its results, and, taken when the
+  // window is first asked while that count still holds, the inputs
+  // themselves, so that inputs typed back make the results current again.
+  // A run pays for no copy; a face that asks after every redraw gets it.
+  std::optional<std::uint64_t> resultsChanges_;
+  mutable std::optional<std::vector<std::string>> resultsBasis_;
 
   std::mt19937_64 random_;
   std::optional<std::uint64_t> pendingSeed_;  // set by seedRandom, used by the next draw

@@ -168,7 +168,8 @@ void TForm1::simulate(World wereld) {
   closeRun(input, werk, results);
   if (result.end != RunEnd::Ended) results.noClearsNeeded(result.end, clearLimit_);
   // A run that had to stop has written its results too: they are of these inputs.
-  resultsBasis_ = inputsNow();
+  resultsChanges_ = inputChanges();
+  resultsBasis_.reset();
   if (result.end != RunEnd::Ended) {
     throw HandlerError(ErrorKind::RunStopped,
                        stopMessage(result.end, result.clears, clearLimit_, input.tussenStacks));

@@ -25,6 +25,7 @@ struct Window::Impl {
   std::vector<Handler> onEnter;
   std::size_t focus = 0;
   std::vector<std::size_t> changed;  // controls with pending change flags
+  std::uint64_t inputChanges = 0;
 
   // Names hashed into an open table of control indices: handlers look up
   // dozens of names per run, so a lookup must cost a few nanoseconds.
@@ -168,12 +169,18 @@ void Window::setText(Control& control, std::string_view text) {
   if (control.text_ == text) return;
   control.text_.assign(text);
   markChanged(control, ChangedText);
+  if (control.kind_ == ControlKind::Edit && control.enabled_) ++impl_->inputChanges;
+}
+
+std::uint64_t Window::inputChanges() const {
+  return impl_->inputChanges;
 }
 
 void Window::setChecked(Control& control, bool checked) {
   if (control.checked_ == checked) return;
   control.checked_ = checked;
   markChanged(control, ChangedChecked);
+  ++impl_->inputChanges;
   // A check box's click event follows every change of its state, whoever made it.
   if (const Handler* handler = handlerOf(impl_->onClick, control)) (*handler)();
 }
@@ -289,6 +296,7 @@ void Window::takeStateOf(const Window& other) {
     if (mine.checked_ != theirs.checked_) {
       mine.checked_ = theirs.checked_;
       markChanged(mine, ChangedChecked);
+      ++impl_->inputChanges;
     }
     if (mine.grid_ && theirs.grid_) {
       StringGrid& grid = *mine.grid_;

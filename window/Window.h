@@ -127,6 +127,10 @@ class Window {
   // what differs is marked changed. No handler runs.
   void takeStateOf(const Window& other);
 
+  // How many times an input (an enabled edit's text, a check box's state)
+  // has changed since the window was made: equal counts, equal inputs.
+  std::uint64_t inputChanges() const;
+
   // Controls whose properties changed since the last call, with what changed.
   std::vector<std::pair<std::size_t, std::uint32_t>> takeChanges();
 
