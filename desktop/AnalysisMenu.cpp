@@ -5,7 +5,9 @@
 #include <QPointer>
 
 #include "desktop/ArmyNeededDialog.h"
+#include "desktop/BestArmyDialog.h"
 #include "desktop/ChancesDialog.h"
+#include "desktop/DefenceNeededDialog.h"
 #include "desktop/FormView.h"
 
 namespace velmora::qt {
@@ -39,6 +41,19 @@ void addAnalyseMenu(QMenu* menu, TForm1& form, FormView& view, QWidget* parent) 
         open(*leger);
       });
   benodigd->setObjectName(QStringLiteral("actionBenodigdLeger"));
+  auto verdediging = std::make_shared<QPointer<DefenceNeededDialog>>();
+  QAction* benodigdeVerdediging =
+      menu->addAction(QStringLiteral("Benodigde &verdediging…"), parent, [=, &form, &view] {
+        if (!*verdediging) *verdediging = new DefenceNeededDialog(form, view, box, parent);
+        open(*verdediging);
+      });
+  benodigdeVerdediging->setObjectName(QStringLiteral("actionBenodigdeVerdediging"));
+  auto beste = std::make_shared<QPointer<BestArmyDialog>>();
+  QAction* besteLeger = menu->addAction(QStringLiteral("Beste &leger…"), parent, [=, &form, &view] {
+    if (!*beste) *beste = new BestArmyDialog(form, view, box, parent);
+    open(*beste);
+  });
+  besteLeger->setObjectName(QStringLiteral("actionBesteLeger"));
 }
 
 }  // namespace velmora::qt

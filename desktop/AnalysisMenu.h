@@ -1,6 +1,7 @@
-// The "Analyse" menu: "Kansverdeling…" and "Benodigd leger…", each a dialog
-// that reads the window as "Simuleren" does and changes nothing in it (but
-// for the count that "Benodigd leger" writes when asked).
+// The "Analyse" menu: "Kansverdeling…", "Benodigd leger…", "Benodigde
+// verdediging…" and "Beste leger…", each a dialog that reads the window as
+// "Simuleren" does and changes nothing in it (but for the counts that the
+// last three write when asked).
 #pragma once
 
 class QMenu;

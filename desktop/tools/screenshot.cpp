@@ -11,11 +11,13 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "desktop/AnalysisMenu.h"
 #include "desktop/DesktopSetup.h"
@@ -151,6 +153,29 @@ const Shot shots[] = {
          if (auto* unit = dialog.findChild<QComboBox*>(QStringLiteral("eenheid"))) {
            unit->setCurrentIndex(unit->findText(QStringLiteral("Bijl"), Qt::MatchStartsWith));
          }
+       });
+     }},
+    // Analyse > Benodigde verdediging: the villages of 1000 Speer, 1000
+    // Zwaard and 500 Zware that stand one clear at luck 0.
+    {"benodigde-verdediging.png",
+     [](MainWindow& window) {
+       for (const auto& [name, count] : {std::pair{"DefOp1", "1000"}, std::pair{"DefOp2", "1000"},
+                                         std::pair{"DefOp4", "500"}}) {
+         if (auto* edit = qobject_cast<QLineEdit*>(window.formView().widget(name))) {
+           edit->setFocus();
+           edit->selectAll();
+           QTest::keyClicks(edit, QString::fromLatin1(count));
+         }
+       }
+       QApplication::processEvents();
+       return analysed(window, 2, [](QWidget&) {});
+     }},
+    // Analyse > Beste leger: the army's farm space as axes, light cavalry and
+    // rams in steps of 100.
+    {"beste-leger.png",
+     [](MainWindow& window) {
+       return analysed(window, 3, [](QWidget& dialog) {
+         if (auto* step = dialog.findChild<QSpinBox*>(QStringLiteral("stap"))) step->setValue(100);
        });
      }},
     // Help > Over Velmora Simulator+.

@@ -19,7 +19,9 @@
 
 #include "desktop/AnalysisMenu.h"
 #include "desktop/ArmyNeededDialog.h"
+#include "desktop/BestArmyDialog.h"
 #include "desktop/ChancesDialog.h"
+#include "desktop/DefenceNeededDialog.h"
 #include "desktop/ShareChart.h"
 #include "script/ScriptRunner.h"
 #include "tests/gui/FormFixture.h"
@@ -477,7 +479,7 @@ TEST(QuittingMidRun, EndsTheProgramCleanly) {
   EXPECT_EQ(program.readAllStandardOutput().toStdString(), "quit while both runs went\n");
 }
 
-TEST_F(AnalysisDialogTest, TheMenuOpensBothDialogs) {
+TEST_F(AnalysisDialogTest, TheMenuOpensEveryDialog) {
   QMenuBar bar;
   addAnalyseMenu(bar.addMenu(QStringLiteral("&Analyse")), form(), *view_, view_.get());
   auto* menu = bar.findChild<QMenu*>(QStringLiteral("menuAnalyse"));
@@ -485,11 +487,15 @@ TEST_F(AnalysisDialogTest, TheMenuOpensBothDialogs) {
   EXPECT_EQ(menu->title(), QStringLiteral("&Analyse"));
   QStringList teksten;
   for (QAction* a : menu->actions()) teksten << a->text();
-  EXPECT_EQ(teksten,
-            (QStringList{QStringLiteral("&Kansverdeling…"), QStringLiteral("&Benodigd leger…")}));
+  EXPECT_EQ(
+      teksten,
+      (QStringList{QStringLiteral("&Kansverdeling…"), QStringLiteral("&Benodigd leger…"),
+                   QStringLiteral("Benodigde &verdediging…"), QStringLiteral("Beste &leger…")}));
   for (QAction* a : menu->actions()) a->trigger();
   EXPECT_NE(view_->findChild<ChancesDialog*>(), nullptr);
   EXPECT_NE(view_->findChild<ArmyNeededDialog*>(), nullptr);
+  EXPECT_NE(view_->findChild<DefenceNeededDialog*>(), nullptr);
+  EXPECT_NE(view_->findChild<BestArmyDialog*>(), nullptr);
   for (QDialog* d : view_->findChildren<QDialog*>()) d->close();
 }
 

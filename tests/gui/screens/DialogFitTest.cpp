@@ -12,7 +12,9 @@
 #include <memory>
 
 #include "desktop/ArmyNeededDialog.h"
+#include "desktop/BestArmyDialog.h"
 #include "desktop/ChancesDialog.h"
+#include "desktop/DefenceNeededDialog.h"
 #include "desktop/FormView.h"
 #include "desktop/MainWindow.h"
 #include "form/Form1.h"
@@ -37,7 +39,7 @@ void expectFits(QDialog& dialog, const char* name) {
   }
 }
 
-TEST(DialogFit, BothAnalysisDialogsFitTheScreen) {
+TEST(DialogFit, EveryAnalysisDialogFitsTheScreen) {
   TForm1 form(1);
   MainWindow window(form);
   const ErrorBox box = [](QWidget*, const QString&, const ErrorMessage&) {};
@@ -45,10 +47,18 @@ TEST(DialogFit, BothAnalysisDialogsFitTheScreen) {
   expectFits(kansen, "Kansverdeling");
   ArmyNeededDialog leger(form, window.formView(), box, &window);
   expectFits(leger, "Benodigd leger");
-  // On the laptop screen at 100 % both fit as they are: nothing scrolls.
+  DefenceNeededDialog verdediging(form, window.formView(), box, &window);
+  expectFits(verdediging, "Benodigde verdediging");
+  // With the archers' columns the most units to tick.
+  form.check(form.control("CheckBox4"), true);
+  form.check(form.control("CheckBox6"), true);
+  BestArmyDialog beste(form, window.formView(), box, &window);
+  expectFits(beste, "Beste leger");
+  // On the laptop screen at 100 % they fit as they are: nothing scrolls.
   if (QGuiApplication::primaryScreen()->availableGeometry().height() >= 768 &&
       qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")) == QStringLiteral("1")) {
-    for (QDialog* d : {static_cast<QDialog*>(&kansen), static_cast<QDialog*>(&leger)}) {
+    for (QDialog* d : {static_cast<QDialog*>(&kansen), static_cast<QDialog*>(&leger),
+                       static_cast<QDialog*>(&verdediging), static_cast<QDialog*>(&beste)}) {
       EXPECT_EQ(
           d->findChild<QScrollArea*>(QStringLiteral("contents"))->verticalScrollBar()->maximum(), 0)
           << d->windowTitle().toStdString();
