@@ -54,6 +54,12 @@ void addAnalyseMenu(QMenu* menu, TForm1& form, FormView& view, QWidget* parent) 
     open(*beste);
   });
   besteLeger->setObjectName(QStringLiteral("actionBesteLeger"));
+  // Ctrl+1 to Ctrl+4, in the menu's order: keys no edit takes for itself.
+  QAction* const keyed[] = {kansverdeling, benodigd, benodigdeVerdediging, besteLeger};
+  for (int k = 0; k < 4; ++k) {
+    keyed[k]->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + k)));
+    keyed[k]->setShortcutContext(Qt::ApplicationShortcut);
+  }
 }
 
 }  // namespace velmora::qt

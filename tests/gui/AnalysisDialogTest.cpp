@@ -486,11 +486,11 @@ TEST_F(AnalysisDialogTest, TheMenuOpensEveryDialog) {
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->title(), QStringLiteral("&Analyse"));
   QStringList teksten;
-  for (QAction* a : menu->actions()) teksten << a->text();
-  EXPECT_EQ(
-      teksten,
-      (QStringList{QStringLiteral("&Kansverdeling…"), QStringLiteral("&Benodigd leger…"),
-                   QStringLiteral("Benodigde &verdediging…"), QStringLiteral("Beste &leger…")}));
+  for (QAction* a : menu->actions()) teksten << a->text() + " " + a->shortcut().toString();
+  EXPECT_EQ(teksten, (QStringList{QStringLiteral("&Kansverdeling… Ctrl+1"),
+                                  QStringLiteral("&Benodigd leger… Ctrl+2"),
+                                  QStringLiteral("Benodigde &verdediging… Ctrl+3"),
+                                  QStringLiteral("Beste &leger… Ctrl+4")}));
   for (QAction* a : menu->actions()) a->trigger();
   EXPECT_NE(view_->findChild<ChancesDialog*>(), nullptr);
   EXPECT_NE(view_->findChild<ArmyNeededDialog*>(), nullptr);
