@@ -7,7 +7,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 APP := build/dev/desktop/velmora
 
-.PHONY: all deps deps-run deps-test deps-platforms deps-web build run test test-platforms web test-web differential-web page-web bench-web format-check test-dev test-asan test-fuzz test-cross desktop-mingw differential native-script bench fuzz fuzz-one screenshot package format clean
+.PHONY: all deps deps-run deps-test deps-platforms deps-web build run test test-platforms web check-web test-web differential-web page-web bench-web format-check test-dev test-asan test-fuzz test-cross desktop-mingw differential native-script bench fuzz fuzz-one screenshot package format clean
 
 all: build
 
@@ -170,7 +170,18 @@ tests/web/node_modules/.package-lock.json: tests/web/package-lock.json tests/web
 	cd tests/web && npm ci --ignore-scripts --no-audit --no-fund
 	touch $@
 
-test-web: differential-web page-web
+# The page's modules: their JSDoc types checked by tsc (the page's and the
+# analysis worker's globals apart), ESLint, and the unit tests of their pure
+# helpers under node's test runner; TypeScript and ESLint are npm's, pinned
+# by tests/web/package-lock.json like axe-core.
+WEB_TOOLS := tests/web/node_modules/.bin
+check-web: tests/web/node_modules/.package-lock.json
+	$(WEB_TOOLS)/tsc -p tests/web/tsconfig.json
+	$(WEB_TOOLS)/tsc -p tests/web/tsconfig.worker.json
+	$(WEB_TOOLS)/eslint --config tests/web/eslint.config.js --max-warnings 0 web/site tests/web
+	node --test tests/web/unit/*.test.js
+
+test-web: check-web differential-web page-web
 
 # The page's speed in headless Chromium: load, one Simuleren, kansen, bytes.
 bench-web: web

@@ -106,6 +106,7 @@ std::string WebWindow::form() {
   const Control* focus = form_.focus();
   json.field("focus", focus ? static_cast<int>(form_.indexOf(*focus)) : -1);
   writeHints(json, form_);
+  json.field("resultsAge", resultsAgeText(form_.resultsAge()));
   json.endObject();
   return json.text();
 }
@@ -130,6 +131,7 @@ std::string WebWindow::update(const Errors& errors) {
   json.field("focus", focus ? static_cast<int>(form_.indexOf(*focus)) : -1);
   writeErrors(json, errors);
   writeHints(json, form_);
+  json.field("resultsAge", resultsAgeText(form_.resultsAge()));
   json.endObject();
   return json.text();
 }

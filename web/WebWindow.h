@@ -1,7 +1,9 @@
 // The window model as the page sees it. The page builds its elements from
 // form() and turns each user action into one call here; every call returns,
 // as one JSON text, what changed, where the focus is, the error boxes the
-// handlers raised and the edits' input hints. The page decides nothing.
+// handlers raised, the edits' input hints and whether the results are those
+// of the inputs ("resultsAge": what to say when not, else empty). The page
+// decides nothing.
 //
 //   page.js ──> typeText, check, click, press, tab, backtab ──> TForm1
 //      ^                                                           │

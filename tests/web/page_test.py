@@ -28,6 +28,7 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
+from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
@@ -143,6 +144,32 @@ def free_port():
         return s.getsockname()[1]
 
 
+def start_browser(case, attempts=3):
+    """Headless Chromium through chromedriver, with a profile of its own
+    that CASE's class cleanups remove. On a loaded machine chromedriver now
+    and then fails to bring the browser up at all; that is no fault of the
+    page, so the start is tried again, a few times at most."""
+    for attempt in range(attempts):
+        profile = tempfile.TemporaryDirectory()
+        options = webdriver.ChromeOptions()
+        options.binary_location = '/usr/bin/chromium'
+        for flag in ('--headless', '--no-sandbox', '--disable-gpu',
+                     '--disable-background-networking', '--disable-component-update',
+                     '--disable-sync', '--no-first-run', '--window-size=1500,1000',
+                     '--user-data-dir=' + profile.name):
+            options.add_argument(flag)
+        options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
+        try:
+            driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+        except WebDriverException:
+            profile.cleanup()
+            if attempt + 1 == attempts:
+                raise
+            continue
+        case.addClassCleanup(profile.cleanup)
+        return driver
+
+
 class Page(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -150,6 +177,10 @@ class Page(unittest.TestCase):
         cls.server = subprocess.Popen(
             [sys.executable, '-m', 'http.server', '-b', '127.0.0.1', '-d', SITE, str(port)],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Class cleanups run however the set-up ends (a failed setUpClass gets
+        # no tearDownClass), last added first: the browser, then the server.
+        cls.addClassCleanup(cls.server.wait)
+        cls.addClassCleanup(cls.server.terminate)
         cls.url = 'http://127.0.0.1:%d/index.html' % port
         deadline = time.monotonic() + TIMEOUT
         while True:
@@ -160,26 +191,11 @@ class Page(unittest.TestCase):
                 if time.monotonic() > deadline:
                     raise
                 time.sleep(0.1)
-        cls.profile = tempfile.TemporaryDirectory()
-        options = webdriver.ChromeOptions()
-        options.binary_location = '/usr/bin/chromium'
-        for flag in ('--headless', '--no-sandbox', '--disable-gpu',
-                     '--disable-background-networking', '--disable-component-update',
-                     '--disable-sync', '--no-first-run', '--window-size=1500,1000',
-                     '--user-data-dir=' + cls.profile.name):
-            options.add_argument(flag)
-        options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
-        cls.driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+        cls.driver = start_browser(cls)
+        cls.addClassCleanup(cls.driver.quit)
         cls.driver.execute_cdp_cmd('Browser.grantPermissions', {
             'origin': 'http://127.0.0.1:%d' % port,
             'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-        cls.server.terminate()
-        cls.server.wait()
-        cls.profile.cleanup()
 
     # --- helpers ----------------------------------------------------------------
 
@@ -317,6 +333,28 @@ class Page(unittest.TestCase):
         self.assertEqual(len(table.find_elements(By.CSS_SELECTOR, 'tbody th')), len(grid) - 1)
         self.assertEqual(self.messages(), [])
         self.assert_no_console_errors()
+
+    def test_results_say_when_they_are_not_those_of_the_inputs(self):
+        self.open()
+        age = self.element('results-age')
+        form = self.element('form')
+        older = 'Berekend voor een eerder venster. Simuleren rekent het opnieuw.'
+        self.assertEqual(age.text, 'Nog niet gesimuleerd.')
+        self.assertIn('results-old', form.get_attribute('class'))
+        self.click('Button2')
+        self.assertEqual(age.text, '')
+        self.assertNotIn('results-old', form.get_attribute('class'))
+        self.type_into('Att3', '7000')
+        self.assertEqual(age.text, older)
+        self.assertIn('results-old', form.get_attribute('class'))
+        self.assertEqual(self.value('Clear3'), '1,07')  # the figures stay, greyed
+        # What a copy takes starts with the same words.
+        self.click('results-copy')
+        WebDriverWait(self.driver, TIMEOUT).until(
+            lambda d: 'Verliezen per clear' in self.clipboard())
+        self.assertTrue(self.clipboard().startswith(older + '\n\nAantal clears nodig\t1,07\n'))
+        self.type_into('Att3', '6500')
+        self.assertEqual(age.text, '')
 
     def test_a_conversion_error_shows_in_the_dialog(self):
         self.open()

@@ -1,36 +1,47 @@
+// @ts-check
 // The analysis worker: "Kansverdeling" and "Benodigd leger" run here, each
 // on a window of its own opened on the page's scenario, so the page never
 // freezes; "Annuleren" ends the worker. The page starts one ahead of need,
-// so a run does not wait for the model to load.
-//
-//   page ──> {kind, scenario, …} ──> worker
-//   page <── {ready} once, then {progress: 0…1000} now and then, then {answer}
-'use strict';
-importScripts('velmora.js');
+// so a run does not wait for the model to load. What it hears and answers
+// is declared in messages.js.
 
-const ready = createVelmora().then((module) => {
-  // The share done, in thousandths, as the run reports it.
-  module.onProgress = (promille) => postMessage({ progress: promille });
-  return {
-    kansen: module.cwrap('velmora_kansen', 'string', ['string', 'number', 'string', 'number']),
-    nodig: module.cwrap('velmora_nodig', 'string',
-                        ['string', 'number', 'number', 'number', 'number', 'string']),
-  };
-});
-ready.then(() => postMessage({ ready: true }));
+import { bindAnalysis } from './model.js';
+import { answered, failed, progress, ready } from './messages.js';
 
-// A model that fails to load ends the run as a fault would.
-onmessage = async (event) => {
+/** @import { Question, Reply } from './messages.js' */
+
+/** @param {Reply} message */
+function reply(message) {
+  postMessage(message);
+}
+
+// The model is imported here rather than at the top, so that one which
+// fails to load is a fault this worker answers with.
+const model = import('./velmora.js')
+    .then(({ default: createVelmora }) => createVelmora())
+    .then((module) => bindAnalysis(module, (promille) => reply(progress(promille))));
+model.then(() => reply(ready()));
+
+// A model that fails to load, or fails in a run, ends the run as a fault
+// would.
+addEventListener('message', async (event) => {
   let run;
   try {
-    run = await ready;
+    run = await model;
   } catch (e) {
-    postMessage({ failed: String(e) });
+    reply(failed(String(e)));
     return;
   }
+  /** @type {Question} */
   const q = event.data;
-  const answer = q.kind === 'nodig'
-      ? run.nodig(q.scenario, q.eenheid, q.clears, q.percent, q.runs, q.seed)
-      : run.kansen(q.scenario, q.runs, q.seed, q.max);
-  postMessage({ answer: JSON.parse(answer) });
-};
+  let answer;
+  try {
+    answer = q.kind === 'nodig'
+        ? run.nodig(q.scenario, q.eenheid, q.clears, q.percent, q.runs, q.seed)
+        : run.kansen(q.scenario, q.runs, q.seed, q.max);
+  } catch (e) {
+    reply(failed(String(e)));
+    return;
+  }
+  reply(answered(answer));
+});

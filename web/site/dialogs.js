@@ -1,0 +1,100 @@
+// @ts-check
+// What the two analysis dialogs, "Kansverdeling" and "Benodigd leger",
+// share: what of the page they work with, their Start and Annuleren, the
+// progress bar, the seed and how they close.
+
+/** @import { Ledger } from './actions.js' */
+/** @import { MessageBoxes } from './boxes.js' */
+/** @import { FormView } from './form.js' */
+/** @import { Model } from './model.js' */
+/** @import { AnalysisWorkers } from './workers.js' */
+
+/**
+ * @typedef {object} DialogContext
+ * @property {Model} model
+ * @property {FormView} view
+ * @property {MessageBoxes} boxes
+ * @property {Ledger} actions
+ * @property {AnalysisWorkers} workers
+ * @property {(title: string) => string | null} scenario the window's scenario,
+ *     or null after a box under `title` has said why there is none
+ */
+
+/**
+ * Start and Annuleren swap and the focus goes to the one that can be
+ * pressed; while a run goes, `fields` take no input.
+ * @param {(name: string) => HTMLInputElement | HTMLButtonElement} field
+ * @param {string[]} fields
+ * @param {boolean} running
+ */
+export function showRunning(field, fields, running) {
+  for (const name of fields) field(name).disabled = running;
+  field('start').disabled = running;
+  field('cancel').disabled = !running;
+  field(running ? 'cancel' : 'start').focus();
+}
+
+/**
+ * The bar under a dialog's buttons, in thousandths as on the desktop: from
+ * 0 at a start, full at a result, left where it was at a cancel.
+ * @param {HTMLProgressElement} bar
+ * @param {number} promille
+ */
+export function showProgress(bar, promille) {
+  bar.value = promille;
+}
+
+/**
+ * A seed from the clock in microseconds, as the desktop's "Nieuwe seed":
+ * other runs at every press, and short enough to note down.
+ * @param {number} [ms] the clock, in milliseconds since 1970
+ */
+export function clockSeed(ms = performance.timeOrigin + performance.now()) {
+  return String(BigInt(Math.floor(ms * 1000)));
+}
+
+/**
+ * A dialog's seed starts from the clock at its first opening, so every
+ * visit gives other runs; it is shown and can be typed over, so a result
+ * can be made again.
+ * @param {HTMLDialogElement} dialog
+ * @param {HTMLInputElement} seed
+ */
+export function seedAtFirstOpening(dialog, seed) {
+  if (dialog.dataset.opened) return;
+  dialog.dataset.opened = 'true';
+  seed.value = clockSeed();
+}
+
+/**
+ * Whether `seed` holds a seed; when not, the error box says what a seed is
+ * under the dialog's title, and the seed takes the focus after it.
+ * @param {DialogContext} page
+ * @param {HTMLInputElement} seed
+ * @param {string} title
+ */
+export function seedOrSay(page, seed, title) {
+  const fault = page.model.seedFault(seed.value);
+  if (fault === '') return true;
+  page.boxes.show(fault, 'critical', title, seed);
+  return false;
+}
+
+/**
+ * `button` and Escape close dialog `d`; `then` runs as it closes, in the
+ * same turn, and the focus goes back to the window's control.
+ * @param {DialogContext} page
+ * @param {HTMLDialogElement} d
+ * @param {HTMLButtonElement} button
+ * @param {() => void} then
+ */
+export function closeWith(page, d, button, then) {
+  const close = page.actions.handler((/** @type {Event} */ event) => {
+    event.preventDefault();
+    if (d.open) d.close();
+    then();
+    page.view.followFocus();
+  });
+  button.addEventListener('click', close);
+  d.addEventListener('cancel', close);
+}

@@ -1,0 +1,80 @@
+// @ts-check
+// What the page and the analysis worker say to each other, declared once for
+// both: the page asks one question, the worker answers with messages that
+// are each a kind and its data.
+//
+//   page ──> {kind: 'kansen' | 'nodig', scenario, …} ──> worker
+//   page <── {kind: 'ready'} once its model has loaded,
+//            {kind: 'progress', data: 0…1000} now and then,
+//            then {kind: 'answer', data: the model's answer},
+//            or {kind: 'error', message} when the model failed
+
+/** @import { KansenAnswer, NodigAnswer } from './model.js' */
+
+/**
+ * "Kansverdeling" on the page's window, written as "Scenario opslaan"
+ * writes it; the seed is a decimal text, as typed (up to 2^64 - 1).
+ * @typedef {object} KansenQuestion
+ * @property {'kansen'} kind
+ * @property {string} scenario
+ * @property {number} runs
+ * @property {string} seed
+ * @property {number} max the most clears a run may take
+ */
+
+/**
+ * "Benodigd leger": `percent` 0 for the luck as typed, else the share of
+ * `runs` runs with `seed` that must end within `clears`.
+ * @typedef {object} NodigQuestion
+ * @property {'nodig'} kind
+ * @property {string} scenario
+ * @property {number} eenheid
+ * @property {number} clears
+ * @property {number} percent
+ * @property {number} runs
+ * @property {string} seed
+ */
+
+/** @typedef {KansenQuestion | NodigQuestion} Question */
+
+/**
+ * The model's answer to question `Q`.
+ * @template {Question} Q
+ * @typedef {Q extends NodigQuestion ? NodigAnswer : KansenAnswer} AnswerTo
+ */
+
+/**
+ * @typedef {{kind: 'ready'}
+ *   | {kind: 'progress', data: number}
+ *   | {kind: 'answer', data: KansenAnswer | NodigAnswer}
+ *   | {kind: 'error', message: string}} Reply
+ */
+
+/** @returns {Reply} */
+export function ready() {
+  return { kind: 'ready' };
+}
+
+/**
+ * @param {number} promille
+ * @returns {Reply}
+ */
+export function progress(promille) {
+  return { kind: 'progress', data: promille };
+}
+
+/**
+ * @param {KansenAnswer | NodigAnswer} answer
+ * @returns {Reply}
+ */
+export function answered(answer) {
+  return { kind: 'answer', data: answer };
+}
+
+/**
+ * @param {string} message
+ * @returns {Reply}
+ */
+export function failed(message) {
+  return { kind: 'error', message };
+}

@@ -1,0 +1,252 @@
+// @ts-check
+// The one declared protocol to the window model (velmora.wasm, whose C
+// functions web/Bindings.cpp defines): every call the page and the analysis
+// worker make, what each takes, what it answers, and how a scenario's bytes
+// cross into the model's memory. The answers are the JSON texts
+// web/WebWindow.h describes; their shapes are the typedefs below.
+
+/** @import { CType, VelmoraModule } from './velmora.js' */
+
+/** @typedef {'label' | 'edit' | 'checkbox' | 'button' | 'grid' | 'memo'} ControlKind */
+
+/**
+ * What may change of a control while the window is open.
+ * @typedef {object} ControlState
+ * @property {number} left
+ * @property {number} top
+ * @property {string} text
+ * @property {boolean} visible
+ * @property {boolean} enabled
+ * @property {boolean} checked
+ * @property {number} [rows] a grid's, with its header row
+ * @property {number} [cols] a grid's, with its header column
+ */
+
+/**
+ * A control of the form table, in form order (`i`): its name (the element's
+ * id), kind, size, place in the Tab order and what a screen reader says of
+ * it; a grid's column widths and row heights (those beyond `rowHeights`
+ * are `defaultRowHeight` high), the memo's lines.
+ * @typedef {object} ControlFixed
+ * @property {number} i
+ * @property {string} name
+ * @property {ControlKind} kind
+ * @property {number} width
+ * @property {number} height
+ * @property {number} tab
+ * @property {string} accessibleName
+ * @property {string} accessibleDescription
+ * @property {string} buddy the name of the label beside it, or empty
+ * @property {number[]} [colWidths]
+ * @property {number[]} [rowHeights]
+ * @property {number} [defaultRowHeight]
+ * @property {string[]} [lines]
+ */
+
+/** @typedef {ControlState & ControlFixed} ControlRow */
+
+/**
+ * An edit's input hint: what it is read as, and what a screen reader then
+ * says of the edit.
+ * @typedef {object} Hint
+ * @property {number} i
+ * @property {string} text
+ * @property {string} description
+ */
+
+/**
+ * An error box a handler raised; `stop` for a run that had to stop, which is
+ * a result, not a fault.
+ * @typedef {object} ErrorBox
+ * @property {string} text
+ * @property {boolean} stop
+ */
+
+/**
+ * The whole window, as the page builds it.
+ * @typedef {object} FormTable
+ * @property {string} title
+ * @property {number} width
+ * @property {number} height
+ * @property {ControlRow[]} controls
+ * @property {number} focus the focused control's `i`, or -1
+ * @property {Hint[]} hints
+ * @property {string} resultsAge what to say of results that are not those of
+ *   the inputs; empty when they are
+ */
+
+/**
+ * A control whose state changed; `cells` when a grid's cells or rows did.
+ * @typedef {ControlState & {i: number, cells: boolean}} Change
+ */
+
+/**
+ * What an event left: the controls that changed, the focus, the error boxes
+ * the handlers raised and every hint now shown.
+ * @typedef {object} Update
+ * @property {Change[]} changes
+ * @property {number} focus
+ * @property {ErrorBox[]} errors
+ * @property {Hint[]} hints
+ * @property {string} resultsAge as in FormTable
+ */
+
+/** @typedef {{error: string}} Fault a call that could not be done: the box's text */
+/** @typedef {{errors: ErrorBox[]}} RunErrors an analysis whose reading or run raised boxes */
+/** @typedef {{text: string}} ScenarioText */
+
+/**
+ * "Kansverdeling"'s result as the dialog shows it: the status line, the
+ * table's rows, the chart's bars (each a share of the runs, from
+ * `firstClears` clears on), the percentiles and the exact line.
+ * @typedef {object} KansenResult
+ * @property {string} status
+ * @property {string[][]} rows
+ * @property {number} firstClears
+ * @property {number[]} shares
+ * @property {string} percentiles
+ * @property {string} exact
+ */
+
+/**
+ * "Benodigd leger"'s answer: the count, null when none does it, and the
+ * sentence the dialog shows.
+ * @typedef {object} NodigResult
+ * @property {number | null} aantal
+ * @property {string} answer
+ */
+
+/** @typedef {KansenResult | Fault | RunErrors} KansenAnswer */
+/** @typedef {NodigResult | Fault | RunErrors} NodigAnswer */
+
+/**
+ * The attacker units whose column is shown, and the caption of the luck as
+ * typed.
+ * @typedef {object} Units
+ * @property {string} vastGeluk
+ * @property {{eenheid: number, name: string}[]} units
+ */
+
+/**
+ * @param {VelmoraModule} module
+ * @param {string} name
+ * @param {CType[]} args
+ */
+function textCall(module, name, args) {
+  return module.cwrap(name, 'string', args);
+}
+
+/**
+ * A call whose answer is a JSON text, parsed.
+ * @param {VelmoraModule} module
+ * @param {string} name
+ * @param {CType[]} args
+ * @returns {(...args: any[]) => any}
+ */
+function jsonCall(module, name, args) {
+  const f = textCall(module, name, args);
+  return (...values) => JSON.parse(f(...values));
+}
+
+/**
+ * Calls `f` with a copy of `bytes` in the model's memory and their count.
+ * @template R
+ * @param {Pick<VelmoraModule, '_malloc' | '_free' | 'HEAPU8'>} module
+ * @param {Uint8Array} bytes
+ * @param {(at: number, length: number) => R} f
+ * @returns {R}
+ */
+export function withBytes(module, bytes, f) {
+  const at = module._malloc(Math.max(bytes.length, 1));
+  try {
+    module.HEAPU8.set(bytes, at);
+    return f(at, bytes.length);
+  } finally {
+    module._free(at);
+  }
+}
+
+/**
+ * The page's calls, on the one window the model holds. An index is a
+ * control's place in form order.
+ * @param {VelmoraModule} module
+ */
+export function bindModel(module) {
+  const openScenario = jsonCall(module, 'velmora_open_scenario', ['number', 'number', 'string']);
+  const openLink = jsonCall(module, 'velmora_open_link', ['number', 'number']);
+  const kansenStale = module.cwrap('velmora_kansen_stale', 'number', []);
+  const nodigStale = module.cwrap('velmora_nodig_stale', 'number', []);
+  return {
+    /** @type {() => FormTable} */
+    form: jsonCall(module, 'velmora_form', []),
+    /** @type {(index: number, text: string) => Update} */
+    typeText: jsonCall(module, 'velmora_type_text', ['number', 'string']),
+    /** @type {(index: number, checked: boolean) => Update} */
+    check: jsonCall(module, 'velmora_check', ['number', 'number']),
+    /** @type {(index: number) => Update} Enter or Space on a focused button */
+    click: jsonCall(module, 'velmora_click', ['number']),
+    /** @type {(index: number) => Update} a mouse click */
+    press: jsonCall(module, 'velmora_press', ['number']),
+    /** @type {() => Update} */
+    tab: jsonCall(module, 'velmora_tab', []),
+    /** @type {() => Update} */
+    backtab: jsonCall(module, 'velmora_backtab', []),
+    /** @type {(index: number, from: number, count: number) => string[][]} */
+    gridRows: jsonCall(module, 'velmora_grid_rows', ['number', 'number', 'number']),
+    /** @type {() => ScenarioText | Fault} the inputs as "Scenario opslaan" writes them */
+    scenarioText: jsonCall(module, 'velmora_scenario_text', []),
+    /**
+     * A scenario's bytes from the file named `source`, or from a link when it
+     * is empty.
+     * @type {(bytes: Uint8Array, source: string) => Update | Fault}
+     */
+    openScenario: (bytes, source) =>
+      withBytes(module, bytes, (at, length) => openScenario(at, length, source)),
+    /** @type {(fragment: string) => Update | Fault} a link's fragment, percent-encoded */
+    openLink: (fragment) => withBytes(module, new TextEncoder().encode(fragment), openLink),
+    /** @type {number} */
+    maxScenarioBytes: module.cwrap('velmora_max_scenario_bytes', 'number', [])(),
+    /** @type {(seed: string) => string} the box for a seed typed, empty for a seed */
+    seedFault: textCall(module, 'velmora_seed_fault', ['string']),
+    /** @type {() => string} what "Resultaten kopiëren" puts on the clipboard */
+    resultsText: textCall(module, 'velmora_results_text', []),
+    /** @type {() => Units} */
+    units: jsonCall(module, 'velmora_units', []),
+    /** @type {() => void} notes the window as a "Kansverdeling" run reads it */
+    markKansen: module.cwrap('velmora_mark_kansen', null, []),
+    /** @type {() => boolean} whether the window reads otherwise now */
+    kansenStale: () => kansenStale() !== 0,
+    /** @type {(eenheid: number, vast: number) => void} the same for "Benodigd leger" */
+    markNodig: module.cwrap('velmora_mark_nodig', null, ['number', 'number']),
+    /** @type {() => boolean} */
+    nodigStale: () => nodigStale() !== 0,
+    /** @type {(eenheid: number, aantal: number) => Update} "Overnemen in het venster" */
+    takeOverNodig: jsonCall(module, 'velmora_take_over_nodig', ['number', 'number']),
+    /** @type {() => void} "Simuleren" once on a window of its own, thrown away */
+    warmUp: module.cwrap('velmora_warm_up', null, []),
+  };
+}
+
+/** @typedef {ReturnType<typeof bindModel>} Model */
+
+/**
+ * The analysis worker's calls: each opens a window of its own on the page's
+ * scenario (as "Scenario opslaan" writes it), and `onProgress` hears the
+ * share of the run done, in thousandths, only when it has moved on.
+ * @param {VelmoraModule} module
+ * @param {(promille: number) => void} onProgress
+ */
+export function bindAnalysis(module, onProgress) {
+  module.onProgress = onProgress;
+  return {
+    /** @type {(scenario: string, runs: number, seed: string, max: number) => KansenAnswer} */
+    kansen: jsonCall(module, 'velmora_kansen', ['string', 'number', 'string', 'number']),
+    /**
+     * `percent` 0 for the luck as typed.
+     * @type {(scenario: string, eenheid: number, clears: number, percent: number, runs: number,
+     *         seed: string) => NodigAnswer}
+     */
+    nodig: jsonCall(module, 'velmora_nodig',
+                    ['string', 'number', 'number', 'number', 'number', 'string']),
+  };
+}
