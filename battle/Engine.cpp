@@ -48,7 +48,7 @@ std::int32_t stopWaarde(const BattleInput& in, const BattleState& s) {
 
 // The farm-limit factor of the clear about to be fought.
 double limietFactor(const BattleInput& in, const BattleState& s) {
-  return in.boerderijLimiet ? BoerderijFactor(s.StackGrootte, s.BoerderijLimiet) : 1.0;
+  return in.metBoerderijLimiet ? BoerderijFactor(s.StackGrootte, s.BoerderijLimiet) : 1.0;
 }
 
 // GelukWaarde: told in percent, kept as a factor.
@@ -71,8 +71,8 @@ void wallBeforeBattle(BattleState& s) {
   s.MuurSchade = ram.schade;
   s.MuurInGevecht = ram.muurInGevecht;
   s.MuurBasis = i32::add(i32::mul(50, s.MuurInGevecht), 20);
-  s.DefFactor =
-      s.defFactor(VerdedigingFactor, s.NachtFactor, s.MuurInGevecht, s.DefGeloof, s.LimietFactor);
+  s.DefFactor = s.cachedDefFactor(VerdedigingFactor, s.NachtFactor, s.MuurInGevecht, s.DefGeloof,
+                                  s.LimietFactor);
 }
 
 // --- Without archers -----------------------------------------------------------
@@ -89,7 +89,7 @@ void beginStandaard(const BattleInput& in, BattleState& s, ClearObserver& observ
   observer.stackSize(s.StackGrootte);
 }
 
-void standaardAttack(BattleState& s) {
+void standardAttack(BattleState& s) {
   const AanvalPerKlasse aanval =
       AanvalMetFactoren(s.legerAanval, s.AttGeloof, s.GelukWaarde, s.MoraalFactor);
   s.AttInfanterie = aanval.infanterie;
@@ -134,7 +134,7 @@ void standaardClear(const BattleInput& in, BattleState& s, LuckSource& luck,
   if (in.tussenStacks) s.DefTroepen = s.DefBegin;
   s.LimietFactor = limietFactor(in, s);
   drawLuck(s, luck, observer, r);
-  standaardAttack(s);
+  standardAttack(s);
   wallBeforeBattle(s);
   observer.limitFactor(r, s.LimietFactor);
   standaardDefence(s);
@@ -179,7 +179,7 @@ void boogDefences(BattleState& s) {
 
 // Each class loses by its own defence against the whole attack; the stack
 // loses by the three ratios weighted by the classes' attack.
-void boogExchange(BattleState& s) {
+void archerExchange(BattleState& s) {
   const AanvalPerKlasse aanval = AanvalMetFactoren(klasseAanvalVan(s, s.AttTroepen, s.AttTech),
                                                    s.AttGeloof, s.GelukWaarde, s.MoraalFactor);
   s.AttInfanterie = aanval.infanterie;
@@ -249,7 +249,7 @@ void boogClear(const BattleInput& in, BattleState& s, LuckSource& luck, ClearObs
   s.AttTroepen[Scout] = ScoutVerlies(s.AttTroepen[Scout], s.DefTroepen[Scout], s.VerliesExponent);
   wallBeforeBattle(s);
   drawLuck(s, luck, observer, r);
-  while (s.RondeVlag > 0) boogExchange(s);
+  while (s.RondeVlag > 0) archerExchange(s);
   s.AttNa = i32::sub(s.AttVoor, s.AttNa);
   s.DefNa = i32::sub(s.DefVoor, s.DefNa);
   if (s.AttVoor == 0) s.AttVoor = 1;
@@ -316,7 +316,7 @@ void beginRun(const BattleInput& in, BattleState& s, ClearObserver& observer) {
   s.AantalClears = 0;
   s.clears = 0;
   s.rammen = {};
-  s.defFactor = {};
+  s.cachedDefFactor = {};
   // Every clear sends the army as typed: its sums, worked out once here, come
   // along with every copy of the begun state.
   s.klasseAanval = {};
@@ -346,8 +346,8 @@ void primeWallWork(const BattleInput& in, BattleState& s) {
   try {
     const BattleState::RamWerk ram =
         s.rammen(ramWerk, in.attTech[Ram], in.att[Ram], s.MuurLevel, in.attGeloof);
-    s.defFactor(VerdedigingFactor, s.NachtFactor, ram.muurInGevecht, s.DefGeloof,
-                limietFactor(in, s));
+    s.cachedDefFactor(VerdedigingFactor, s.NachtFactor, ram.muurInGevecht, s.DefGeloof,
+                      limietFactor(in, s));
   } catch (const HandlerError&) {
   }
 }

@@ -36,9 +36,9 @@ enum class World : std::uint8_t {
 // What a run reads from the window, gathered once.
 struct BattleInput {
   World wereld = World::Standaard;
-  bool tussenStacks = false;     // CheckBox12
-  bool boerderijLimiet = false;  // CheckBox2
-  TroepenArray att{};            // Att1..Att12 as TroepenInLezen reads them
+  bool tussenStacks = false;        // CheckBox12
+  bool metBoerderijLimiet = false;  // CheckBox2
+  TroepenArray att{};               // Att1..Att12 as TroepenInLezen reads them
   TroepenArray def{};
   TechArray attTech{};
   TechArray defTech{};
@@ -150,7 +150,7 @@ struct BattleState {
     std::int32_t muurInGevecht;
   };
   LastResult<RamWerk, std::int32_t, std::int32_t, std::int32_t, double> rammen;
-  LastResult<double, std::int32_t, std::int32_t, double, double> defFactor;
+  LastResult<double, std::int32_t, std::int32_t, double, double> cachedDefFactor;
   // The attack sums of the army as sent. Without archers every clear sends
   // the same army, so beginRun works them out once; with archers each
   // exchange sends what is left of it.

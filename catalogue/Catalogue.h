@@ -39,10 +39,10 @@ enum Klasse : std::int32_t {
 // A fixed-size array indexed from 1, as the game numbers its units.
 template <typename T, int N>
 struct PerEenheid {
-  std::array<T, N> waarden{};
+  std::array<T, N> values{};
 
-  constexpr T& operator[](int n) { return waarden[static_cast<std::size_t>(n - 1)]; }
-  constexpr const T& operator[](int n) const { return waarden[static_cast<std::size_t>(n - 1)]; }
+  constexpr T& operator[](int n) { return values[static_cast<std::size_t>(n - 1)]; }
+  constexpr const T& operator[](int n) const { return values[static_cast<std::size_t>(n - 1)]; }
   constexpr bool operator==(const PerEenheid&) const = default;
 };
 

@@ -142,19 +142,19 @@ QLabel* makeStaleNote(QWidget* dialog) {
 
 RunButtons::RunButtons(QWidget* dialog)
     : start(new QPushButton(QStringLiteral("&Start"), dialog)),
-      annuleren(new QPushButton(QStringLiteral("&Annuleren"), dialog)),
-      sluiten(new QPushButton(QStringLiteral("S&luiten"), dialog)),
+      cancel(new QPushButton(QStringLiteral("&Annuleren"), dialog)),
+      close(new QPushButton(QStringLiteral("S&luiten"), dialog)),
       row(new QHBoxLayout),
       progress(new QProgressBar(dialog)) {
   start->setObjectName(QStringLiteral("start"));
   start->setDefault(true);
-  annuleren->setObjectName(QStringLiteral("annuleren"));
-  sluiten->setObjectName(QStringLiteral("sluiten"));
-  annuleren->setEnabled(false);
+  cancel->setObjectName(QStringLiteral("annuleren"));
+  close->setObjectName(QStringLiteral("sluiten"));
+  cancel->setEnabled(false);
   row->addWidget(start);
-  row->addWidget(annuleren);
+  row->addWidget(cancel);
   row->addStretch(1);
-  row->addWidget(sluiten);
+  row->addWidget(close);
   progress->setObjectName(QStringLiteral("progress"));
   progress->setRange(0, 1000);
   progress->setValue(0);
@@ -164,10 +164,10 @@ RunButtons::RunButtons(QWidget* dialog)
 
 void RunButtons::setRunning(bool running) {
   start->setEnabled(!running);
-  annuleren->setEnabled(running);
+  cancel->setEnabled(running);
   if (running) {
     progress->setValue(0);
-    annuleren->setFocus();
+    cancel->setFocus();
   } else {
     start->setFocus();
   }

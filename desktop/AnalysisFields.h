@@ -86,8 +86,8 @@ struct RunButtons {
   void setRunning(bool running);
 
   QPushButton* start;
-  QPushButton* annuleren;
-  QPushButton* sluiten;
+  QPushButton* cancel;
+  QPushButton* close;
   QHBoxLayout* row;
   QProgressBar* progress;
 };

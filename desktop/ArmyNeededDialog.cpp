@@ -85,8 +85,8 @@ ArmyNeededDialog::ArmyNeededDialog(TForm1& form, FormView& view, ErrorBox errorB
 
   connect(&view_, &FormView::redrawn, this, &ArmyNeededDialog::checkWindow);
   connect(buttons_->start, &QPushButton::clicked, this, &ArmyNeededDialog::start);
-  connect(buttons_->annuleren, &QPushButton::clicked, this, &ArmyNeededDialog::cancel);
-  connect(buttons_->sluiten, &QPushButton::clicked, this, &ArmyNeededDialog::reject);
+  connect(buttons_->cancel, &QPushButton::clicked, this, &ArmyNeededDialog::cancel);
+  connect(buttons_->close, &QPushButton::clicked, this, &ArmyNeededDialog::reject);
   connect(takeOver_, &QPushButton::clicked, this, &ArmyNeededDialog::takeOver);
   refreshUnits();
   fitToScreen(this);

@@ -104,8 +104,8 @@ BestArmyDialog::BestArmyDialog(TForm1& form, FormView& view, ErrorBox errorBox, 
 
   connect(&view_, &FormView::redrawn, this, &BestArmyDialog::checkWindow);
   connect(buttons_->start, &QPushButton::clicked, this, &BestArmyDialog::start);
-  connect(buttons_->annuleren, &QPushButton::clicked, this, &BestArmyDialog::cancel);
-  connect(buttons_->sluiten, &QPushButton::clicked, this, &BestArmyDialog::reject);
+  connect(buttons_->cancel, &QPushButton::clicked, this, &BestArmyDialog::cancel);
+  connect(buttons_->close, &QPushButton::clicked, this, &BestArmyDialog::reject);
   connect(takeOver_, &QPushButton::clicked, this, &BestArmyDialog::takeOver);
   fitToScreen(this);
 }

@@ -159,8 +159,8 @@ ChancesDialog::ChancesDialog(TForm1& form, FormView& view, ErrorBox errorBox, QW
 
   connect(&view, &FormView::redrawn, this, &ChancesDialog::checkWindow);
   connect(buttons_->start, &QPushButton::clicked, this, &ChancesDialog::start);
-  connect(buttons_->annuleren, &QPushButton::clicked, this, &ChancesDialog::cancel);
-  connect(buttons_->sluiten, &QPushButton::clicked, this, &ChancesDialog::reject);
+  connect(buttons_->cancel, &QPushButton::clicked, this, &ChancesDialog::cancel);
+  connect(buttons_->close, &QPushButton::clicked, this, &ChancesDialog::reject);
   connect(nieuweSeed, &QPushButton::clicked, this,
           [this] { seed_->setText(QString::number(clockSeed())); });
   auto* kopieer = new QShortcut(QKeySequence::Copy, this);

@@ -105,8 +105,8 @@ DefenceNeededDialog::DefenceNeededDialog(TForm1& form, FormView& view, ErrorBox 
 
   connect(&view_, &FormView::redrawn, this, &DefenceNeededDialog::checkWindow);
   connect(buttons_->start, &QPushButton::clicked, this, &DefenceNeededDialog::start);
-  connect(buttons_->annuleren, &QPushButton::clicked, this, &DefenceNeededDialog::cancel);
-  connect(buttons_->sluiten, &QPushButton::clicked, this, &DefenceNeededDialog::reject);
+  connect(buttons_->cancel, &QPushButton::clicked, this, &DefenceNeededDialog::cancel);
+  connect(buttons_->close, &QPushButton::clicked, this, &DefenceNeededDialog::reject);
   connect(takeOver_, &QPushButton::clicked, this, &DefenceNeededDialog::takeOver);
   refreshLuck();
   fitToScreen(this);

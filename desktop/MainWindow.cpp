@@ -341,7 +341,7 @@ void MainWindow::chooseScenarioToSave() {
   QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Scenario opslaan als"), start,
                                               ScenarioFilter);
   if (path.isEmpty()) return;
-  if (QFileInfo(path).suffix().isEmpty()) path += toQString(ScenarioExtensie);
+  if (QFileInfo(path).suffix().isEmpty()) path += toQString(ScenarioExtension);
   saveScenario(path);
 }
 

@@ -89,7 +89,7 @@ BattleInput TForm1::readBattleInput(World wereld, const TroepenArray& att,
   MiscInLezen(in.muur, in.boerderijLevel, in.limietPerLevel, in.moraal);
   InstellingenFactoren(in.nacht, in.attGeloof, in.defGeloof, in.verliesExponent);
   in.tussenStacks = control("CheckBox12").checked();
-  in.boerderijLimiet = control("CheckBox2").checked();
+  in.metBoerderijLimiet = control("CheckBox2").checked();
   in.att = att;
   in.def = def;
   TechInlezen("TechAtt", in.attTech);

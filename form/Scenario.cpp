@@ -16,7 +16,7 @@ namespace {
 // The switches whose handlers show, hide, move and reset other controls, in
 // the order a scenario sets them; the other check boxes and the edits follow,
 // so no reset can undo a value that the scenario sets.
-constexpr std::array<std::string_view, 6> Schakelaars{"CheckBox2", "CheckBox4", "CheckBox5",
+constexpr std::array<std::string_view, 6> SwitchBoxes{"CheckBox2", "CheckBox4", "CheckBox5",
                                                       "CheckBox6", "CheckBox8", "CheckBox11"};
 
 // A name or a command as a fault quotes it: whole when short, else its first
@@ -228,12 +228,12 @@ std::variant<std::string, ScenarioFault> writeScenario(const Window& window) {
     }
   }
   out += "# Wereld\n";
-  for (const std::string_view name : Schakelaars) {
+  for (const std::string_view name : SwitchBoxes) {
     const Control& box = *window.findControl(name);
     writeCheck(out, box, box.checked());
   }
   const auto isSwitch = [](std::string_view name) {
-    return std::find(Schakelaars.begin(), Schakelaars.end(), name) != Schakelaars.end();
+    return std::find(SwitchBoxes.begin(), SwitchBoxes.end(), name) != SwitchBoxes.end();
   };
   for (std::size_t i = 0; i < window.controlCount(); ++i) {
     const Control& box = window.controlAt(i);

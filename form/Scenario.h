@@ -23,7 +23,7 @@
 
 namespace velmora {
 
-inline constexpr std::string_view ScenarioExtensie = ".velmora";
+inline constexpr std::string_view ScenarioExtension = ".velmora";
 
 // A player's scenario is a few kilobytes; anything larger than this is no
 // scenario, wherever it comes from (a file, a link).

@@ -50,31 +50,31 @@ int labelNummer(int eenheid) {
   return eenheid + (eenheid <= Lichte ? 21 : 20);
 }
 
-void toon(TForm1& form, std::string_view naam, bool zichtbaar) {
+void show(TForm1& form, std::string_view naam, bool zichtbaar) {
   form.setVisible(form.control(naam), zichtbaar);
 }
 
-void zetLinks(TForm1& form, std::string_view naam, int links) {
-  form.setLeft(form.control(naam), links);
+void placeLeft(TForm1& form, std::string_view naam, int left) {
+  form.setLeft(form.control(naam), left);
 }
 
-int links(TForm1& form, std::string_view naam) {
+int leftOf(TForm1& form, std::string_view naam) {
   return form.control(naam).left();
 }
 
-void plaatsBoerderijKolom(TForm1& form, int links) {
-  for (std::string_view naam : BoerderijKolom) zetLinks(form, naam, links);
+void plaatsBoerderijKolom(TForm1& form, int left) {
+  for (std::string_view naam : BoerderijKolom) placeLeft(form, naam, left);
 }
 
-void plaatsRidderKolom(TForm1& form, int links) {
-  for (std::string_view naam : RidderKolom) zetLinks(form, naam, links);
+void plaatsRidderKolom(TForm1& form, int left) {
+  for (std::string_view naam : RidderKolom) placeLeft(form, naam, left);
 }
 
 // Shows or hides the four archer tech edits and places the tech edits of the
 // moving columns; the archer ones show only with archers and smithy both on.
 void plaatsTech(TForm1& form, bool boogEnSmederij) {
-  for (std::string_view naam : BoogTechControls) toon(form, naam, boogEnSmederij);
-  const int basis = links(form, "TechAtt3");
+  for (std::string_view naam : BoogTechControls) show(form, naam, boogEnSmederij);
+  const int basis = leftOf(form, "TechAtt3");
   for (int eenheid : BewegendeEenheden) {
     const int x = basis + offset(eenheid, boogEnSmederij);
     form.setLeft(form.control("TechAtt", eenheid), x);
@@ -82,30 +82,30 @@ void plaatsTech(TForm1& form, bool boogEnSmederij) {
   }
 }
 
-bool aangevinkt(TForm1& form, std::string_view naam) {
+bool ticked(TForm1& form, std::string_view naam) {
   return form.control(naam).checked();
 }
 
 }  // namespace
 
 void TForm1::CheckBox2Click() {
-  const bool aan = aangevinkt(*this, "CheckBox2");
-  for (std::string_view naam : BoerderijLimietControls) toon(*this, naam, aan);
+  const bool aan = ticked(*this, "CheckBox2");
+  for (std::string_view naam : BoerderijLimietControls) show(*this, naam, aan);
   if (!aan) setText(control("BoerPerc"), "100");
 }
 
 void TForm1::CheckBox4Click() {
-  const bool boog = aangevinkt(*this, "CheckBox4");
+  const bool boog = ticked(*this, "CheckBox4");
 
-  for (std::string_view naam : BoogControls) toon(*this, naam, boog);
-  toon(*this, "Button2", !boog);
+  for (std::string_view naam : BoogControls) show(*this, naam, boog);
+  show(*this, "Button2", !boog);
   if (!boog) {
     for (std::string_view naam : {"DefOp3", "Att4", "Att7", "Def4", "Def7"}) {
       setText(control(naam), "0");
     }
   }
 
-  const int att3 = links(*this, "Att3");
+  const int att3 = leftOf(*this, "Att3");
   for (int eenheid : BewegendeEenheden) {
     const int x = att3 + offset(eenheid, boog);
     setLeft(control("Att", eenheid), x);
@@ -116,29 +116,29 @@ void TForm1::CheckBox4Click() {
   }
 
   const int edelman = offset(Edelman, boog);
-  zetLinks(*this, "Att11", att3 + edelman);
-  zetLinks(*this, "Att23", att3 + edelman);
-  zetLinks(*this, "Def11", links(*this, "Def3") + edelman);
-  zetLinks(*this, "Att31", links(*this, "Bijl") + edelman);
-  zetLinks(*this, "Def31", links(*this, "Bijl") + edelman);
+  placeLeft(*this, "Att11", att3 + edelman);
+  placeLeft(*this, "Att23", att3 + edelman);
+  placeLeft(*this, "Def11", leftOf(*this, "Def3") + edelman);
+  placeLeft(*this, "Att31", leftOf(*this, "Bijl") + edelman);
+  placeLeft(*this, "Def31", leftOf(*this, "Bijl") + edelman);
 
-  const int att11 = links(*this, "Att11");
+  const int att11 = leftOf(*this, "Att11");
   plaatsBoerderijKolom(*this, att11 + KolomAfstand);
   // With archers the "Zware:" row of the defence build-up drops below "Boog:".
   const int rijen = boog ? 2 : 1;
   setTop(control("DefOp4"), control("DefOp2").top() + rijen * 30);
   setTop(control("Label41"), control("Label39").top() + rijen * 30);
 
-  if (aangevinkt(*this, "CheckBox6")) {
+  if (ticked(*this, "CheckBox6")) {
     plaatsRidderKolom(*this, att11 + KolomAfstand);
     plaatsBoerderijKolom(*this, att11 + 2 * KolomAfstand);
   }
 
-  plaatsTech(*this, boog && aangevinkt(*this, "CheckBox5"));
+  plaatsTech(*this, boog && ticked(*this, "CheckBox5"));
 }
 
 void TForm1::CheckBox5Click() {
-  const bool smederij = aangevinkt(*this, "CheckBox5");
+  const bool smederij = ticked(*this, "CheckBox5");
   for (int eenheid = 1; eenheid <= AantalTechEenheden; ++eenheid) {
     for (std::string_view kant : {"TechAtt", "TechDef"}) {
       Control& tech = control(kant, eenheid);
@@ -147,7 +147,7 @@ void TForm1::CheckBox5Click() {
     }
   }
 
-  const bool boogEnSmederij = smederij && aangevinkt(*this, "CheckBox4");
+  const bool boogEnSmederij = smederij && ticked(*this, "CheckBox4");
   plaatsTech(*this, boogEnSmederij);
   if (!boogEnSmederij) {
     for (std::string_view naam : BoogTechControls) setText(control(naam), "1");
@@ -155,9 +155,9 @@ void TForm1::CheckBox5Click() {
 }
 
 void TForm1::CheckBox6Click() {
-  const bool ridder = aangevinkt(*this, "CheckBox6");
-  for (std::string_view naam : RidderKolom) toon(*this, naam, ridder);
-  const int att11 = links(*this, "Att11");
+  const bool ridder = ticked(*this, "CheckBox6");
+  for (std::string_view naam : RidderKolom) show(*this, naam, ridder);
+  const int att11 = leftOf(*this, "Att11");
   if (ridder) {
     plaatsRidderKolom(*this, att11 + KolomAfstand);
     plaatsBoerderijKolom(*this, att11 + 2 * KolomAfstand);
@@ -169,11 +169,11 @@ void TForm1::CheckBox6Click() {
 }
 
 void TForm1::CheckBox8Click() {
-  toon(*this, "Memo1", aangevinkt(*this, "CheckBox8"));
+  show(*this, "Memo1", ticked(*this, "CheckBox8"));
 }
 
 void TForm1::CheckBox11Click() {
-  const bool kerken = aangevinkt(*this, "CheckBox11");
+  const bool kerken = ticked(*this, "CheckBox11");
   for (std::string_view naam : {"CheckBox9", "CheckBox10"}) {
     Control& gelovig = control(naam);
     setVisible(gelovig, kerken);

@@ -19,7 +19,7 @@ namespace detail {
 
 void divideByZero(Extended a) {
   if (a == 0 || ext::isNan(a)) raise(OngeldigeBewerking);
-  raise(DeelDoorNul);
+  raise(DivisionByZeroMessage);
 }
 
 void checkQuotient(Extended a, Extended q) {
@@ -41,7 +41,7 @@ Extended power(Extended base, Extended exp) {
   if (ext::isNan(base) || ext::isNan(exp)) raise(OngeldigeBewerking);
   if (base < 0 && ext::rint(exp) != exp) raise(OngeldigeBewerking);
   // Zero to a negative power divides by zero.
-  if (base == 0 && exp < 0) raise(DeelDoorNul);
+  if (base == 0 && exp < 0) raise(DivisionByZeroMessage);
   const Extended p = ext::pow(base, exp);
   if (ext::isNan(p)) raise(OngeldigeBewerking);
   if (ext::isInf(p) && !ext::isInf(base)) raise(Overloop);

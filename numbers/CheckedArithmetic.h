@@ -37,7 +37,7 @@ class HandlerError : public std::runtime_error {
   ErrorKind kind_;
 };
 
-inline constexpr const char* DeelDoorNul = "Floating point division by zero";
+inline constexpr const char* DivisionByZeroMessage = "Floating point division by zero";
 inline constexpr const char* OngeldigeBewerking = "Invalid floating point operation";
 inline constexpr const char* Overloop = "Floating point overflow";
 

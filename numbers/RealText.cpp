@@ -43,9 +43,9 @@ constexpr bool isDecimalDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-class Lezer {
+class Reader {
  public:
-  explicit Lezer(std::string_view tekst) : tekst_(tekst) {}
+  explicit Reader(std::string_view tekst) : tekst_(tekst) {}
 
   void leesTeken(Decimaal& d) {
     if (!klaar() && (tekst_[pos_] == '+' || tekst_[pos_] == '-'))
@@ -53,7 +53,7 @@ class Lezer {
   }
 
   // Digits with at most one comma, at least one digit in all.
-  bool leesMantisse(Decimaal& d) {
+  bool readMantissa(Decimaal& d) {
     bool cijferGezien = false;
     bool kommaGezien = false;
     for (; !klaar(); ++pos_) {
@@ -111,9 +111,9 @@ std::string_view zonderSpaties(std::string_view tekst) {
 
 std::optional<Decimaal> leesDecimaal(std::string_view tekst) {
   Decimaal d;
-  Lezer lezer(zonderSpaties(tekst));
+  Reader lezer(zonderSpaties(tekst));
   lezer.leesTeken(d);
-  if (lezer.leesMantisse(d) && lezer.leesExponent(d) && lezer.klaar()) return d;
+  if (lezer.readMantissa(d) && lezer.leesExponent(d) && lezer.klaar()) return d;
   return std::nullopt;
 }
 
@@ -265,7 +265,7 @@ std::string decimaleTekst(BigInt n) {
   return cijfers;
 }
 
-Afgerond rondAf15(Extended waarde) {
+Afgerond roundTo15Digits(Extended waarde) {
   Afgerond a;
   a.negatief = waarde < 0;
   // Most values shown come from doubles: their exact value is the same, and
@@ -333,7 +333,7 @@ void wetenschappelijk(std::string& s, const Afgerond& a) {
 // 15-digit text of the value is then the decimal itself, and fixed notation
 // holds it, since it lies between 0.0001 and 10^11. Gives false, writing
 // nothing, for any other value.
-bool vierDecimalen(std::string& s, Extended waarde) {
+bool fourDecimals(std::string& s, Extended waarde) {
   const Extended geschaald = ext::fabs(waarde) * 10000;
   if (!(geschaald < 1e15)) return false;
   const Extended n = ext::rint(geschaald);
@@ -372,8 +372,8 @@ std::string formatReal(Extended value) {
   if (ext::isInf(value)) return value < 0 ? "-INF" : "INF";
   if (value == 0) return "0";
   std::string kort;
-  if (vierDecimalen(kort, value)) return kort;
-  const Afgerond a = rondAf15(value);
+  if (fourDecimals(kort, value)) return kort;
+  const Afgerond a = roundTo15Digits(value);
   std::string tekst;
   if (a.negatief) tekst += '-';
   // Fixed from 0.0001 up to 15 digits before the comma, judged after rounding.

@@ -315,9 +315,9 @@ std::string WebWindow::nodig(int unit, int clears, int percent, int runs, const 
     writeErrors(json, errors);
   } else {
     if (result->count) {
-      json.field("aantal", *result->count);
+      json.field("count", *result->count);
     } else {
-      json.key("aantal").null();
+      json.key("count").null();
     }
     json.field("answer", armyNeededAnswer(request, *result));
   }

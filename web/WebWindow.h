@@ -79,7 +79,7 @@ class WebWindow {
   std::string units();
   // `nodig` for unit `unit` (1 to 12): with a fixed luck (Geluk1 as typed)
   // when `percent` is 0, else `runs` runs with `seed` of which at least
-  // `percent` percent must end within `clears`. {"aantal": n or null,
+  // `percent` percent must end within `clears`. {"count": n or null,
   // "answer": the sentence the dialog shows}, or
   // {"errors": […]} as for kansen.
   std::string nodig(int unit, int clears, int percent, int runs, const std::string& seed,

@@ -67,7 +67,7 @@ class FailingForm : public CountingForm {
   FailingForm() : CountingForm(1) {
     bindEnter("Button2", [this] {
       ++runs;
-      throw HandlerError(ErrorKind::RealArithmetic, DeelDoorNul);
+      throw HandlerError(ErrorKind::RealArithmetic, DivisionByZeroMessage);
     });
     bindClick("Button2", [this] {
       ++runs;

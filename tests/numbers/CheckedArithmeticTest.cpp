@@ -34,17 +34,17 @@ void PrintTo(const FaultCase& c, std::ostream* os) {
 }
 
 const FaultCase FaultCases[] = {
-    {"DivideByZero", [] { real::divide(1, 0); }, DeelDoorNul},
-    {"DivideNegativeByZero", [] { real::divide(-1, 0); }, DeelDoorNul},
+    {"DivideByZero", [] { real::divide(1, 0); }, DivisionByZeroMessage},
+    {"DivideNegativeByZero", [] { real::divide(-1, 0); }, DivisionByZeroMessage},
     {"DivideZeroByZero", [] { real::divide(0, 0); }, OngeldigeBewerking},
     {"DivideInfinities", [] { real::divide(Infinity, Infinity); }, OngeldigeBewerking},
     {"DivideBeyondExtended", [] { real::divide(1e4000_x, 1e-4000_x); }, Overloop},
     {"PowerNegativeFractional", [] { real::power(-8, 1.5); }, OngeldigeBewerking},
     {"PowerNaN", [] { real::power(NaN, 2); }, OngeldigeBewerking},
-    {"PowerZeroNegative", [] { real::power(0, -1.5); }, DeelDoorNul},
+    {"PowerZeroNegative", [] { real::power(0, -1.5); }, DivisionByZeroMessage},
     {"PowerBeyondExtended", [] { real::power(10, 5000); }, Overloop},
     {"StoredPowerNegativeFractional", [] { real::storedPower(-0.5_x, 1.5); }, OngeldigeBewerking},
-    {"StoredPowerZeroNegative", [] { real::storedPower(0, -1.5); }, DeelDoorNul},
+    {"StoredPowerZeroNegative", [] { real::storedPower(0, -1.5); }, DivisionByZeroMessage},
     {"StoredPowerBeyondDouble", [] { real::storedPower(10, 400); }, Overloop},
     {"StoreBeyondDouble", [] { real::store(1e400_x); }, Overloop},
     {"StoreNegativeBeyondDouble", [] { real::store(-1e309_x); }, Overloop},

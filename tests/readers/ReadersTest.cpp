@@ -39,8 +39,8 @@ TEST_P(Troepen, ReadsEveryUnitOfBothSides) {
     type(form, "Def" + std::to_string(unit), GetParam().text);
   }
   TroepenArray att, def;
-  att.waarden.fill(-1);
-  def.waarden.fill(-1);
+  att.values.fill(-1);
+  def.values.fill(-1);
   form.TroepenInLezen("Att", att);
   form.TroepenInLezen("Def", def);
   for (int unit : {1, 4, 7, 12}) {

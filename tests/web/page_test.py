@@ -1093,7 +1093,7 @@ class Page(unittest.TestCase):
         self.assertEqual(overnemen.text, 'Overnemen in het venster')
         self.assertFalse(overnemen.is_enabled())
         self.leger_run()
-        count = self.element('leger-answer').get_attribute('data-aantal')
+        count = self.element('leger-answer').get_attribute('data-count')
         expected = run_script('nodig Att3 1\n').splitlines()[-1]
         self.assertEqual(expected, 'nodig Att3 ' + count)
         self.assertTrue(overnemen.is_enabled())
@@ -1167,7 +1167,7 @@ class Page(unittest.TestCase):
         Select(self.element('leger-eenheid')).select_by_visible_text('Scout')
         self.leger_run()
         self.assertEqual(run_script('nodig Att5 1\n').splitlines()[-1], 'nodig Att5 niet haalbaar')
-        self.assertEqual(self.element('leger-answer').get_attribute('data-aantal'), '')
+        self.assertEqual(self.element('leger-answer').get_attribute('data-count'), '')
         self.assertTrue(self.element('leger-answer').text.startswith('Niet haalbaar'))
         self.assertFalse(overnemen.is_enabled())
 

@@ -46,7 +46,7 @@ TEST(Dispatch, KeepsWhatTheHandlerWroteBeforeTheError) {
   bool after = false;
   const Errors errors = w.dispatch([&] {
     w.setText(muur, "7");
-    throw HandlerError(ErrorKind::RealArithmetic, DeelDoorNul);
+    throw HandlerError(ErrorKind::RealArithmetic, DivisionByZeroMessage);
     after = true;
   });
   EXPECT_EQ(errors, (Errors{{ErrorKind::RealArithmetic, "Floating point division by zero."}}));

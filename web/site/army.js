@@ -20,7 +20,7 @@ export function wireArmy(page) {
   /** @type {(() => void) | null} */
   let cancel = null;
   /** @type {number | null} */
-  let aantal = null;  // the count of the answer shown, while it can be taken over
+  let count = null;  // the count of the answer shown, while it can be taken over
   let eenheid = 0;    // the unit it counts
 
   /** @param {string} name */
@@ -72,11 +72,11 @@ export function wireArmy(page) {
     const stale = model.nodigStale();
     element('verouderd').hidden = !stale;
     element('answer').classList.toggle('stale', stale);
-    button('overnemen').disabled = stale || aantal === null;
+    button('overnemen').disabled = stale || count === null;
   }
 
   function forget() {
-    aantal = null;
+    count = null;
     eenheid = 0;
     element('verouderd').hidden = true;
     element('answer').classList.remove('stale');
@@ -96,8 +96,8 @@ export function wireArmy(page) {
     stop('');
     showProgress(progressBar(), 1000);
     element('answer').textContent = answer.answer;
-    element('answer').dataset.aantal = answer.aantal === null ? '' : String(answer.aantal);
-    aantal = answer.aantal;
+    element('answer').dataset.count = answer.count === null ? '' : String(answer.count);
+    count = answer.count;
     eenheid = q.eenheid;
     checkWindow();  // the window may have changed while the run went
   }
@@ -131,8 +131,8 @@ export function wireArmy(page) {
 
   // The answer's count typed into the unit's attacker edit, as the user would.
   function takeOver() {
-    if (aantal === null || button('overnemen').disabled) return;
-    view.apply(model.takeOverNodig(eenheid, aantal));
+    if (count === null || button('overnemen').disabled) return;
+    view.apply(model.takeOverNodig(eenheid, count));
   }
 
   const d = byId('leger', HTMLDialogElement);

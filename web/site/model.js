@@ -112,7 +112,7 @@
  * "Benodigd leger"'s answer: the count, null when none does it, and the
  * sentence the dialog shows.
  * @typedef {object} NodigResult
- * @property {number | null} aantal
+ * @property {number | null} count
  * @property {string} answer
  */
 
@@ -220,7 +220,7 @@ export function bindModel(module) {
     markNodig: module.cwrap('velmora_mark_nodig', null, ['number', 'number']),
     /** @type {() => boolean} */
     nodigStale: () => nodigStale() !== 0,
-    /** @type {(eenheid: number, aantal: number) => Update} "Overnemen in het venster" */
+    /** @type {(eenheid: number, count: number) => Update} "Overnemen in het venster" */
     takeOverNodig: jsonCall(module, 'velmora_take_over_nodig', ['number', 'number']),
     /** @type {() => void} "Simuleren" once on a window of its own, thrown away */
     warmUp: module.cwrap('velmora_warm_up', null, []),

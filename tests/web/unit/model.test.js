@@ -129,14 +129,14 @@ describe('bindAnalysis', () => {
         return JSON.stringify({ errors: [{ text: [scenario, runs, seed, max].join(' '),
                                            stop: true }] });
       },
-      velmora_nodig: JSON.stringify({ aantal: null, answer: 'Niet haalbaar' }),
+      velmora_nodig: JSON.stringify({ count: null, answer: 'Niet haalbaar' }),
     });
     const heard = [];
     const run = bindAnalysis(module, (promille) => heard.push(promille));
     assert.deepEqual(run.kansen('set Att3 1\n', 40, '18446744073709551615', 5),
                      { errors: [{ text: 'set Att3 1\n 40 18446744073709551615 5', stop: true }] });
     assert.deepEqual(heard, [500]);
-    assert.deepEqual(run.nodig('', 5, 1, 0, 1000, '1'), { aantal: null, answer: 'Niet haalbaar' });
+    assert.deepEqual(run.nodig('', 5, 1, 0, 1000, '1'), { count: null, answer: 'Niet haalbaar' });
     assert.deepEqual(module.calls.at(-1), ['velmora_nodig', '', 5, 1, 0, 1000, '1']);
   });
 });
