@@ -109,4 +109,14 @@ inline constexpr WaardeTabel VerdedigingBoog{{{
     {{28, 56, 14, 7, 2.8, 42, 70, 252, 28, 140, 100, 150}},
 }}};
 
+// Farm space of a troop array, in wrapping 32-bit arithmetic: the game sums
+// in 32 bits, so the products and the sum wrap through unsigned arithmetic.
+inline std::int32_t BoerderijSom(const TroepenArray& troepen) {
+  std::uint32_t som = 0;
+  for (int u = 1; u <= AantalEenheden; ++u) {
+    som += static_cast<std::uint32_t>(troepen[u]) * static_cast<std::uint32_t>(BoerderijPlaats[u]);
+  }
+  return static_cast<std::int32_t>(som);
+}
+
 }  // namespace velmora

@@ -156,11 +156,4 @@ std::string PuntNaarKomma(std::string_view tekst) {
   return result;
 }
 
-std::int32_t BoerderijSom(const TroepenArray& troepen) {
-  std::int32_t som = 0;
-  for (int u = 1; u <= AantalEenheden; ++u)
-    som = i32::add(som, i32::mul(troepen[u], BoerderijPlaats[u]));
-  return som;
-}
-
 }  // namespace velmora

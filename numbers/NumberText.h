@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "catalogue/Catalogue.h"
 #include "numbers/CheckedArithmetic.h"
 
 namespace velmora {
@@ -69,8 +68,5 @@ inline double Afronden(int decimalen, Extended waarde) {
 // A copy of the text with every "." among its first six characters replaced
 // by ",", so a typed real may use the dot too.
 std::string PuntNaarKomma(std::string_view tekst);
-
-// Farm space of a troop array, in wrapping 32-bit arithmetic.
-std::int32_t BoerderijSom(const TroepenArray& troepen);
 
 }  // namespace velmora

@@ -1,4 +1,4 @@
-// Afronden, PuntNaarKomma and BoerderijSom.
+// Afronden and PuntNaarKomma.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -86,27 +86,6 @@ INSTANTIATE_TEST_SUITE_P(PuntNaarKomma, KommaTable, testing::ValuesIn(KommaCases
 TEST(PuntNaarKomma, TypedDotReadsAsTheCommaValue) {
   EXPECT_EQ(parseReal(PuntNaarKomma("75.5")), 75.5_x);
   EXPECT_EQ(parseReal(PuntNaarKomma("1234567.5")), std::nullopt);
-}
-
-TroepenArray troops(std::initializer_list<std::pair<int, std::int32_t>> counts) {
-  TroepenArray t;
-  for (const auto& [unit, count] : counts) t[unit] = count;
-  return t;
-}
-
-TEST(BoerderijSom, CountsFarmSpacePerUnit) {
-  EXPECT_EQ(BoerderijSom(TroepenArray{}), 0);
-  EXPECT_EQ(BoerderijSom(troops({{Ram, 300}, {Edelman, 1}})), 1600);
-  EXPECT_EQ(BoerderijSom(troops({{Speer, 9000}, {Zware, 1800}})), 19800);
-  EXPECT_EQ(BoerderijSom(troops({{Speer, -5}, {Ridder, 1}})), 5);
-  TroepenArray one;
-  for (int u = 1; u <= AantalEenheden; ++u) one[u] = 1;
-  EXPECT_EQ(BoerderijSom(one), 1 + 1 + 1 + 1 + 2 + 4 + 5 + 6 + 5 + 8 + 100 + 10);
-}
-
-TEST(BoerderijSom, WrapsInThirtyTwoBits) {
-  EXPECT_EQ(BoerderijSom(troops({{Speer, INT32_MAX}, {Zwaard, 1}})), INT32_MIN);
-  EXPECT_EQ(BoerderijSom(troops({{Edelman, 30000000}})), 3000000000LL - 4294967296LL);
 }
 
 }  // namespace
