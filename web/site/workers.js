@@ -7,8 +7,14 @@
 
 /** @import { AnswerTo, Question, Reply } from './messages.js' */
 
+// Workers that broke down, their script unloadable say: a spare's error
+// can come before any run listens to it, so it is kept here.
+/** @type {WeakSet<Worker>} */
+const broken = new WeakSet();
+
 function newWorker() {
   const worker = new Worker('analysis.js', { type: 'module' });
+  worker.addEventListener('error', () => broken.add(worker));
   const born = performance.now();
   worker.addEventListener('message', function loaded(event) {
     if (/** @type {Reply} */ (event.data).kind !== 'ready') return;
@@ -43,6 +49,12 @@ export class AnalysisWorkers {
    * @returns {() => void}
    */
   analyse(q, progress, done, failed) {
+    // A spare that broke before it was needed makes way for a fresh one; if
+    // that cannot load either, its error ends this run.
+    if (this.#spare && broken.has(this.#spare)) {
+      this.#spare.terminate();
+      this.#spare = null;
+    }
     const worker = this.#spare || newWorker();
     this.#spare = null;
     let over = false;

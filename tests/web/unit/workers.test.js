@@ -37,8 +37,12 @@ class FakeWorker extends EventTarget {
     if (this.onmessage) this.onmessage(event);
   }
 
+  // An error, as a browser delivers it: to the listeners, then to the
+  // handler property.
   fail() {
-    if (this.onerror) this.onerror(new Event('error'));
+    const event = new Event('error');
+    this.dispatchEvent(event);
+    if (this.onerror) this.onerror(event);
   }
 }
 
@@ -172,5 +176,20 @@ describe('AnalysisWorkers', () => {
     assert.equal(run.heard.failures, 1);
     assert.equal(worker.terminated, true);
     await wantedAsked;
+  });
+  test('a spare that broke before a run makes way for a fresh worker, whose error ends the run', () => {
+    const { pool } = openPool();
+    pool.prepareSpare();
+    const spare = FakeWorker.made[0];
+    spare.fail();  // its script did not load; no run listened yet
+    const run = listen();
+    pool.analyse(question, run.progress, run.done, run.failed);
+    assert.equal(spare.terminated, true);
+    assert.equal(FakeWorker.made.length, 2);
+    const fresh = FakeWorker.made[1];
+    assert.deepEqual(fresh.posted, [question]);
+    fresh.fail();  // it cannot load either
+    assert.equal(run.heard.failures, 1);
+    assert.equal(fresh.terminated, true);
   });
 });
