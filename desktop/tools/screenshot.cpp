@@ -157,7 +157,7 @@ const Shot shots[] = {
      }},
     // Analyse > Benodigde verdediging: the villages of 1000 Speer, 1000
     // Zwaard and 500 Zware that stand one clear at luck 0.
-    {"benodigde-verdediging.png",
+    {"defence-needed.png",
      [](MainWindow& window) {
        for (const auto& [name, count] : {std::pair{"DefOp1", "1000"}, std::pair{"DefOp2", "1000"},
                                          std::pair{"DefOp4", "500"}}) {
@@ -172,7 +172,7 @@ const Shot shots[] = {
      }},
     // Analyse > Beste leger: the army's farm space as axes, light cavalry and
     // rams in steps of 100.
-    {"beste-leger.png",
+    {"best-army.png",
      [](MainWindow& window) {
        return analysed(window, 3, [](QWidget& dialog) {
          if (auto* step = dialog.findChild<QSpinBox*>(QStringLiteral("stap"))) step->setValue(100);
