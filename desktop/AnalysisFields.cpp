@@ -14,7 +14,9 @@
 #include <cmath>
 #include <string>
 
+#include "desktop/ControlWidgets.h"
 #include "form/AnalysisInput.h"
+#include "form/ArmyNeededTexts.h"
 #include "form/FaceTexts.h"
 #include "numbers/CheckedArithmetic.h"
 #include "window/Window.h"
@@ -138,6 +140,64 @@ QLabel* makeStaleNote(QWidget* dialog) {
   note->setFont(bold);
   note->hide();
   return note;
+}
+
+QLabel* makeAnswerLabel(QWidget* dialog, const char* objectName) {
+  auto* label = new QLabel(dialog);
+  label->setObjectName(QString::fromLatin1(objectName));
+  label->setWordWrap(true);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  return label;
+}
+
+QPushButton* makeTakeOverButton(QWidget* dialog) {
+  auto* button = new QPushButton(QStringLiteral("&Overnemen in het venster"), dialog);
+  button->setObjectName(QStringLiteral("overnemen"));
+  button->setEnabled(false);
+  return button;
+}
+
+LuckFields::LuckFields(QWidget* dialog)
+    : fixed(new QRadioButton(dialog)),
+      certain(new QRadioButton(QStringLiteral("&Zekerheid"), dialog)),
+      percent(makeSpinBox(dialog, "percent", 1, 100, 90, QStringLiteral("Zekerheid in procent"))),
+      runs(makeSpinBox(dialog, "runs", 1, static_cast<int>(MaxAnalysisRuns), 1000,
+                       QStringLiteral("Runs"))),
+      seed(makeSeedEdit(dialog)) {
+  fixed->setObjectName(QStringLiteral("vast"));
+  fixed->setChecked(true);
+  certain->setObjectName(QStringLiteral("zekerheid"));
+  percent->setSuffix(QStringLiteral(" %"));
+  seed->setObjectName(QStringLiteral("seed"));
+  const auto zekerheid = [this](bool on) {
+    percent->setEnabled(on);
+    runs->setEnabled(on);
+    seed->setEnabled(on);
+  };
+  zekerheid(false);
+  QObject::connect(certain, &QRadioButton::toggled, dialog, zekerheid);
+}
+
+void LuckFields::addTo(QFormLayout& rows) const {
+  rows.addRow(fixed);
+  rows.addRow(certain);
+  rows.addRow(QStringLiteral("&Procent van de runs:"), percent);
+  rows.addRow(QStringLiteral("&Runs:"), runs);
+  rows.addRow(QStringLiteral("S&eed:"), seed);
+}
+
+void LuckFields::showTypedLuck(TForm1& form) {
+  fixed->setText(QStringLiteral("&") + toQString(fixedLuckCaption(form)));
+}
+
+bool LuckFields::readCertainty(QWidget* dialog, const ErrorBox& box,
+                               std::optional<RunCertainty>& certainty) const {
+  certainty.reset();
+  if (!certain->isChecked()) return true;
+  const std::optional<std::uint64_t> value = seedOrSay(*seed, dialog, box);
+  if (!value) return false;
+  certainty = RunCertainty{percent->value(), static_cast<std::uint32_t>(runs->value()), *value};
+  return true;
 }
 
 RunButtons::RunButtons(QWidget* dialog)

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <QDialog>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSize>
 #include <QSpinBox>
 #include <QString>
@@ -15,6 +17,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "analysis/Analysis.h"
 #include "battle/Engine.h"
 #include "desktop/ErrorBoxes.h"
 
@@ -73,9 +76,37 @@ QVBoxLayout* scrollingContents(QDialog* dialog);
 // the screen it opens on, title bar included.
 void fitToScreen(QDialog* dialog, QSize wanted = {});
 
+// A line of an answer, found by `objectName`: it wraps, and its text can be
+// selected and copied.
+QLabel* makeAnswerLabel(QWidget* dialog, const char* objectName);
+// "Overnemen in het venster", off until there is an answer to take over.
+QPushButton* makeTakeOverButton(QWidget* dialog);
+
 // The note that a shown result was worked out for the window as it was, not
 // as it is now; hidden until the window changes after a run.
 QLabel* makeStaleNote(QWidget* dialog);
+
+// The luck of a search's runs, as Benodigd leger and Benodigde verdediging
+// ask it: "Vast geluk" (Geluk1 as typed, the default) or "Zekerheid" with its
+// percent, runs and seed, which take input only with Zekerheid. Made where
+// the dialog's fields go: the Tab order follows.
+struct LuckFields {
+  explicit LuckFields(QWidget* dialog);
+  // The five rows, in order.
+  void addTo(QFormLayout& rows) const;
+  // The fixed-luck button names Geluk1 as `form` holds it now.
+  void showTypedLuck(TForm1& form);
+  // The certainty the fields ask for, none for a fixed luck; false (and the
+  // seed's box) when the seed is none.
+  bool readCertainty(QWidget* dialog, const ErrorBox& box,
+                     std::optional<RunCertainty>& certainty) const;
+
+  QRadioButton* fixed;
+  QRadioButton* certain;
+  QSpinBox* percent;
+  QSpinBox* runs;
+  QLineEdit* seed;
+};
 
 // The row under both dialogs: Start (the default button), Annuleren (only
 // while a run goes), Sluiten at the far end, and the progress bar (0 to 1000).

@@ -34,36 +34,17 @@ ArmyNeededDialog::ArmyNeededDialog(TForm1& form, FormView& view, ErrorBox errorB
   unit_->setObjectName(QStringLiteral("eenheid"));
   unit_->setAccessibleName(QStringLiteral("Eenheid"));
   clears_ = makeSpinBox(this, "clears", 1, MaxAnalysisClears, 1, QStringLiteral("Clears"));
-  fixed_ = new QRadioButton(this);
-  fixed_->setObjectName(QStringLiteral("vast"));
-  fixed_->setChecked(true);
-  certain_ = new QRadioButton(QStringLiteral("&Zekerheid"), this);
-  certain_->setObjectName(QStringLiteral("zekerheid"));
-  percent_ = makeSpinBox(this, "percent", 1, 100, 90, QStringLiteral("Zekerheid in procent"));
-  percent_->setSuffix(QStringLiteral(" %"));
-  runs_ =
-      makeSpinBox(this, "runs", 1, static_cast<int>(MaxAnalysisRuns), 1000, QStringLiteral("Runs"));
-  seed_ = makeSeedEdit(this);
-  seed_->setObjectName(QStringLiteral("seed"));
+  luck_.emplace(this);
 
   auto* velden = new QFormLayout;
   velden->addRow(QStringLiteral("&Eenheid:"), unit_);
   velden->addRow(QStringLiteral("&Clears:"), clears_);
-  velden->addRow(fixed_);
-  velden->addRow(certain_);
-  velden->addRow(QStringLiteral("&Procent van de runs:"), percent_);
-  velden->addRow(QStringLiteral("&Runs:"), runs_);
-  velden->addRow(QStringLiteral("S&eed:"), seed_);
+  luck_->addTo(*velden);
 
   buttons_.emplace(this);
 
-  answer_ = new QLabel(this);
-  answer_->setObjectName(QStringLiteral("answer"));
-  answer_->setWordWrap(true);
-  answer_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  takeOver_ = new QPushButton(QStringLiteral("&Overnemen in het venster"), this);
-  takeOver_->setObjectName(QStringLiteral("overnemen"));
-  takeOver_->setEnabled(false);
+  answer_ = makeAnswerLabel(this, "answer");
+  takeOver_ = makeTakeOverButton(this);
   staleNote_ = makeStaleNote(this);
 
   auto* layout = scrollingContents(this);
@@ -74,14 +55,6 @@ ArmyNeededDialog::ArmyNeededDialog(TForm1& form, FormView& view, ErrorBox errorB
   layout->addWidget(staleNote_);
   layout->addWidget(takeOver_, 0, Qt::AlignLeft);
   layout->addStretch(1);
-
-  const auto zekerheidAan = [this](bool aan) {
-    percent_->setEnabled(aan);
-    runs_->setEnabled(aan);
-    seed_->setEnabled(aan);
-  };
-  zekerheidAan(false);
-  connect(certain_, &QRadioButton::toggled, this, zekerheidAan);
 
   connect(&view_, &FormView::redrawn, this, &ArmyNeededDialog::checkWindow);
   connect(buttons_->start, &QPushButton::clicked, this, &ArmyNeededDialog::start);
@@ -105,7 +78,7 @@ void ArmyNeededDialog::refreshUnits() {
   }
   const int at = unit_->findData(keep.isValid() ? keep : QVariant(int{Bijl}));
   unit_->setCurrentIndex(std::max(at, 0));
-  fixed_->setText(QStringLiteral("&") + toQString(fixedLuckCaption(form_)));
+  luck_->showTypedLuck(form_);
 }
 
 void ArmyNeededDialog::showEvent(QShowEvent* event) {
@@ -119,12 +92,7 @@ void ArmyNeededDialog::start() {
   ArmyNeededRequest request;
   request.unit = unit_->currentData().toInt();
   request.clears = clears_->value();
-  if (certain_->isChecked()) {
-    const std::optional<std::uint64_t> seed = seedOrSay(*seed_, this, errorBox_);
-    if (!seed) return;
-    request.certainty = ArmyNeededRequest::Certainty{
-        percent_->value(), static_cast<std::uint32_t>(runs_->value()), *seed};
-  }
+  if (!luck_->readCertainty(this, errorBox_, request.certainty)) return;
   const std::optional<BattleInput> input = inputOrSay(form_, this, errorBox_);
   if (!input) return;
   if (!request.certainty) request.luck = typedLuckOrError(form_);

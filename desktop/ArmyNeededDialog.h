@@ -63,11 +63,7 @@ class ArmyNeededDialog : public AnalysisDialog {
   ErrorBox errorBox_;
   QComboBox* unit_;
   QSpinBox* clears_;
-  QRadioButton* fixed_;
-  QRadioButton* certain_;
-  QSpinBox* percent_;
-  QSpinBox* runs_;
-  QLineEdit* seed_;
+  std::optional<LuckFields> luck_;  // made after the fields before it: the Tab order follows
   QPushButton* takeOver_;
   QLabel* answer_;
   QLabel* staleNote_;

@@ -24,14 +24,6 @@ namespace {
 // The check boxes stand in rows of this many.
 constexpr int UnitColumns = 4;
 
-QLabel* makeAnswerLabel(QWidget* dialog, const char* name) {
-  auto* label = new QLabel(dialog);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setWordWrap(true);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  return label;
-}
-
 }  // namespace
 
 BestArmyDialog::BestArmyDialog(TForm1& form, FormView& view, ErrorBox errorBox, QWidget* parent)
@@ -76,9 +68,7 @@ BestArmyDialog::BestArmyDialog(TForm1& form, FormView& view, ErrorBox errorBox, 
   scores->addSpacing(2 * clears_->fontMetrics().averageCharWidth());
   scores->addWidget(typed_);
   scores->addStretch(1);
-  takeOver_ = new QPushButton(QStringLiteral("&Overnemen in het venster"), this);
-  takeOver_->setObjectName(QStringLiteral("overnemen"));
-  takeOver_->setEnabled(false);
+  takeOver_ = makeTakeOverButton(this);
   staleNote_ = makeStaleNote(this);
 
   auto* layout = scrollingContents(this);

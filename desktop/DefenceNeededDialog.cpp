@@ -46,32 +46,15 @@ DefenceNeededDialog::DefenceNeededDialog(TForm1& form, FormView& view, ErrorBox 
 
   clears_ = makeSpinBox(this, "clears", 1, MaxAnalysisClears, DefenceNeededClears,
                         QStringLiteral("Clears die de stack moet staan"));
-  fixed_ = new QRadioButton(this);
-  fixed_->setObjectName(QStringLiteral("vast"));
-  fixed_->setChecked(true);
-  certain_ = new QRadioButton(QStringLiteral("&Zekerheid"), this);
-  certain_->setObjectName(QStringLiteral("zekerheid"));
-  percent_ = makeSpinBox(this, "percent", 1, 100, 90, QStringLiteral("Zekerheid in procent"));
-  percent_->setSuffix(QStringLiteral(" %"));
-  runs_ =
-      makeSpinBox(this, "runs", 1, static_cast<int>(MaxAnalysisRuns), 1000, QStringLiteral("Runs"));
-  seed_ = makeSeedEdit(this);
-  seed_->setObjectName(QStringLiteral("seed"));
+  luck_.emplace(this);
 
   auto* velden = new QFormLayout;
   velden->addRow(QStringLiteral("&Clears:"), clears_);
-  velden->addRow(fixed_);
-  velden->addRow(certain_);
-  velden->addRow(QStringLiteral("&Procent van de runs:"), percent_);
-  velden->addRow(QStringLiteral("&Runs:"), runs_);
-  velden->addRow(QStringLiteral("S&eed:"), seed_);
+  luck_->addTo(*velden);
 
   buttons_.emplace(this);
 
-  answer_ = new QLabel(this);
-  answer_->setObjectName(QStringLiteral("answer"));
-  answer_->setWordWrap(true);
-  answer_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  answer_ = makeAnswerLabel(this, "answer");
   // Wide enough for the stack of many villages on one line; only the
   // sentences of an answer that cannot be had wrap.
   answer_->setMinimumWidth(answer_->fontMetrics().horizontalAdvance(
@@ -79,9 +62,7 @@ DefenceNeededDialog::DefenceNeededDialog(TForm1& form, FormView& view, ErrorBox 
   condition_ = new QLabel(this);
   condition_->setObjectName(QStringLiteral("voorwaarde"));
   condition_->setWordWrap(true);
-  takeOver_ = new QPushButton(QStringLiteral("&Overnemen in het venster"), this);
-  takeOver_->setObjectName(QStringLiteral("overnemen"));
-  takeOver_->setEnabled(false);
+  takeOver_ = makeTakeOverButton(this);
   staleNote_ = makeStaleNote(this);
 
   auto* layout = scrollingContents(this);
@@ -94,14 +75,6 @@ DefenceNeededDialog::DefenceNeededDialog(TForm1& form, FormView& view, ErrorBox 
   layout->addWidget(staleNote_);
   layout->addWidget(takeOver_, 0, Qt::AlignLeft);
   layout->addStretch(1);
-
-  const auto zekerheidAan = [this](bool aan) {
-    percent_->setEnabled(aan);
-    runs_->setEnabled(aan);
-    seed_->setEnabled(aan);
-  };
-  zekerheidAan(false);
-  connect(certain_, &QRadioButton::toggled, this, zekerheidAan);
 
   connect(&view_, &FormView::redrawn, this, &DefenceNeededDialog::checkWindow);
   connect(buttons_->start, &QPushButton::clicked, this, &DefenceNeededDialog::start);
@@ -117,7 +90,7 @@ DefenceNeededDialog::~DefenceNeededDialog() {
 }
 
 void DefenceNeededDialog::refreshLuck() {
-  fixed_->setText(QStringLiteral("&") + toQString(fixedLuckCaption(form_)));
+  luck_->showTypedLuck(form_);
 }
 
 void DefenceNeededDialog::showEvent(QShowEvent* event) {
@@ -130,12 +103,7 @@ void DefenceNeededDialog::start() {
   refreshLuck();
   DefenceNeededRequest request;
   request.clears = clears_->value();
-  if (certain_->isChecked()) {
-    const std::optional<std::uint64_t> seed = seedOrSay(*seed_, this, errorBox_);
-    if (!seed) return;
-    request.certainty =
-        RunCertainty{percent_->value(), static_cast<std::uint32_t>(runs_->value()), *seed};
-  }
+  if (!luck_->readCertainty(this, errorBox_, request.certainty)) return;
   // The build-up first, as velmora-script's verdediging reads it.
   const std::optional<Opbouw> opbouw = buildUpOrSay(form_, this, errorBox_);
   if (!opbouw) return;

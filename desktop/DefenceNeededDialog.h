@@ -62,11 +62,7 @@ class DefenceNeededDialog : public AnalysisDialog {
   FormView& view_;
   ErrorBox errorBox_;
   QSpinBox* clears_;
-  QRadioButton* fixed_;
-  QRadioButton* certain_;
-  QSpinBox* percent_;
-  QSpinBox* runs_;
-  QLineEdit* seed_;
+  std::optional<LuckFields> luck_;  // made after the fields before it: the Tab order follows
   QPushButton* takeOver_;
   QLabel* answer_;
   QLabel* condition_;

@@ -28,14 +28,20 @@ std::string fixedLuckCaption(const Window& window) {
   return "Vast geluk, zoals getypt: " + (luck != nullptr ? luck->text() : std::string());
 }
 
-std::string armyNeededAnswer(const ArmyNeededRequest& request, const ArmyNeededResult& result) {
-  std::string how = request.clears == 1 ? "1 clear" : std::to_string(request.clears) + " clears";
-  if (const auto& c = request.certainty) {
-    how += " in minstens " + std::to_string(c->percent) + " % van " + std::to_string(c->runs) +
-           " runs (seed " + std::to_string(c->seed) + ")";
+std::string clearsAndLuck(int clears, const std::optional<RunCertainty>& certainty,
+                          const TypedLuck& luck) {
+  std::string how = clears == 1 ? "1 clear" : std::to_string(clears) + " clears";
+  if (certainty) {
+    how += " in minstens " + std::to_string(certainty->percent) + " % van " +
+           std::to_string(certainty->runs) + " runs (seed " + std::to_string(certainty->seed) + ")";
   } else {
-    how += " met geluk " + formatReal(request.luck.percent);
+    how += " met geluk " + formatReal(luck.percent);
   }
+  return how;
+}
+
+std::string armyNeededAnswer(const ArmyNeededRequest& request, const ArmyNeededResult& result) {
+  const std::string how = clearsAndLuck(request.clears, request.certainty, request.luck);
   const std::string name = unitName(request.unit);
   if (!result.count) {
     return "Niet haalbaar: ook " + std::to_string(ArmyNeededLimit) + " " + name +

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,12 @@ std::string unitName(int eenheid);
 
 // "Vast geluk, zoals getypt: 0": the luck a fixed-luck run reads, as typed.
 std::string fixedLuckCaption(const Window& window);
+
+// How the runs of a search went: "1 clear met geluk 25" for a fixed luck
+// (the luck the run read, clamped), "2 clears in minstens 90 % van 1000 runs
+// (seed 7)" with certainty.
+std::string clearsAndLuck(int clears, const std::optional<RunCertainty>& certainty,
+                          const TypedLuck& luck);
 
 // "Minstens 8757 Bijl: 1 clear met geluk 0", or "Niet haalbaar: …" when not
 // even ArmyNeededLimit of the unit does it. A fixed-luck answer names the

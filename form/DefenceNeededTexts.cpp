@@ -4,25 +4,9 @@
 #include <utility>
 
 #include "form/AnalysisInput.h"
-#include "numbers/NumberText.h"
+#include "form/ArmyNeededTexts.h"
 
 namespace velmora {
-namespace {
-
-// "1 clear met geluk 0", "2 clears in minstens 90 % van 1000 runs (seed 7)".
-std::string clearsAndLuck(const DefenceNeededRequest& request) {
-  std::string how = request.clears == 1 ? "1 clear" : std::to_string(request.clears) + " clears";
-  if (const auto& c = request.certainty) {
-    how += " in minstens " + std::to_string(c->percent) + " % van " + std::to_string(c->runs) +
-           " runs (seed " + std::to_string(c->seed) + ")";
-  } else {
-    how += " met geluk " + formatReal(request.luck.percent);
-  }
-  return how;
-}
-
-}  // namespace
-
 std::array<std::int64_t, 4> villageStack(const Opbouw& opbouw, std::int32_t villages) {
   std::array<std::int64_t, 4> stack{};
   for (std::size_t i = 0; i < opbouw.size(); ++i) stack[i] = std::int64_t{villages} * opbouw[i];
@@ -33,7 +17,7 @@ std::string defenceNeededAnswer(const DefenceNeededRequest& request,
                                 const DefenceNeededResult& result) {
   if (!result.villages) {
     return "Niet haalbaar: met geen aantal dorpen van deze opbouw staat de stack nog na " +
-           clearsAndLuck(request) + ".";
+           clearsAndLuck(request.clears, request.certainty, request.luck) + ".";
   }
   const std::int32_t villages = *result.villages;
   if (villages == 0) return "0 dorpen: de stack houdt al stand zonder de opbouw.";
@@ -50,7 +34,8 @@ std::string defenceNeededAnswer(const DefenceNeededRequest& request,
 }
 
 std::string defenceNeededCondition(const DefenceNeededRequest& request) {
-  return "De stack staat nog na " + clearsAndLuck(request) + ".";
+  return "De stack staat nog na " + clearsAndLuck(request.clears, request.certainty, request.luck) +
+         ".";
 }
 
 Errors takeOverDefenceNeeded(Window& window, const Opbouw& opbouw, std::int32_t villages) {
