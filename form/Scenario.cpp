@@ -25,9 +25,14 @@ std::string inQuotes(std::string_view text) {
   constexpr std::size_t MostCharacters = 40;
   std::size_t end = 0;
   for (std::size_t characters = 0; end < text.size() && characters < MostCharacters; ++characters) {
-    do {
+    // A character is a byte and at most three continuation bytes: bytes that
+    // are no UTF-8 count as characters of their own, so the quote stays short.
+    ++end;
+    for (int more = 0;
+         more < 3 && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80;
+         ++more) {
       ++end;
-    } while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
+    }
   }
   std::string s = "\u201E";
   s += text.substr(0, end);

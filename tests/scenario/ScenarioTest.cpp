@@ -179,6 +179,11 @@ const FaultCase FaultCases[] = {
     {"LongCommandOfTwoByteLetters", "\u00E9\u00E9" + std::string(38, 'e') + "\u00E9tc\n", 1,
      "onbekende opdracht \u201E\u00E9\u00E9" + std::string(38, 'e') +
          "\u2026\u201C; een scenario kent alleen set, check en uncheck"},
+    // Bytes that are no UTF-8: a lead byte takes three continuation bytes
+    // at most, so 40 of them quote 160 bytes.
+    {"StrayContinuationBytes", "\xE2" + std::string(5000, '\x80') + "\n", 1,
+     "onbekende opdracht \u201E\xE2" + std::string(159, '\x80') +
+         "\u2026\u201C; een scenario kent alleen set, check en uncheck"},
     {"FortyCharactersWhole", "set " + std::string(40, 'y') + " 1\n", 1,
      "onbekend veld \u201E" + std::string(40, 'y') + "\u201C"},
 };
