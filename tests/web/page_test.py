@@ -9,285 +9,24 @@ run by VELMORA_SCRIPT (a command line: the native program, or node with
 velmora-script.js). axe-core, installed by `npm ci` in tests/web, checks the
 page's accessibility. --processes N runs the tests in N processes side by
 side, each with its own browser.
+
+The tests are the class Page below and the PageCase classes of every
+tests/web/test_*.py, which share harness.py's helpers.
 """
-import decimal
-import math
+import glob
+import importlib
 import os
-import random
 import shlex
-import socket
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
-import urllib.parse
-import urllib.request
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.by import By
-from selenium.common.exceptions import WebDriverException
-from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import Select, WebDriverWait
-
-SITE = None
-SCRIPT = None
-TIMEOUT = 120  # seconds: only how long a test waits before it fails
-AXE = os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                   'node_modules', 'axe-core', 'axe.min.js')
-
-# What a scenario holds, as "Scenario opslaan" writes it: the world switches,
-# the other check boxes, the edits the player types in.
-SWITCHES = ['CheckBox2', 'CheckBox4', 'CheckBox5', 'CheckBox6', 'CheckBox8', 'CheckBox11']
-# CheckBox7, "Random geluk", stays unticked: its luck is drawn anew each run.
-OTHER_BOXES = ['CheckBox1', 'CheckBox3', 'CheckBox9', 'CheckBox10', 'CheckBox12']
-EDITS = (['Att%d' % i for i in range(1, 13)] + ['Def%d' % i for i in range(1, 13)]
-         + ['TechAtt%d' % i for i in range(1, 11)] + ['TechDef%d' % i for i in range(1, 11)]
-         + ['DefOp%d' % i for i in range(1, 5)]
-         + ['Muur', 'Moraal', 'Geluk1', 'Boer', 'Limiet', 'Snelheid', 'AantalDorp', 'BoerPerc'])
-# Texts the readers take apart: separators, signs, exponents, no number at all.
-ODD = ['', ' ', 'abc', '0', '-0', '1,5', '2.5', ' 12 ', '+7', '1e3', ',5', '5,', '0,1', '-3',
-       '1E-400', '3,14159']
+import harness
+from harness import *  # noqa: F401,F403  (the helpers the tests below use)
 
 
-def scenario_text(rng):
-    """A seeded scenario as "Scenario opslaan" writes one (random luck off)."""
-    lines = ['# Velmora Simulator+ scenario', '# Wereld']
-    for box in SWITCHES:
-        lines.append(('check ' if rng.random() < 0.4 else 'uncheck ') + box)
-    lines += [('check ' if rng.random() < 0.4 else 'uncheck ') + box for box in OTHER_BOXES]
-    lines.append('uncheck CheckBox7')
-    lines.append('# Invoer')
-    for name in EDITS:
-        if rng.random() < 0.5:
-            continue
-        if name.startswith('Tech'):
-            text = rng.choice(['0', '1', '2', '3', '4', 'x'])
-        elif rng.random() < 0.1:
-            text = rng.choice(ODD)
-        elif name.startswith(('Att', 'Def')):
-            # Counts the simulation gets through in a few hundred clears at most.
-            text = str(int((8000 if name.startswith('Att') else 2000) ** rng.random()))
-        else:
-            text = rng.choice({'Muur': ['0', '5', '20', '21', '-3'], 'Moraal': ['100', '75', '30'],
-                               'Geluk1': ['0', '-25', '25', '13,7'], 'Boer': ['30', '0', '15'],
-                               'Limiet': ['240', '400', '0', '12'],
-                               'Snelheid': ['1', '1,5', '0,5', '2'],
-                               'AantalDorp': ['1', '0,95', '2'],
-                               'BoerPerc': ['100', '50', '33,3']}[name])
-        lines.append('set %s %s' % (name, text))
-    return '\n'.join(lines) + '\n'
-
-
-def percent_text(share, decimals=2):
-    """A share as the desktop writes it: the double's exact value rounded,
-    a half away from zero, and a comma."""
-    exact = decimal.Decimal(share * 100)
-    rounded = exact.quantize(decimal.Decimal(1).scaleb(-decimals), rounding=decimal.ROUND_HALF_UP)
-    return ('%s %%' % rounded).replace('.', ',')
-
-
-def wilson95(count, total):
-    """The desktop's 95 % score interval, step by step in doubles."""
-    z = 1.959963984540054
-    n = float(total)
-    p = count / n
-    z2n = z * z / n
-    centre = (p + z2n / 2) / (1 + z2n)
-    half = z * math.sqrt(p * (1 - p) / n + z2n / (4 * n)) / (1 + z2n)
-    return max(0.0, centre - half), min(1.0, centre + half)
-
-
-def desktop_table(figures, runs, most):
-    """The rows of the desktop's Kansverdeling table from kansen's counts:
-    from the first number of clears after which a run ended, then the runs
-    that did not end."""
-    rows = [['Clears', 'Runs', 'Aandeel', 'Cumulatief', '95 %-interval']]
-    within = 0
-    for k in sorted((k for k in figures if k.isdigit()), key=int):
-        count = int(figures[k])
-        within += count
-        if within == 0:
-            continue
-        low, high = wilson95(within, runs)
-        rows.append([k, str(count), percent_text(count / runs), percent_text(within / runs),
-                     percent_text(low) + ' – ' + percent_text(high)])
-    meer = int(figures['meer'])
-    rows.append(['> %d' % most, str(meer), percent_text(meer / runs), '', ''])
-    return rows
-
-
-def run_script(text):
-    """velmora-script's output for a script given as text."""
-    with tempfile.NamedTemporaryFile('w', suffix='.script', delete=False) as f:
-        f.write(text)
-        path = f.name
-    try:
-        done = subprocess.run(SCRIPT + [path], capture_output=True, check=True)
-    finally:
-        os.unlink(path)
-    return done.stdout.decode('utf-8')
-
-
-def parse_grid(lines):
-    """The rows of a `grid` answer and the lines after it."""
-    head = lines[0].split()
-    rows = int(head[1])
-    return [line.split('\t') for line in lines[1:1 + rows]], lines[1 + rows:]
-
-
-def free_port():
-    with socket.socket() as s:
-        s.bind(('127.0.0.1', 0))
-        return s.getsockname()[1]
-
-
-def start_browser(case, attempts=3):
-    """Headless Chromium through chromedriver, with a profile of its own
-    that CASE's class cleanups remove. On a loaded machine chromedriver now
-    and then fails to bring the browser up at all; that is no fault of the
-    page, so the start is tried again, a few times at most."""
-    for attempt in range(attempts):
-        profile = tempfile.TemporaryDirectory()
-        options = webdriver.ChromeOptions()
-        options.binary_location = '/usr/bin/chromium'
-        for flag in ('--headless', '--no-sandbox', '--disable-gpu',
-                     '--disable-background-networking', '--disable-component-update',
-                     '--disable-sync', '--no-first-run', '--window-size=1500,1000',
-                     '--user-data-dir=' + profile.name):
-            options.add_argument(flag)
-        options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
-        try:
-            driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
-        except WebDriverException:
-            profile.cleanup()
-            if attempt + 1 == attempts:
-                raise
-            continue
-        case.addClassCleanup(profile.cleanup)
-        return driver
-
-
-class Page(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        port = free_port()
-        cls.server = subprocess.Popen(
-            [sys.executable, '-m', 'http.server', '-b', '127.0.0.1', '-d', SITE, str(port)],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        # Class cleanups run however the set-up ends (a failed setUpClass gets
-        # no tearDownClass), last added first: the browser, then the server.
-        cls.addClassCleanup(cls.server.wait)
-        cls.addClassCleanup(cls.server.terminate)
-        cls.url = 'http://127.0.0.1:%d/index.html' % port
-        deadline = time.monotonic() + TIMEOUT
-        while True:
-            try:
-                urllib.request.urlopen(cls.url, timeout=1).read()
-                break
-            except OSError:
-                if time.monotonic() > deadline:
-                    raise
-                time.sleep(0.1)
-        cls.driver = start_browser(cls)
-        cls.addClassCleanup(cls.driver.quit)
-        cls.driver.execute_cdp_cmd('Browser.grantPermissions', {
-            'origin': 'http://127.0.0.1:%d' % port,
-            'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
-
-    # --- helpers ----------------------------------------------------------------
-
-    def open(self, fragment=''):
-        # A fresh page each time: about:blank first, so a new fragment reloads.
-        self.driver.get('about:blank')
-        self.load(self.url + fragment)
-
-    def load(self, address):
-        self.driver.get(address)
-        WebDriverWait(self.driver, TIMEOUT, poll_frequency=0.05).until(
-            lambda d: d.execute_script('return document.body.dataset.ready === "true"'))
-
-    def element(self, name):
-        return self.driver.find_element(By.ID, name)
-
-    def value(self, name):
-        return self.element(name).get_property('value')
-
-    def focused(self):
-        return self.driver.execute_script('return document.activeElement.id')
-
-    def handled(self):
-        """How many user actions the page has handled so far."""
-        return int(self.driver.execute_script(
-            'return document.documentElement.dataset.handled || "0"'))
-
-    def settle(self, after=-1):
-        """Waits until the page has handled every action it began, and more
-        than AFTER of them: what it shows is then what those actions leave."""
-        WebDriverWait(self.driver, TIMEOUT, poll_frequency=0.02).until(lambda d: d.execute_script(
-            'const r = document.documentElement.dataset;'
-            'const handled = Number(r.handled || 0);'
-            'return handled === Number(r.actions || 0) && handled > arguments[0]', after))
-
-    def act(self, action):
-        """ACTION, a call that has the browser send the page some input, and
-        the wait until the page has handled it."""
-        before = self.handled()
-        action()
-        self.settle(before)
-
-    def click(self, name):
-        self.act(self.element(name).click)
-
-    def type_into(self, name, text):
-        edit = self.element(name)
-
-        def typing():
-            edit.click()
-            edit.send_keys(Keys.CONTROL, 'a')
-            edit.send_keys(text if text else Keys.DELETE)
-
-        self.act(typing)
-
-    def grid(self, name='StringGrid1'):
-        return self.driver.execute_script(
-            'return [...document.getElementById(arguments[0]).rows]'
-            '.map(r => [...r.cells].map(c => c.textContent))', name)
-
-    def whole_grid(self, name):
-        """Every row of a grid: scrolled down until the page has drawn them all."""
-        return self.driver.execute_script(
-            'const t = document.getElementById(arguments[0]);'
-            'const box = t.closest("#form > *");'
-            'for (let i = 0; i < 1000 && t.rows.length < Number(t.dataset.rows); ++i) {'
-            '  box.scrollTop = box.scrollHeight;'
-            '  box.dispatchEvent(new Event("scroll"));'
-            '}'
-            'box.scrollTop = 0;'
-            'return [...t.rows].map(r => [...r.cells].map(c => c.textContent))', name)
-
-    def messages(self):
-        """Every box the actions so far raised, closed one after the other:
-        (kind, title, text)."""
-        self.settle()
-        shown = []
-        for _ in range(10):
-            box = self.driver.execute_script(
-                'const d = document.getElementById("message");'
-                'return d.open ? [d.dataset.kind, document.getElementById("message-title")'
-                '.textContent, document.getElementById("message-text").textContent] : null')
-            if box is None:
-                return shown
-            shown.append(tuple(box))
-            self.click('message-ok')
-        self.fail('more than ten boxes: %r' % shown)
-
-    def assert_no_console_errors(self):
-        errors = [e for e in self.driver.get_log('browser') if e['level'] == 'SEVERE']
-        self.assertEqual(errors, [])
-
+class Page(PageCase):
     # --- tests ------------------------------------------------------------------
 
     def test_default_window_and_one_click_on_simuleren(self):
@@ -1201,7 +940,7 @@ def run_side_by_side(processes):
         log = tempfile.TemporaryFile()
         logs.append(log)
         runs.append(subprocess.Popen(
-            [sys.executable, os.path.abspath(__file__), SITE, shlex.join(SCRIPT),
+            [sys.executable, os.path.abspath(__file__), harness.SITE, shlex.join(harness.SCRIPT),
              '--claims', claims.name], stdout=log, stderr=subprocess.STDOUT))
     failed = False
     for k, (run, log) in enumerate(zip(runs, logs)):
@@ -1215,18 +954,34 @@ def run_side_by_side(processes):
     sys.exit(1 if failed else 0)
 
 
+def all_tests():
+    """Page's tests, then those of each tests/web/test_*.py, by file name."""
+    loader = unittest.defaultTestLoader
+    suite = loader.loadTestsFromTestCase(Page)
+    folder = os.path.dirname(os.path.abspath(__file__))
+    for path in sorted(glob.glob(os.path.join(folder, 'test_*.py'))):
+        module = importlib.import_module(os.path.splitext(os.path.basename(path))[0])
+        for name in sorted(dir(module)):
+            case = getattr(module, name)
+            if isinstance(case, type) and issubclass(case, PageCase) and case is not PageCase:
+                suite.addTests(loader.loadTestsFromTestCase(case))
+    return suite
+
+
 def main():
-    global SITE, SCRIPT
     if len(sys.argv) < 3:
         sys.exit(__doc__)
-    SITE = os.path.abspath(sys.argv[1])
-    SCRIPT = shlex.split(sys.argv[2])
+    harness.SITE = os.path.abspath(sys.argv[1])
+    harness.SCRIPT = shlex.split(sys.argv[2])
     options = sys.argv[3:]
     if len(options) == 2 and options[0] == '--processes':
         run_side_by_side(int(options[1]))
     if len(options) == 2 and options[0] == '--claims':
-        tests = unittest.defaultTestLoader.loadTestsFromTestCase(Page)
+        tests = all_tests()
         result = unittest.TextTestRunner(verbosity=2).run(ClaimedTests(tests, options[1]))
+        sys.exit(0 if result.wasSuccessful() else 1)
+    if not options:
+        result = unittest.TextTestRunner(verbosity=2).run(all_tests())
         sys.exit(0 if result.wasSuccessful() else 1)
     unittest.main(argv=[sys.argv[0]] + options, verbosity=2)
 
