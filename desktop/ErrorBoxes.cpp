@@ -28,7 +28,7 @@ QString breakable(const QString& text) {
 }  // namespace
 
 QMessageBox::Icon iconOf(ErrorKind kind) {
-  return kind == ErrorKind::RunStopped ? QMessageBox::Information : QMessageBox::Critical;
+  return kind == ErrorKind::Information ? QMessageBox::Information : QMessageBox::Critical;
 }
 
 void showMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,

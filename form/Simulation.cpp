@@ -171,7 +171,7 @@ void TForm1::simulate(World wereld) {
   resultsChanges_ = inputChanges();
   resultsBasis_.reset();
   if (result.end != RunEnd::Ended) {
-    throw HandlerError(ErrorKind::RunStopped,
+    throw HandlerError(ErrorKind::Information,
                        stopMessage(result.end, result.clears, clearLimit_, input.tussenStacks));
   }
 }

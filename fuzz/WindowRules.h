@@ -234,7 +234,7 @@ inline void checkErrors(const Ran& ran, const Errors& errors, const Window& wind
       for (const ErrorMessage& e : errors) {
         const bool stopped = stalledClear(e.text, tussen) > 0 || e.text == capMessage(tussen);
         require(isRealFault(e.text) || stopped, "undocumented simulation error", e.text);
-        require(e.kind == (stopped ? ErrorKind::RunStopped : ErrorKind::RealArithmetic),
+        require(e.kind == (stopped ? ErrorKind::Information : ErrorKind::RealArithmetic),
                 "a stop is a result, any other error a real-arithmetic fault", e.text);
       }
       break;

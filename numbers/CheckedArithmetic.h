@@ -10,32 +10,9 @@
 #include <string_view>
 
 #include "numbers/Extended.h"
+#include "numbers/HandlerError.h"
 
 namespace velmora {
-
-// What ended a handler. The faces show every kind in the same box; the kind
-// tells them which icon it gets without reading the text.
-enum class ErrorKind : std::uint8_t {
-  Conversion,      // a text that had to be a number and is not
-  RealArithmetic,  // a division by zero, an invalid operation, an overflow
-  RunStopped,      // a run that had to stop: a result rather than a fault
-};
-
-// An error that ends the running handler. what() is the message without the
-// full stop that the error box adds.
-class HandlerError : public std::runtime_error {
- public:
-  HandlerError(ErrorKind kind, const std::string& message)
-      : std::runtime_error(message), kind_(kind) {}
-  ErrorKind kind() const noexcept { return kind_; }
-
-  friend bool operator==(const HandlerError& a, const HandlerError& b) {
-    return a.kind_ == b.kind_ && std::string_view(a.what()) == b.what();
-  }
-
- private:
-  ErrorKind kind_;
-};
 
 inline constexpr const char* DivisionByZeroMessage = "Floating point division by zero";
 inline constexpr const char* OngeldigeBewerking = "Invalid floating point operation";

@@ -52,7 +52,7 @@ void writeErrors(Json& json, const Errors& errors) {
   for (const ErrorMessage& error : errors) {
     json.beginObject()
         .field("text", error.text)
-        .field("stop", error.kind == ErrorKind::RunStopped)
+        .field("stop", error.kind == ErrorKind::Information)
         .endObject();
   }
   json.endArray();

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "numbers/CheckedArithmetic.h"
+#include "numbers/HandlerError.h"
 #include "window/StringGrid.h"
 
 namespace velmora {

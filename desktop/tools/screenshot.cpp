@@ -132,7 +132,7 @@ const Shot shots[] = {
     // A run that stops is a result: the information icon.
     {"stopmelding.png",
      [](MainWindow& window) {
-       keepBox(&window, velmora::qt::iconOf(velmora::ErrorKind::RunStopped),
+       keepBox(&window, velmora::qt::iconOf(velmora::ErrorKind::Information),
                QCoreApplication::applicationName(),
                QStringLiteral("Gestopt na 100000 clears: de stack is nog niet verslagen."));
        return grabShown(*lastBox);

@@ -34,7 +34,7 @@ TEST_P(Stop, ShowsTheRowsSoFarAndSaysWhy) {
   const EditTexts before = editTexts();
 
   // A stop is a result: every face shows it as information, not as a fault.
-  EXPECT_EQ(simulate(c.world), (Errors{{ErrorKind::RunStopped, c.error}}));
+  EXPECT_EQ(simulate(c.world), (Errors{{ErrorKind::Information, c.error}}));
 
   EXPECT_EQ(text("Clear3"), c.clear3);
   ASSERT_EQ(results().rowCount(), c.clears + 2);
@@ -123,7 +123,7 @@ TEST_F(StoppedRun, StillShowsTheLastClearsLosses) {
 
 TEST_F(StoppedRun, DoubleRunReportsTwiceAndShowsOneRun) {
   type(NoArmy);
-  EXPECT_EQ(press("Button2"), Errors(2, {ErrorKind::RunStopped, NeverBeaten}));
+  EXPECT_EQ(press("Button2"), Errors(2, {ErrorKind::Information, NeverBeaten}));
   EXPECT_EQ(results().rowCount(), 3);
 }
 
