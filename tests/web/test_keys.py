@@ -125,14 +125,23 @@ class PageKeys(PageCase):
                         else:
                             self.type_into(name, text)
                     self.assertEqual(self.results_age(), 'Nog niet gesimuleerd.')
-                    self.driver.execute_script('document.body.dataset.marker = "kept"')
+                    # A reload would lose the marker. Headless Chromium has
+                    # no reload key of its own, so the key's default, which
+                    # a browser's reload follows, is seen to be refused too.
+                    self.driver.execute_script(
+                        'document.body.dataset.marker = "kept";'
+                        'window.addEventListener("keydown", (e) => {'
+                        '  if (e.key === arguments[0])'
+                        '    document.body.dataset.refused = String(e.defaultPrevented);'
+                        '});', 'F5' if chord[-1] == Keys.F5 else 'Enter')
                     before = self.focused()
                     self.act(lambda: self.keys(*chord))
                     self.shows(script)
                     self.assertEqual(self.focused(), before)
                     self.assertEqual(self.messages(), [])
                     self.assertEqual(self.driver.execute_script(
-                        'return document.body.dataset.marker'), 'kept')
+                        'return [document.body.dataset.marker, document.body.dataset.refused]'),
+                        ['kept', 'true'])
 
     def test_escape_closes_every_dialog(self):
         self.open()

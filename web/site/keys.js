@@ -125,6 +125,11 @@ export function wireKeys(view, model, actions) {
     altAlone = false;
     tabbed = false;
   }, true);
+  // Alt+Tab to another window: its Alt coming up on the way back is no
+  // key of ours.
+  window.addEventListener('blur', () => {
+    altAlone = false;
+  });
 
   // As on the desktop, Tab into an edit selects what it holds, so typing
   // replaces it; a click puts the caret where it lands.
