@@ -183,9 +183,18 @@ check-web: tests/web/node_modules/.package-lock.json
 
 test-web: check-web differential-web page-web
 
-# The page's speed in headless Chromium: load, one Simuleren, kansen, bytes.
-bench-web: web
+# The page's speed in headless Chromium: load, one Simuleren, kansen, bytes;
+# then Lighthouse's four scores with its mobile and desktop presets (npm's,
+# pinned by tests/web/package-lock.json, in Debian's Chromium), on the site
+# served by WEB_SERVER, a command line in which {site} and {port} stand for
+# the site's folder and a free port (python3's http.server when empty), or on
+# the page already served at WEB_URL.
+WEB_SERVER ?=
+WEB_URL ?=
+bench-web: web tests/web/node_modules/.package-lock.json
 	/usr/bin/python3 bench/web_speed.py $(WEB_SITE)
+	/usr/bin/python3 bench/web_lighthouse.py $(WEB_TOOLS)/lighthouse \
+	  $(if $(WEB_URL),--url '$(WEB_URL)',$(WEB_SITE) $(if $(WEB_SERVER),--server '$(WEB_SERVER)'))
 
 # docs/*.png: the window after one default run, the program's dialogs, and a
 # focused check box and a focused grid, reached by the Tab key; drawn off screen.

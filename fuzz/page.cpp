@@ -2,7 +2,8 @@
 // player opens on the page, through the window model the page calls. Whatever
 // they hold, the page's verdict is the native reader's (a fault exactly when
 // decoding, the size or a line faults), a box quotes no more than a short
-// piece of any line, and the window still answers a press afterwards.
+// piece of any line, the window still answers a press afterwards, and "Nieuw"
+// then gives the window as it opens.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -66,5 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const int press = simulerenIndex();
   const std::string pressed = window.press(press);
   require(pressed.starts_with("{\"changes\":"), "the window still answers a press", pressed);
+  // "Nieuw" gives the window as it opens, whatever the bytes left in it.
+  static const std::string opening = web::WebWindow().scenarioText();
+  const std::string anew = window.startAnew();
+  require(anew.starts_with("{\"changes\":"), "Nieuw answers an update", anew);
+  require(window.scenarioText() == opening, "Nieuw gives the opening window",
+          window.scenarioText());
   return 0;
 }

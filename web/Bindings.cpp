@@ -91,6 +91,9 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_seed_fault(const char* seed) {
 EMSCRIPTEN_KEEPALIVE const char* velmora_results_text() {
   return answer(window().resultsText());
 }
+EMSCRIPTEN_KEEPALIVE const char* velmora_start_anew() {
+  return answer(window().startAnew());
+}
 
 // For the analysis worker: a window of its own, opened on the page's
 // scenario, so the page's window is never touched from the worker.

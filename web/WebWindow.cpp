@@ -233,6 +233,11 @@ std::string WebWindow::resultsText() {
   return ResultatenTekst(form_);
 }
 
+std::string WebWindow::startAnew() {
+  form_.startAnew();
+  return update({});
+}
+
 std::string WebWindow::kansen(int runs, const std::string& seed, int max, Progress progress) {
   ChancesRequest request;
   const std::optional<std::uint64_t> decimal = seedFromText(seed);

@@ -56,6 +56,9 @@ class WebWindow {
   std::string openLink(const std::string& fragment);
   // What "Resultaten kopiëren" puts on the clipboard.
   std::string resultsText();
+  // "Nieuw": the window as it opens, every control and the focus, no results
+  // yet; an update.
+  std::string startAnew();
 
   // "Kansverdeling": `kansen` over the window's input as "Simuleren" reads
   // it, {"errors": […]} when reading or a run raised one, else what the

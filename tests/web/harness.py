@@ -174,7 +174,8 @@ class PageCase(unittest.TestCase):
         # no tearDownClass), last added first: the browser, then the server.
         cls.addClassCleanup(cls.server.wait)
         cls.addClassCleanup(cls.server.terminate)
-        cls.url = 'http://127.0.0.1:%d/index.html' % port
+        cls.origin = 'http://127.0.0.1:%d' % port
+        cls.url = cls.origin + '/index.html'
         deadline = time.monotonic() + TIMEOUT
         while True:
             try:
@@ -192,10 +193,22 @@ class PageCase(unittest.TestCase):
 
     # --- helpers ----------------------------------------------------------------
 
-    def open(self, fragment=''):
-        # A fresh page each time: about:blank first, so a new fragment reloads.
+    def open(self, fragment='', keep_storage=False):
+        """A fresh page each time: about:blank first, so a new fragment
+        reloads. The page keeps the window in the browser's storage; unless
+        KEEP_STORAGE, that is emptied first, so a test sees the window as it
+        opens whatever the tests before it typed."""
         self.driver.get('about:blank')
+        if not keep_storage:
+            self.driver.execute_cdp_cmd('Storage.clearDataForOrigin', {
+                'origin': self.origin, 'storageTypes': 'local_storage'})
         self.load(self.url + fragment)
+
+    def reload(self):
+        """The page loaded again, as the browser's reload does."""
+        self.driver.refresh()
+        WebDriverWait(self.driver, TIMEOUT, poll_frequency=0.05).until(
+            lambda d: d.execute_script('return document.body.dataset.ready === "true"'))
 
     def load(self, address):
         self.driver.get(address)

@@ -215,11 +215,19 @@ class Page(PageCase):
             name, state = line.split('\t')[0], line.split('\t')[7]
             if name in shown:
                 self.assertEqual(shown[name], state, name)
-        # Opened in a fresh page, the link gives the same window.
+        # Opened in a fresh page, the link gives the same window, and its
+        # battle: "Simuleren" of the world with archers has run once.
         self.open('#' + fragment)
-        self.assertEqual(self.inputs(), shown)
         self.assertFalse(self.driver.execute_script(
             'return document.getElementById("message").open'))
+        ran = run_script(scenario + 'click Button1\ndump\n').splitlines()
+        self.assertEqual([l for l in ran if l.startswith('error: ')], [])
+        self.assertEqual(self.inputs(), {fields[0]: fields[7] for fields in
+                                         (line.split('\t') for line in ran)
+                                         if fields[0] in shown})
+        typed = EDITS + SWITCHES + OTHER_BOXES
+        self.assertEqual({name: self.inputs()[name] for name in typed},
+                         {name: shown[name] for name in typed})
 
     def test_a_faulty_link_names_its_line_and_changes_nothing(self):
         self.open()
@@ -325,17 +333,23 @@ class Page(PageCase):
             with self.subTest(scenario=n):
                 # A query of its own: a fresh page without going by about:blank.
                 self.load('%s?scenario=%d#%s' % (self.url, n, urllib.parse.quote(scenario, safe='')))
-                self.assertEqual(self.messages(), [])
+                # The link shows its battle: the shown "Simuleren" ran once,
+                # as velmora-script's click, with the boxes it raised.
+                button = self.driver.execute_script(
+                    'return document.getElementById("Button1").hidden ? "Button2" : "Button1"')
+                scenario += 'click %s\n' % button
+                opened = [l for l in run_script(scenario).splitlines() if l.startswith('error: ')]
+                self.assertEqual([text for _, _, text in self.messages()],
+                                 [l[len('error: '):] for l in opened])
                 # One or two edits the mouse reaches (the help text may cover
-                # some), and the shown "Simuleren" button.
-                reachable, button = self.driver.execute_script(
-                    'return [arguments[0].filter(name => {'
+                # some).
+                reachable = self.driver.execute_script(
+                    'return arguments[0].filter(name => {'
                     '  const e = document.getElementById(name);'
                     '  const r = e.getBoundingClientRect();'
                     '  return r.width > 0 && document.elementFromPoint('
                     '      r.left + r.width / 2, r.top + r.height / 2) === e;'
-                    '}), document.getElementById("Button1").hidden ? "Button2" : "Button1"]',
-                    EDITS)
+                    '})', EDITS)
                 typed = ''
                 actions = ActionChains(self.driver)
                 for name in rng.sample(reachable, rng.randint(1, 2)):
@@ -348,7 +362,7 @@ class Page(PageCase):
                 lines = run_script(scenario + typed + 'press %s\n' % button +
                                    'grid StringGrid1\ngrid StringGrid2\ndump\n').splitlines()
                 errors = [l[len('error: '):] for l in lines if l.startswith('error: ')]
-                self.assertEqual([text for _, _, text in self.messages()], errors)
+                self.assertEqual([text for _, _, text in self.messages()], errors[len(opened):])
                 lines = [l for l in lines if not l.startswith('error: ')]
                 first, lines = parse_grid(lines)
                 second, lines = parse_grid(lines)

@@ -3,6 +3,7 @@
 // and the results copied as TAB text; its status line says what was done.
 
 import { byId } from './dom.js';
+import { simulate } from './keys.js';
 
 /** @import { Ledger } from './actions.js' */
 /** @import { MessageBoxes } from './boxes.js' */
@@ -23,9 +24,16 @@ export class Menu {
     this.actions = actions;
   }
 
+  /**
+   * A link's scenario, and its battle: the shown "Simuleren" runs once, so
+   * the receiver sees the sender's figures. Whether the address holds a
+   * link, opened or not.
+   */
   scenarioFromLink() {
     const hash = location.hash;
-    if (hash.length > 1) this.#openedOrSay(this.model.openLink(hash.slice(1)));
+    if (hash.length <= 1) return false;
+    if (this.#openedOrSay(this.model.openLink(hash.slice(1)))) simulate(this.view, this.model);
+    return true;
   }
 
   /**
@@ -101,9 +109,21 @@ export class Menu {
     const text = this.scenarioOrError('Link kopiëren');
     if (text === null) return;
     const link = location.href.split('#')[0] + '#' + encodeURIComponent(text);
-    // The address bar shows the link too: reloading keeps the window.
+    // The address bar shows the link too, until the window changes.
     history.replaceState(null, '', link);
-    return this.#copy(link, 'Link gekopieerd.');
+    return this.#copy(link, 'Link gekopieerd.').then(() => this.#share(link));
+  }
+
+  // Where the browser has a share sheet, the link is offered to it too; a
+  // sheet closed without sharing leaves the link copied all the same.
+  /** @param {string} link */
+  async #share(link) {
+    if (typeof navigator.share !== 'function') return;
+    try {
+      await navigator.share({ title: document.title, url: link });
+    } catch {
+      // not shared
+    }
   }
 
   #scenarioSave() {

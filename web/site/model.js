@@ -210,6 +210,8 @@ export function bindModel(module) {
     seedFault: textCall(module, 'velmora_seed_fault', ['string']),
     /** @type {() => string} what "Resultaten kopiëren" puts on the clipboard */
     resultsText: textCall(module, 'velmora_results_text', []),
+    /** @type {() => Update} "Nieuw": the window as it opens */
+    startAnew: jsonCall(module, 'velmora_start_anew', []),
     /** @type {() => Units} */
     units: jsonCall(module, 'velmora_units', []),
     /** @type {() => void} notes the window as a "Kansverdeling" run reads it */

@@ -13,6 +13,9 @@
 //   input.js    keys, mouse, typing and focus, each one model event
 //   boxes.js    the message boxes
 //   menu.js     scenarios, links and the results copied
+//   keys.js     the desktop's keys: F5, Ctrl+Enter, F10, Tab into an edit,
+//               and the hint line
+//   storage.js  the window kept in the browser over a reload; "Nieuw"
 //   workers.js  the analysis workers (analysis.js; messages.js says what
 //               they are asked and answer)
 //   chances.js, chart.js  "Kansverdeling"
@@ -25,8 +28,10 @@ import { wireChances } from './chances.js';
 import { byId } from './dom.js';
 import { FormView } from './form.js';
 import { wireInput } from './input.js';
+import { wireKeys } from './keys.js';
 import { Menu } from './menu.js';
 import { bindModel } from './model.js';
+import { KeptScenario } from './storage.js';
 import { AnalysisWorkers } from './workers.js';
 
 async function start() {
@@ -39,6 +44,7 @@ async function start() {
   const view = new FormView(byId('form', HTMLElement), model, boxes);
   view.build(model.form());
   wireInput(view, model, actions, boxes);
+  wireKeys(view, model, actions);
   boxes.wire();
   const menu = new Menu(model, view, boxes, actions);
   menu.wire();
@@ -50,7 +56,11 @@ async function start() {
   const army = wireArmy(page);
   view.afterApply(() => chances.checkWindow());
   view.afterApply(() => army.checkWindow());
-  menu.scenarioFromLink();
+  const kept = new KeptScenario(model, view);
+  view.afterApply(() => kept.keep());
+  byId('scenario-new', HTMLButtonElement)
+      .addEventListener('click', actions.handler(() => kept.startAnew()));
+  if (!menu.scenarioFromLink()) kept.restore();
   view.followFocus();
   document.body.dataset.readyAt = String(performance.now());  // for bench/web_speed.py
   document.body.dataset.ready = 'true';
