@@ -27,6 +27,7 @@ import { FormView } from './form.js';
 import { wireInput } from './input.js';
 import { Menu } from './menu.js';
 import { bindModel } from './model.js';
+import './offline.js';  // the page offline, and its updates
 import { AnalysisWorkers } from './workers.js';
 
 async function start() {
