@@ -1,9 +1,10 @@
-"""The page without the network, and a new build offered rather than
-switched to."""
+"""The page without the network, a new build offered rather than switched
+to, and an engine that fails and comes back on the player's inputs."""
 import os
 import re
 import shutil
 import tempfile
+import urllib.parse
 
 from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.support.ui import WebDriverWait
@@ -21,6 +22,49 @@ navigator.serviceWorker.ready.then((r) => {
   else w.addEventListener("statechange", () => { if (w.state === "activated") done(true); });
 });
 '''
+
+# Put into the page before its own script by the browser's debugging
+# protocol, which no link, file or typing can reach: each instance of the
+# engine's module is counted, and the call into it that comes with
+# window.trapNextCall set, or that is handed the number trapArgument (kept
+# in sessionStorage across a load), runs into WebAssembly's `unreachable`
+# instruction, a real trap, once.
+TRAP = '''
+(() => {
+  const trap = new WebAssembly.Instance(new WebAssembly.Module(new Uint8Array([
+    0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 7, 5, 1, 1, 116, 0, 0,
+    10, 5, 1, 3, 0, 0, 11]))).exports.t;
+  window.engines = 0;
+  window.trapNextCall = false;
+  window.trapArgument = Number(sessionStorage.getItem("trapArgument"));
+  sessionStorage.removeItem("trapArgument");
+  for (const name of ["instantiate", "instantiateStreaming"]) {
+    const original = WebAssembly[name];
+    WebAssembly[name] = async (...args) => {
+      const result = await original.apply(WebAssembly, args);
+      ++window.engines;
+      const exports = {};
+      for (const [key, value] of Object.entries(result.instance.exports)) {
+        exports[key] = typeof value !== "function" ? value : (...values) => {
+          const wanted = window.trapArgument && values.includes(window.trapArgument);
+          if (window.trapNextCall || wanted) {
+            window.trapNextCall = false;
+            window.trapArgument = 0;
+            trap();
+          }
+          return value(...values);
+        };
+      }
+      return {module: result.module, instance: {exports}};
+    };
+  }
+})();
+'''
+
+# A link of a length no other call into the engine is handed: the call that
+# copies it into the engine's memory is the one that traps.
+TRAPPED_LINK = '#' + urllib.parse.quote('set Att3 9000\n#' + 'x' * 1200)
+
 
 class Offline(PageCase):
     @classmethod
@@ -104,3 +148,51 @@ class Offline(PageCase):
         self.assertEqual(len(caches), 1)
         self.assertTrue(caches[0].startswith('velmora-next-'), caches)
         self.simulate_and_check()
+
+    def test_an_engine_trap_is_reported_once_and_a_fresh_engine_keeps_the_inputs(self):
+        hook = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
+                                           {'source': TRAP})
+        self.addCleanup(self.driver.execute_cdp_cmd, 'Page.removeScriptToEvaluateOnNewDocument',
+                        {'identifier': hook['identifier']})
+        typed = 'set Att3 7000\npress CheckBox4\nset Muur 12\n'
+
+        def on_simuleren():
+            self.driver.execute_script('window.trapNextCall = true')
+            self.click('Button1')  # "Simuleren" in a world with archers
+
+        def on_a_hash_change():
+            self.driver.execute_script('window.trapArgument = arguments[0]', len(TRAPPED_LINK) - 1)
+            self.act(lambda: self.driver.execute_script('location.hash = arguments[0]',
+                                                        TRAPPED_LINK))
+
+        # What fails; the page's inputs before; what makes it fail; the
+        # inputs the fresh engine shows, and the visible "Simuleren".
+        for name, before, failing, after, button in [
+                ('Simuleren', typed, on_simuleren, typed, 'Button1'),
+                ('a link opened with the page', None, None, '', 'Button2'),
+                ('a hash change', typed, on_a_hash_change, typed, 'Button1')]:
+            with self.subTest(name):
+                if before is None:
+                    self.open()
+                    self.driver.execute_script(
+                        'sessionStorage.setItem("trapArgument", arguments[0])',
+                        str(len(TRAPPED_LINK) - 1))
+                    self.open(TRAPPED_LINK)
+                else:
+                    self.open()
+                    self.wait_for('return document.body.dataset.warmAt !== undefined')
+                    self.type_into('Att3', '7000')
+                    self.click('CheckBox4')
+                    self.type_into('Muur', '12')
+                    self.assertEqual(self.driver.execute_script('return window.engines'), 1)
+                    failing()
+                boxes = self.messages()
+                self.assertEqual(len(boxes), 1, boxes)
+                kind, title, text = boxes[0]
+                self.assertEqual((kind, title), ('critical', 'Velmora Simulator+'))
+                self.assertIn('vastgelopen (unreachable)', text)
+                self.assertEqual(self.driver.execute_script('return window.engines'), 2)
+                self.assertEqual([self.value('Att3'), self.value('Muur')],
+                                 ['7000', '12'] if after else [run_script('get Att3\n').strip(),
+                                                               run_script('get Muur\n').strip()])
+                self.simulate_and_check(after, button)

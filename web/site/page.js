@@ -8,6 +8,7 @@
 //
 // This module starts the page and wires its modules together:
 //   model.js    the calls into the model and the shapes of its answers
+//   engine.js   the model kept alive: a fresh one should it fail
 //   actions.js  the count of actions begun and handled, which tests wait for
 //   form.js     the window's elements, drawn from the model's answers
 //   input.js    keys, mouse, typing and focus, each one model event
@@ -23,10 +24,10 @@ import { wireArmy } from './army.js';
 import { MessageBoxes } from './boxes.js';
 import { wireChances } from './chances.js';
 import { byId } from './dom.js';
+import { Engine, failureText } from './engine.js';
 import { FormView } from './form.js';
 import { wireInput } from './input.js';
 import { Menu } from './menu.js';
-import { bindModel } from './model.js';
 import './offline.js';  // the page offline, and its updates
 import { AnalysisWorkers } from './workers.js';
 
@@ -34,7 +35,8 @@ async function start() {
   // Imported here rather than at the top, so that a model that fails to
   // load says so on the page.
   const { default: createVelmora } = await import('./velmora.js');
-  const model = bindModel(await createVelmora());
+  const engine = await Engine.start(createVelmora);
+  const model = engine.model;
   const actions = new Ledger(document.documentElement);
   const boxes = new MessageBoxes(actions, () => view.followFocus());
   const view = new FormView(byId('form', HTMLElement), model, boxes);
@@ -51,7 +53,16 @@ async function start() {
   const army = wireArmy(page);
   view.afterApply(() => chances.checkWindow());
   view.afterApply(() => army.checkWindow());
-  menu.scenarioFromLink();
+  // A failed engine: one box, and a fresh one on the inputs as they were.
+  engine.onFailure = actions.handler((error) => engine.restart().then((table) => {
+    view.build(table);
+    boxes.show(failureText(error), 'critical');
+  }, cannotStart));
+  try {
+    menu.scenarioFromLink();
+  } catch {
+    // The engine failed on the link: it starts again on the defaults.
+  }
   view.followFocus();
   document.body.dataset.readyAt = String(performance.now());  // for bench/web_speed.py
   document.body.dataset.ready = 'true';
@@ -64,6 +75,9 @@ async function start() {
   }, 0);
 }
 
-start().catch((e) => {
+/** @param {Error} e */
+function cannotStart(e) {
   byId('form', HTMLElement).textContent = 'Velmora Simulator+ kan niet starten: ' + e.message;
-});
+}
+
+start().catch(cannotStart);
