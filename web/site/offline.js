@@ -31,15 +31,20 @@ function offerUpdate(waiting) {
 async function register() {
   const registration = await navigator.serviceWorker.register('service-worker.js');
   // Only a page an older version served has anything to switch from.
-  const older = () => navigator.serviceWorker.controller !== null;
-  if (registration.waiting && older()) offerUpdate(registration.waiting);
-  registration.addEventListener('updatefound', () => {
-    const installing = registration.installing;
-    if (!installing) return;
-    installing.addEventListener('statechange', () => {
-      if (installing.state === 'installed' && older()) offerUpdate(installing);
-    });
-  });
+  /** @param {ServiceWorker | null} worker */
+  const offerOnceInstalled = (worker) => {
+    if (!worker) return;
+    const offer = () => {
+      if (worker.state === 'installed' && navigator.serviceWorker.controller) offerUpdate(worker);
+    };
+    offer();
+    worker.addEventListener('statechange', offer);
+  };
+  // A new version may be found before this page listens: it waits, or
+  // installs, already.
+  offerOnceInstalled(registration.waiting);
+  offerOnceInstalled(registration.installing);
+  registration.addEventListener('updatefound', () => offerOnceInstalled(registration.installing));
 }
 
 // Once the page has loaded, so that the worker's copies do not hold the
