@@ -154,38 +154,48 @@ class Offline(PageCase):
                                            {'source': TRAP})
         self.addCleanup(self.driver.execute_cdp_cmd, 'Page.removeScriptToEvaluateOnNewDocument',
                         {'identifier': hook['identifier']})
-        typed = 'set Att3 7000\npress CheckBox4\nset Muur 12\n'
+        trapped = urllib.parse.unquote(TRAPPED_LINK[1:])
+        file = os.path.join(self.copy.name, 'vast.velmora')
+        with open(file, 'w', encoding='utf-8') as f:
+            f.write(trapped)
 
         def on_simuleren():
             self.driver.execute_script('window.trapNextCall = true')
             self.click('Button1')  # "Simuleren" in a world with archers
+
+        def on_opening_a_link():
+            self.open()
+            self.driver.execute_script('sessionStorage.setItem("trapArgument", arguments[0])',
+                                       str(len(TRAPPED_LINK) - 1))
+            self.open(TRAPPED_LINK)
 
         def on_a_hash_change():
             self.driver.execute_script('window.trapArgument = arguments[0]', len(TRAPPED_LINK) - 1)
             self.act(lambda: self.driver.execute_script('location.hash = arguments[0]',
                                                         TRAPPED_LINK))
 
-        # What fails; the page's inputs before; what makes it fail; the
-        # inputs the fresh engine shows, and the visible "Simuleren".
-        for name, before, failing, after, button in [
-                ('Simuleren', typed, on_simuleren, typed, 'Button1'),
-                ('a link opened with the page', None, None, '', 'Button2'),
-                ('a hash change', typed, on_a_hash_change, typed, 'Button1')]:
+        def on_a_file():
+            self.driver.execute_script('window.trapArgument = arguments[0]', len(trapped))
+            self.act(lambda: self.element('scenario-file').send_keys(file))
+
+        # What fails, and whether the player typed inputs first, which the
+        # fresh engine then shows; a link that fails as the page opens
+        # leaves the defaults.
+        for name, failing, typed in [('Simuleren', on_simuleren, True),
+                                     ('a link opened with the page', on_opening_a_link, False),
+                                     ('a hash change', on_a_hash_change, True),
+                                     ('a file', on_a_file, True)]:
             with self.subTest(name):
-                if before is None:
-                    self.open()
-                    self.driver.execute_script(
-                        'sessionStorage.setItem("trapArgument", arguments[0])',
-                        str(len(TRAPPED_LINK) - 1))
-                    self.open(TRAPPED_LINK)
-                else:
+                script = ''
+                if typed:
                     self.open()
                     self.wait_for('return document.body.dataset.warmAt !== undefined')
                     self.type_into('Att3', '7000')
                     self.click('CheckBox4')
                     self.type_into('Muur', '12')
+                    script = 'set Att3 7000\npress CheckBox4\nset Muur 12\n'
                     self.assertEqual(self.driver.execute_script('return window.engines'), 1)
-                    failing()
+                failing()
                 boxes = self.messages()
                 self.assertEqual(len(boxes), 1, boxes)
                 kind, title, text = boxes[0]
@@ -193,6 +203,5 @@ class Offline(PageCase):
                 self.assertIn('vastgelopen (unreachable)', text)
                 self.assertEqual(self.driver.execute_script('return window.engines'), 2)
                 self.assertEqual([self.value('Att3'), self.value('Muur')],
-                                 ['7000', '12'] if after else [run_script('get Att3\n').strip(),
-                                                               run_script('get Muur\n').strip()])
-                self.simulate_and_check(after, button)
+                                 run_script(script + 'get Att3\nget Muur\n').splitlines())
+                self.simulate_and_check(script, 'Button1' if typed else 'Button2')
