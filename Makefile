@@ -170,14 +170,15 @@ tests/web/node_modules/.package-lock.json: tests/web/package-lock.json tests/web
 	cd tests/web && npm ci --ignore-scripts --no-audit --no-fund
 	touch $@
 
-# The page's modules: their JSDoc types checked by tsc (the page's and the
-# analysis worker's globals apart), ESLint, and the unit tests of their pure
-# helpers under node's test runner; TypeScript and ESLint are npm's, pinned
-# by tests/web/package-lock.json like axe-core.
+# The page's modules: their JSDoc types checked by tsc (the page's, the
+# analysis worker's and the service worker's globals apart), ESLint, and the
+# unit tests of their pure helpers under node's test runner; TypeScript and
+# ESLint are npm's, pinned by tests/web/package-lock.json like axe-core.
 WEB_TOOLS := tests/web/node_modules/.bin
 check-web: tests/web/node_modules/.package-lock.json
 	$(WEB_TOOLS)/tsc -p tests/web/tsconfig.json
 	$(WEB_TOOLS)/tsc -p tests/web/tsconfig.worker.json
+	$(WEB_TOOLS)/tsc -p tests/web/tsconfig.serviceworker.json
 	$(WEB_TOOLS)/eslint --config tests/web/eslint.config.js --max-warnings 0 web/site tests/web
 	node --test tests/web/unit/*.test.js
 

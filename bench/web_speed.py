@@ -18,15 +18,24 @@ Serves SITE_DIR on a free local port and reports, as the median of REPEATS
   - kansen: "Kansverdeling" opened from the menu, with 10000 runs, seed 1,
     at most 100 clears, from Start, once the worker has loaded, until the
     table shows; then once more on the same worker, its code warm;
-  - bytes: what the page loaded (uncompressed bodies, and as transferred).
+  - bytes over the wire: a first visit in a fresh profile, until the
+    service worker holds the site, as the server counts the bodies it sent:
+    with the browser's Accept-Encoding (br), with gzip alone and with no
+    compression; then per file, what the page loaded (uncompressed bodies,
+    and as transferred with br);
+  - the loads above come from the network (the service worker bypassed);
+    one more line gives a load the service worker serves, from its cache.
+
+The site is served compressed as a static host serves it (tests/web/serve.py).
 """
-import socket
+import os
 import statistics
-import subprocess
 import sys
 import tempfile
-import time
-import urllib.request
+import threading
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'web'))
+import serve  # noqa: E402
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -80,10 +89,52 @@ return entries.map(e => [e.name, e.decodedBodySize, e.transferSize]);
 '''
 
 
-def free_port():
-    with socket.socket() as s:
-        s.bind(('127.0.0.1', 0))
-        return s.getsockname()[1]
+# Until the service worker is active, its copies of the site all made.
+WORKER_ACTIVE = '''
+const done = arguments[arguments.length - 1];
+navigator.serviceWorker.ready.then((r) => {
+  const w = r.active;
+  if (w.state === "activated") done(true);
+  else w.addEventListener("statechange", () => { if (w.state === "activated") done(true); });
+});
+'''
+
+
+def browser(profile):
+    options = webdriver.ChromeOptions()
+    options.binary_location = '/usr/bin/chromium'
+    for flag in ('--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
+                 '--disable-component-update', '--disable-sync', '--no-first-run',
+                 '--window-size=1500,1000', '--user-data-dir=' + profile):
+        options.add_argument(flag)
+    driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+    driver.set_script_timeout(600)
+    return driver
+
+
+def first_visit(server, url, codings):
+    """The body bytes a first visit in a fresh profile fetches when the
+    server offers CODINGS, until the service worker holds the site."""
+    server.codings = codings
+    with tempfile.TemporaryDirectory() as profile:
+        driver = browser(profile)
+        try:
+            before = server.sent
+            driver.get(url)
+            WebDriverWait(driver, 60, poll_frequency=0.01).until(
+                lambda d: d.execute_script('return document.body.dataset.ready === "true"'))
+            driver.execute_async_script(WORKER_ACTIVE)
+            return server.sent - before
+        finally:
+            driver.quit()
+
+
+def ready_load(driver, url):
+    driver.get('about:blank')
+    driver.get(url)
+    WebDriverWait(driver, 60, poll_frequency=0.01).until(
+        lambda d: d.execute_script('return document.body.dataset.warmAt !== undefined'))
+    return driver.execute_script(LOAD)
 
 
 def main():
@@ -91,36 +142,21 @@ def main():
         sys.exit(__doc__)
     site = sys.argv[1]
     repeats = int(sys.argv[2]) if len(sys.argv) > 2 else 5
-    port = free_port()
-    server = subprocess.Popen(
-        [sys.executable, '-m', 'http.server', '-b', '127.0.0.1', '-d', site, str(port)],
-        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    url = 'http://127.0.0.1:%d/index.html' % port
-    for _ in range(100):
-        try:
-            urllib.request.urlopen(url, timeout=1).read()
-            break
-        except OSError:
-            time.sleep(0.1)
+    server = serve.Server(site, 0)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    url = 'http://127.0.0.1:%d/index.html' % server.server_address[1]
+    wire = [(name, first_visit(server, url, codings))
+            for name, codings in [('br', ['br', 'gzip']), ('gzip', ['gzip']), ('none', [])]]
+    server.codings = ['br', 'gzip']
     profile = tempfile.TemporaryDirectory()
-    options = webdriver.ChromeOptions()
-    options.binary_location = '/usr/bin/chromium'
-    for flag in ('--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
-                 '--disable-component-update', '--disable-sync', '--no-first-run',
-                 '--window-size=1500,1000', '--user-data-dir=' + profile.name):
-        options.add_argument(flag)
-    driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
-    driver.set_script_timeout(600)
-    loads, warms, presses, kansen = [], [], [], []
+    driver = browser(profile.name)
+    loads, warms, presses, kansen, cached = [], [], [], [], []
     try:
+        driver.execute_cdp_cmd('Network.enable', {})
+        driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
+        driver.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': True})
         for _ in range(repeats):
-            driver.execute_cdp_cmd('Network.enable', {})
-            driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
-            driver.get('about:blank')
-            driver.get(url)
-            WebDriverWait(driver, 60, poll_frequency=0.01).until(
-                lambda d: d.execute_script('return document.body.dataset.warmAt !== undefined'))
-            load, warm = driver.execute_script(LOAD)
+            load, warm = ready_load(driver, url)
             loads.append(load)
             warms.append(warm)
             ms, clear3 = driver.execute_async_script(PRESS)
@@ -130,20 +166,27 @@ def main():
             ms, exact = driver.execute_async_script(KANSEN)
             kansen.append(ms)
         worker = driver.execute_script('return Number(document.body.dataset.workerReadyMs)')
+        driver.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': False})
+        driver.execute_async_script(WORKER_ACTIVE)
+        for _ in range(repeats):
+            cached.append(ready_load(driver, url)[0])
     finally:
         driver.quit()
-        server.terminate()
-        server.wait()
+        server.shutdown()
         profile.cleanup()
 
     print('page load to usable form: %.0f ms (median of %d; %s)'
           % (statistics.median(loads), repeats, ', '.join('%.0f' % v for v in loads)))
+    print('load from the service worker: %.0f ms (median of %d; %s)'
+          % (statistics.median(cached), repeats, ', '.join('%.0f' % v for v in cached)))
     print('engine warm:              %.0f ms (median of %d; %s)'
           % (statistics.median(warms), repeats, ', '.join('%.0f' % v for v in warms)))
     print('one default Simuleren:    %.1f ms (median of %d; %s; Clear3 shows %s)'
           % (statistics.median(presses), repeats, ', '.join('%.1f' % v for v in presses), clear3))
     print('analysis worker loaded:   %.0f ms' % worker)
     print('kansen 10000 1 100:       %.0f ms, again %.0f ms (%s)' % (kansen[0], kansen[1], exact))
+    print('bytes over the wire, a first visit with the service worker\'s copies: %s'
+          % ', '.join('%d (%.1f KB) %s' % (sent, sent / 1024, name) for name, sent in wire))
     print('bytes loaded:')
     for name, body, transferred in files:
         print('  %9d  %9d  %s' % (body, transferred, name.rsplit('/', 1)[-1]))

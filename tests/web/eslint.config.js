@@ -18,6 +18,10 @@ export default [
     languageOptions: { globals: globals.worker },
   },
   {
+    files: ['web/site/service-worker.js'],
+    languageOptions: { globals: globals.serviceworker },
+  },
+  {
     files: ['tests/web/**/*.js'],
     languageOptions: { ecmaVersion: 2022, sourceType: 'module', globals: globals.node },
   },

@@ -163,19 +163,21 @@ def start_browser(case, attempts=3):
         return driver
 
 
+SERVE = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'serve.py')
+
+
 class PageCase(unittest.TestCase):
     @classmethod
-    def setUpClass(cls):
-        port = free_port()
-        cls.server = subprocess.Popen(
-            [sys.executable, '-m', 'http.server', '-b', '127.0.0.1', '-d', SITE, str(port)],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        # Class cleanups run however the set-up ends (a failed setUpClass gets
-        # no tearDownClass), last added first: the browser, then the server.
-        cls.addClassCleanup(cls.server.wait)
-        cls.addClassCleanup(cls.server.terminate)
-        cls.origin = 'http://127.0.0.1:%d' % port
-        cls.url = cls.origin + '/index.html'
+    def site(cls):
+        """The folder the class's server serves."""
+        return SITE
+
+    @classmethod
+    def start_server(cls, port):
+        """The site served on PORT, compressed as a static host serves it,
+        once it answers; stop_server ends it."""
+        cls.server = subprocess.Popen([sys.executable, SERVE, cls.site(), str(port)],
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         deadline = time.monotonic() + TIMEOUT
         while True:
             try:
@@ -185,6 +187,21 @@ class PageCase(unittest.TestCase):
                 if time.monotonic() > deadline:
                     raise
                 time.sleep(0.1)
+
+    @classmethod
+    def stop_server(cls):
+        cls.server.terminate()
+        cls.server.wait()
+
+    @classmethod
+    def setUpClass(cls):
+        port = free_port()
+        cls.origin = 'http://127.0.0.1:%d' % port
+        cls.url = cls.origin + '/index.html'
+        # Class cleanups run however the set-up ends (a failed setUpClass gets
+        # no tearDownClass), last added first: the browser, then the server.
+        cls.addClassCleanup(lambda: cls.stop_server())
+        cls.start_server(port)
         cls.driver = start_browser(cls)
         cls.addClassCleanup(cls.driver.quit)
         cls.driver.execute_cdp_cmd('Browser.grantPermissions', {

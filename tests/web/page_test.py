@@ -3,12 +3,15 @@
 
     page_test.py SITE_DIR VELMORA_SCRIPT [--processes N | unittest options]
 
-Serves SITE_DIR with python3 -m http.server on a free local port, drives the
-page through chromedriver and checks what it shows against the same actions
-run by VELMORA_SCRIPT (a command line: the native program, or node with
+Serves SITE_DIR on a free local port as a static host does (serve.py: the
+compressed copies to a browser that accepts them), drives the page through
+chromedriver and checks what it shows against the same actions run by
+VELMORA_SCRIPT (a command line: the native program, or node with
 velmora-script.js). axe-core, installed by `npm ci` in tests/web, checks the
 page's accessibility. --processes N runs the tests in N processes side by
-side, each with its own browser.
+side, each with its own browser. A browser keeps the page's service worker
+from one test to the next: after its first load, the page's files come from
+the worker's cache, not from the server.
 
 The tests are the class Page below and the PageCase classes of every
 tests/web/test_*.py, which share harness.py's helpers.
@@ -997,7 +1000,8 @@ def main():
     if not options:
         result = unittest.TextTestRunner(verbosity=2).run(all_tests())
         sys.exit(0 if result.wasSuccessful() else 1)
-    unittest.main(argv=[sys.argv[0]] + options, verbosity=2)
+    # Names in full: __main__.Page.test_…, or test_offline.Offline.test_…
+    unittest.main(module=None, argv=[sys.argv[0]] + options, verbosity=2)
 
 
 if __name__ == '__main__':

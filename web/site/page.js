@@ -8,6 +8,7 @@
 //
 // This module starts the page and wires its modules together:
 //   model.js    the calls into the model and the shapes of its answers
+//   engine.js   the model kept alive: a fresh one should it fail
 //   actions.js  the count of actions begun and handled, which tests wait for
 //   form.js     the window's elements, drawn from the model's answers
 //   input.js    keys, mouse, typing and focus, each one model event
@@ -26,11 +27,12 @@ import { wireArmy } from './army.js';
 import { MessageBoxes } from './boxes.js';
 import { wireChances } from './chances.js';
 import { byId } from './dom.js';
+import { Engine, failureText } from './engine.js';
 import { FormView } from './form.js';
 import { wireInput } from './input.js';
 import { wireKeys } from './keys.js';
 import { Menu } from './menu.js';
-import { bindModel } from './model.js';
+import './offline.js';  // the page offline, and its updates
 import { KeptScenario } from './storage.js';
 import { AnalysisWorkers } from './workers.js';
 
@@ -38,7 +40,8 @@ async function start() {
   // Imported here rather than at the top, so that a model that fails to
   // load says so on the page.
   const { default: createVelmora } = await import('./velmora.js');
-  const model = bindModel(await createVelmora());
+  const engine = await Engine.start(createVelmora);
+  const model = engine.model;
   const actions = new Ledger(document.documentElement);
   const boxes = new MessageBoxes(actions, () => view.followFocus());
   const view = new FormView(byId('form', HTMLElement), model, boxes);
@@ -60,7 +63,17 @@ async function start() {
   view.afterApply(() => kept.keep());
   byId('scenario-new', HTMLButtonElement)
       .addEventListener('click', actions.handler(() => kept.startAnew()));
-  if (!menu.scenarioFromLink()) kept.restore();
+  // A failed engine: one box, and a fresh one on the inputs as they were.
+  engine.onFailure = actions.handler((error) => engine.restart().then((table) => {
+    view.build(table);
+    boxes.show(failureText(error), 'critical');
+  }, cannotStart));
+  try {
+    // A link wins over the window kept from the last visit.
+    if (!menu.scenarioFromLink()) kept.restore();
+  } catch {
+    // The engine failed on the link or the kept window: it starts again.
+  }
   view.followFocus();
   document.body.dataset.readyAt = String(performance.now());  // for bench/web_speed.py
   document.body.dataset.ready = 'true';
@@ -73,6 +86,9 @@ async function start() {
   }, 0);
 }
 
-start().catch((e) => {
+/** @param {Error} e */
+function cannotStart(e) {
   byId('form', HTMLElement).textContent = 'Velmora Simulator+ kan niet starten: ' + e.message;
-});
+}
+
+start().catch(cannotStart);
