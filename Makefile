@@ -188,9 +188,10 @@ test-web: check-web differential-web page-web
 # then Lighthouse's four scores with its mobile and desktop presets (npm's,
 # pinned by tests/web/package-lock.json, in Debian's Chromium), on the site
 # served by WEB_SERVER, a command line in which {site} and {port} stand for
-# the site's folder and a free port (python3's http.server when empty), or on
-# the page already served at WEB_URL.
-WEB_SERVER ?=
+# the site's folder and a free port (tests/web/serve.py, which serves the
+# compressed copies as a static host does; python3's http.server when
+# empty), or on the page already served at WEB_URL.
+WEB_SERVER ?= /usr/bin/python3 tests/web/serve.py {site} {port}
 WEB_URL ?=
 bench-web: web tests/web/node_modules/.package-lock.json
 	/usr/bin/python3 bench/web_speed.py $(WEB_SITE)
