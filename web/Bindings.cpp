@@ -5,7 +5,10 @@
 // next call.
 #include <emscripten/emscripten.h>
 
+#include <charconv>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "form/FaceTexts.h"
 #include "web/WebWindow.h"
@@ -25,6 +28,21 @@ velmora::web::WebWindow::Progress progressToScript() {
     shown = promille;
     velmora_post_progress(promille);
   };
+}
+
+std::vector<int> unitList(std::string_view text) {
+  std::vector<int> units;
+  while (!text.empty()) {
+    const std::size_t comma = text.find(',');
+    const std::string_view word = text.substr(0, comma);
+    int unit = 0;
+    const auto [end, fault] = std::from_chars(word.data(), word.data() + word.size(), unit);
+    if (fault != std::errc() || end != word.data() + word.size()) return {};
+    units.push_back(unit);
+    if (comma == std::string_view::npos) break;
+    text.remove_prefix(comma + 1);
+  }
+  return units;
 }
 
 velmora::web::WebWindow& window() {
@@ -109,6 +127,21 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_nodig(const char* scenario, int eenheid
   velmora::web::WebWindow fresh;
   if (auto error = fresh.reopen(scenario)) return answer(*error);
   return answer(fresh.nodig(eenheid, clears, percent, runs, seed, progressToScript()));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* velmora_verdediging(const char* scenario, int clears, int percent,
+                                                     int runs, const char* seed) {
+  velmora::web::WebWindow fresh;
+  if (auto error = fresh.reopen(scenario)) return answer(*error);
+  return answer(fresh.verdediging(clears, percent, runs, seed, progressToScript()));
+}
+// The units to mix cross as their numbers in order, separated by commas
+// ("3,6,9"); a text that is not such a list mixes no unit, which is refused.
+EMSCRIPTEN_KEEPALIVE const char* velmora_beste(const char* scenario, int farm, int step, int max,
+                                               const char* eenheden) {
+  velmora::web::WebWindow fresh;
+  if (auto error = fresh.reopen(scenario)) return answer(*error);
+  return answer(fresh.beste(farm, step, max, unitList(eenheden), progressToScript()));
 }
 
 // For the page: whether the window still reads as it did for the result of

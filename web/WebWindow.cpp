@@ -1,5 +1,6 @@
 #include "web/WebWindow.h"
 
+#include <algorithm>
 #include <optional>
 #include <variant>
 
@@ -7,7 +8,9 @@
 #include "form/AccessibleNames.h"
 #include "form/AnalysisInput.h"
 #include "form/ArmyNeededTexts.h"
+#include "form/BestArmyTexts.h"
 #include "form/ChancesTexts.h"
+#include "form/DefenceNeededTexts.h"
 #include "form/FaceTexts.h"
 #include "form/ReadHints.h"
 #include "form/ResultsText.h"
@@ -321,6 +324,103 @@ std::string WebWindow::nodig(int unit, int clears, int percent, int runs, const 
     }
     json.field("answer", armyNeededAnswer(request, *result));
   }
+  json.endObject();
+  return json.text();
+}
+
+std::string WebWindow::verdediging(int clears, int percent, int runs, const std::string& seed,
+                                   Progress progress) {
+  DefenceNeededRequest request;
+  if (clears < 1 || clears > MaxAnalysisClears) return errorObject("Clears buiten hun grenzen.");
+  request.clears = clears;
+  if (percent != 0) {
+    const std::optional<std::uint64_t> decimal = seedFromText(seed);
+    if (!decimal || percent < 1 || percent > 100 || runs < 1 ||
+        static_cast<std::uint32_t>(runs) > MaxAnalysisRuns) {
+      return errorObject("Procent, runs of seed buiten hun grenzen.");
+    }
+    request.certainty = RunCertainty{percent, static_cast<std::uint32_t>(runs), *decimal};
+  }
+  RunControl control;
+  control.progress = std::move(progress);
+  std::optional<DefenceNeededResult> result;
+  const Errors errors = form_.dispatch([&] {
+    // The build-up first, as velmora-script's verdediging reads it.
+    request.opbouw = typedBuildUp(form_);
+    const BattleInput input = analyseInput(form_);
+    if (!request.certainty) request.luck = typedLuckOrError(form_);
+    result = velmora::verdediging(input, request, control);
+  });
+  Json json;
+  json.beginObject();
+  if (!errors.empty() || !result) {
+    writeErrors(json, errors);
+  } else {
+    if (result->villages) {
+      json.field("villages", *result->villages);
+    } else {
+      json.key("villages").null();
+    }
+    json.key("stack").beginArray();
+    for (const std::int64_t count : villageStack(request.opbouw, result->villages.value_or(0))) {
+      json.value(count);
+    }
+    json.endArray();
+    json.field("answer", defenceNeededAnswer(request, *result))
+        .field("condition", result->villages ? defenceNeededCondition(request) : std::string());
+  }
+  json.endObject();
+  return json.text();
+}
+
+std::string WebWindow::beste(int farm, int step, int max, const std::vector<int>& eenheden,
+                             Progress progress) {
+  BestArmyRequest request;
+  const int units = static_cast<int>(eenheden.size());
+  const BestArmyOffer offer = bestArmyOffer(farm, step, units);
+  bool known = max >= 1 && max <= MaxAnalysisClears;
+  for (std::size_t i = 0; i < eenheden.size(); ++i) {
+    known = known && eenheden[i] >= 1 && eenheden[i] <= AantalEenheden &&
+            std::find(eenheden.begin() + static_cast<std::ptrdiff_t>(i) + 1, eenheden.end(),
+                      eenheden[i]) == eenheden.end();
+  }
+  if (!offer.startable || !known)
+    return errorObject("Boerderijplaats, stap, clears of eenheden buiten hun grenzen.");
+  request.farm = farm;
+  request.step = step;
+  request.max = max;
+  request.units = eenheden;
+  RunControl control;
+  control.progress = std::move(progress);
+  std::optional<BestArmyAnswer> result;
+  const Errors errors = form_.dispatch([&] {
+    const BattleInput input = analyseInput(form_);
+    request.luck = typedLuckOrError(form_);
+    result = bestArmyRun(input, request, control);
+  });
+  Json json;
+  json.beginObject();
+  if (!errors.empty() || !result) {
+    writeErrors(json, errors);
+    json.endObject();
+    return json.text();
+  }
+  if (const auto& army = result->best.army) {
+    json.key("counts").beginArray();
+    for (const std::int32_t count : army->counts) json.value(count);
+    json.endArray();
+    json.field("index", static_cast<std::int64_t>(army->index));
+    json.key("score")
+        .beginObject()
+        .field("clears", army->score.clears)
+        .field("verlies", army->score.verlies)
+        .field("plaats", army->score.plaats)
+        .endObject();
+  } else {
+    json.key("counts").null();
+  }
+  const BestArmyTexts texts = bestArmyTexts(request, *result);
+  json.field("answer", texts.answer).field("clears", texts.clears).field("typed", texts.typed);
   json.endObject();
   return json.text();
 }

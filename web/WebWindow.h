@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "analysis/Analysis.h"
 #include "form/AnalysisInput.h"
@@ -95,6 +96,24 @@ class WebWindow {
   // edit as the user would; an update.
   std::string takeOverNodig(int unit, int count);
   bool nodigStale();
+
+  // "Benodigde verdediging": `verdediging` with a fixed luck (Geluk1 as
+  // typed) when `percent` is 0, else `runs` runs with `seed` of which at
+  // least `percent` percent must leave the stack standing after `clears`.
+  // {"villages": n or null, "stack": [Speer, Zwaard, Boog, Zware] of the
+  // answer, "answer", "condition": the lines the dialog shows}, or
+  // {"errors": […]} as for kansen.
+  std::string verdediging(int clears, int percent, int runs, const std::string& seed,
+                          Progress progress = {});
+
+  // "Beste leger": `beste` for the budget `farm` in steps of `step`, at most
+  // `max` clears a run, mixing `eenheden` (2 to 4 distinct units, 1 to 12)
+  // in their order, then the army as typed. {"counts": [n, …] per unit or
+  // null, "index": the candidate, "score": {"clears", "verlies", "plaats"},
+  // "answer", "clears", "typed": the lines the dialog shows}, or
+  // {"errors": […]} as for kansen.
+  std::string beste(int farm, int step, int max, const std::vector<int>& eenheden,
+                    Progress progress = {});
 
   // "Simuleren" once on a window of its own, thrown away: the browser
   // compiles the engine's code at its first call, and the user's first

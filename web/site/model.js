@@ -116,8 +116,45 @@
  * @property {string} answer
  */
 
+/**
+ * "Benodigde verdediging"'s answer: the villages, null when none will do;
+ * the stack they give (Speer, Zwaard, Boog, Zware; all 0 when none will
+ * do), and the answer and condition lines the dialog shows (the condition
+ * empty when none will do).
+ * @typedef {object} VerdedigingResult
+ * @property {number | null} villages
+ * @property {number[]} stack
+ * @property {string} answer
+ * @property {string} condition
+ */
+
+/**
+ * How a candidate army's run did: the clears it ended after, then the farm
+ * space lost in the last clear as a share of the army's.
+ * @typedef {object} BesteScore
+ * @property {number} clears
+ * @property {number} verlies
+ * @property {number} plaats
+ */
+
+/**
+ * "Beste leger"'s answer: the counts per unit of the question, in its order
+ * (null when no army clears the stack), which candidate that is and its
+ * score, and the lines the dialog shows: the army, its clears and the army
+ * as typed.
+ * @typedef {object} BesteResult
+ * @property {number[] | null} counts
+ * @property {number} [index]
+ * @property {BesteScore} [score]
+ * @property {string} answer
+ * @property {string} clears
+ * @property {string} typed
+ */
+
 /** @typedef {KansenResult | Fault | RunErrors} KansenAnswer */
 /** @typedef {NodigResult | Fault | RunErrors} NodigAnswer */
+/** @typedef {VerdedigingResult | Fault | RunErrors} VerdedigingAnswer */
+/** @typedef {BesteResult | Fault | RunErrors} BesteAnswer */
 
 /**
  * The attacker units whose column is shown, and the caption of the luck as
@@ -238,6 +275,7 @@ export function bindModel(module) {
  */
 export function bindAnalysis(module, onProgress) {
   module.onProgress = onProgress;
+  const beste = jsonCall(module, 'velmora_beste', ['string', 'number', 'number', 'number', 'string']);
   return {
     /** @type {(scenario: string, runs: number, seed: string, max: number) => KansenAnswer} */
     kansen: jsonCall(module, 'velmora_kansen', ['string', 'number', 'string', 'number']),
@@ -248,5 +286,19 @@ export function bindAnalysis(module, onProgress) {
      */
     nodig: jsonCall(module, 'velmora_nodig',
                     ['string', 'number', 'number', 'number', 'number', 'string']),
+    /**
+     * `percent` 0 for the luck as typed.
+     * @type {(scenario: string, clears: number, percent: number, runs: number,
+     *         seed: string) => VerdedigingAnswer}
+     */
+    verdediging: jsonCall(module, 'velmora_verdediging',
+                          ['string', 'number', 'number', 'number', 'string']),
+    /**
+     * The units cross as their numbers, separated by commas.
+     * @type {(scenario: string, farm: number, step: number, max: number,
+     *         eenheden: number[]) => BesteAnswer}
+     */
+    beste: (scenario, farm, step, max, eenheden) =>
+      beste(scenario, farm, step, max, eenheden.join(',')),
   };
 }
