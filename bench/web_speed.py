@@ -18,6 +18,10 @@ Serves SITE_DIR on a free local port and reports, as the median of REPEATS
   - kansen: "Kansverdeling" opened from the menu, with 10000 runs, seed 1,
     at most 100 clears, from Start, once the worker has loaded, until the
     table shows; then once more on the same worker, its code warm;
+  - beste: "Beste leger" opened from the menu on the window as it opens,
+    with the step 100 (`beste 20400 100 100 Att3 Att6 Att9`, 21115 armies,
+    and the army as typed), from Start until the answer shows; then once
+    more;
   - bytes: what the page loaded (uncompressed bodies, and as transferred).
 """
 import socket
@@ -73,6 +77,23 @@ const go = () => {
 go();
 '''
 
+BESTE = '''
+const done = arguments[arguments.length - 1];
+const field = (n) => document.getElementById("beste-" + n);
+if (document.getElementById("kansen").open) document.getElementById("kansen-close").click();
+if (!document.getElementById("beste").open) document.getElementById("beste-open").click();
+field("stap").value = "100";
+field("stap").dispatchEvent(new Event("input"));
+const start = performance.now();
+new MutationObserver((changes, observer) => {
+  if (!field("answer").textContent.includes("Bijl")) return;
+  observer.disconnect();
+  done([performance.now() - start, field("answer").textContent + ", " +
+        field("clears").textContent]);
+}).observe(field("answer"), {childList: true, characterData: true, subtree: true});
+field("start").click();
+'''
+
 BYTES = '''
 const entries = [performance.getEntriesByType("navigation")[0],
                  ...performance.getEntriesByType("resource")];
@@ -111,7 +132,7 @@ def main():
         options.add_argument(flag)
     driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
     driver.set_script_timeout(600)
-    loads, warms, presses, kansen = [], [], [], []
+    loads, warms, presses, kansen, beste = [], [], [], [], []
     try:
         for _ in range(repeats):
             driver.execute_cdp_cmd('Network.enable', {})
@@ -130,6 +151,9 @@ def main():
             ms, exact = driver.execute_async_script(KANSEN)
             kansen.append(ms)
         worker = driver.execute_script('return Number(document.body.dataset.workerReadyMs)')
+        for _ in range(2):
+            ms, army = driver.execute_async_script(BESTE)
+            beste.append(ms)
     finally:
         driver.quit()
         server.terminate()
@@ -144,6 +168,8 @@ def main():
           % (statistics.median(presses), repeats, ', '.join('%.1f' % v for v in presses), clear3))
     print('analysis worker loaded:   %.0f ms' % worker)
     print('kansen 10000 1 100:       %.0f ms, again %.0f ms (%s)' % (kansen[0], kansen[1], exact))
+    print('beste 20400 100 100 Att3 Att6 Att9: %.0f ms, again %.0f ms (%s)'
+          % (beste[0], beste[1], army))
     print('bytes loaded:')
     for name, body, transferred in files:
         print('  %9d  %9d  %s' % (body, transferred, name.rsplit('/', 1)[-1]))

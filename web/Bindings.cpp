@@ -163,6 +163,43 @@ EMSCRIPTEN_KEEPALIVE int velmora_nodig_stale() {
   return window().nodigStale() ? 1 : 0;
 }
 
+// For the page: "Benodigde verdediging" and "Beste leger" on the page's
+// window, each answer drawn from the dialog's model.
+EMSCRIPTEN_KEEPALIVE const char* velmora_defence_dialog() {
+  return answer(window().defenceDialog());
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_defence_start(const char* clears, int certain,
+                                                       const char* percent, const char* runs,
+                                                       const char* seed) {
+  return answer(window().defenceStart(clears, certain != 0, percent, runs, seed));
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_defence_end(const char* outcome, int villages) {
+  return answer(window().defenceEnd(outcome, villages));
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_defence_take_over() {
+  return answer(window().defenceTakeOver());
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_best_dialog() {
+  return answer(window().bestDialog());
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_best_type(const char* field, const char* text) {
+  return answer(window().bestType(field, text));
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_best_tick(int eenheid, int ticked) {
+  return answer(window().bestTick(eenheid, ticked != 0));
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_best_start() {
+  return answer(window().bestStart());
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_best_end(const char* outcome, const char* counts,
+                                                  const char* answerLine, const char* clears,
+                                                  const char* typed) {
+  return answer(window().bestEnd(outcome, counts, answerLine, clears, typed));
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_best_take_over() {
+  return answer(window().bestTakeOver());
+}
+
 EMSCRIPTEN_KEEPALIVE void velmora_warm_up() {
   velmora::web::WebWindow::warmUp();
 }

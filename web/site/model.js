@@ -165,6 +165,80 @@
  */
 
 /**
+ * A number field of a dialog as its model gives it: the name that finds
+ * it, its caption, bounds and the value it holds.
+ * @typedef {object} NumberField
+ * @property {string} name
+ * @property {string} label
+ * @property {string} accessibleName
+ * @property {number} low
+ * @property {number} high
+ * @property {number} value
+ */
+
+/** @typedef {'idle' | 'running' | 'done' | 'cancelled' | 'failed'} RunState */
+
+/**
+ * "Benodigde verdediging" as its model says to draw it: the fields, the luck
+ * as typed, the run's state, the answer and condition lines, whether the
+ * answer is stale and whether it can be taken over.
+ * @typedef {object} DefenceView
+ * @property {string} title
+ * @property {NumberField} clears
+ * @property {string} vastGeluk
+ * @property {string} zekerheid
+ * @property {NumberField} percent
+ * @property {NumberField} runs
+ * @property {string} seedLabel
+ * @property {RunState} state
+ * @property {string} answer
+ * @property {string} condition
+ * @property {boolean} stale
+ * @property {string} staleText
+ * @property {boolean} takeOver
+ * @property {string} takeOverCaption
+ */
+
+/** @typedef {{field: string, text: string}} FieldFault */
+
+/**
+ * What Start of "Benodigde verdediging" left: the fault of a field, or the
+ * question its run is to answer.
+ * @typedef {object} DefenceStarted
+ * @property {DefenceView} view
+ * @property {FieldFault} [fault]
+ * @property {{clears: number, percent: number, runs: number, seed: string}} [question]
+ */
+
+/**
+ * "Beste leger" as its model says to draw it.
+ * @typedef {object} BestView
+ * @property {string} title
+ * @property {string} unitsCaption
+ * @property {{eenheid: number, name: string, ticked: boolean}[]} units
+ * @property {NumberField} farm
+ * @property {NumberField} step
+ * @property {NumberField} max
+ * @property {string} vastGeluk
+ * @property {string} offer the armies the fields try, or why Start is off
+ * @property {boolean} startable
+ * @property {RunState} state
+ * @property {string} answer
+ * @property {string} clears
+ * @property {string} typed
+ * @property {boolean} stale
+ * @property {string} staleText
+ * @property {boolean} takeOver
+ * @property {string} takeOverCaption
+ */
+
+/**
+ * @typedef {object} BestStarted
+ * @property {BestView} view
+ * @property {{farm: number, step: number, max: number, eenheden: number[]}} [question]
+ */
+
+/**
  * @param {VelmoraModule} module
  * @param {string} name
  * @param {CType[]} args
@@ -259,6 +333,43 @@ export function bindModel(module) {
     nodigStale: () => nodigStale() !== 0,
     /** @type {(eenheid: number, count: number) => Update} "Overnemen in het venster" */
     takeOverNodig: jsonCall(module, 'velmora_take_over_nodig', ['number', 'number']),
+    /** @type {() => {view: DefenceView}} */
+    defenceDialog: jsonCall(module, 'velmora_defence_dialog', []),
+    /**
+     * Start with the fields as typed.
+     * @type {(clears: string, certain: number, percent: string, runs: string,
+     *         seed: string) => DefenceStarted}
+     */
+    defenceStart: jsonCall(module, 'velmora_defence_start',
+                           ['string', 'number', 'string', 'string', 'string']),
+    /**
+     * The run's end: 'done' with the villages (-1 for none), 'cancelled' or 'failed'.
+     * @type {(outcome: 'done' | 'cancelled' | 'failed', villages: number) => {view: DefenceView}}
+     */
+    defenceEnd: jsonCall(module, 'velmora_defence_end', ['string', 'number']),
+    /** @type {() => Update} "Overnemen in het venster" */
+    defenceTakeOver: jsonCall(module, 'velmora_defence_take_over', []),
+    /** @type {() => {view: BestView}} */
+    bestDialog: jsonCall(module, 'velmora_best_dialog', []),
+    /**
+     * A field as typed: the text of its fault, or empty.
+     * @type {(field: string, text: string) => {view: BestView, fault: string}}
+     */
+    bestType: jsonCall(module, 'velmora_best_type', ['string', 'string']),
+    /** @type {(eenheid: number, ticked: number) => {view: BestView}} */
+    bestTick: jsonCall(module, 'velmora_best_tick', ['number', 'number']),
+    /** @type {() => BestStarted} */
+    bestStart: jsonCall(module, 'velmora_best_start', []),
+    /**
+     * The run's end; with 'done' the counts (comma-separated, empty for
+     * none) and the answer's three lines.
+     * @type {(outcome: 'done' | 'cancelled' | 'failed', counts: string, answer: string,
+     *         clears: string, typed: string) => {view: BestView}}
+     */
+    bestEnd: jsonCall(module, 'velmora_best_end',
+                      ['string', 'string', 'string', 'string', 'string']),
+    /** @type {() => Update} "Overnemen in het venster" */
+    bestTakeOver: jsonCall(module, 'velmora_best_take_over', []),
     /** @type {() => void} "Simuleren" once on a window of its own, thrown away */
     warmUp: module.cwrap('velmora_warm_up', null, []),
   };
