@@ -271,3 +271,25 @@ class DefenceBestDialogs(PageCase):
         self.assertTrue(self.element('beste-cancel').get_property('disabled'))
         self.assertFalse(self.element('beste-start').get_property('disabled'))
         self.assertFalse(self.element('beste-overnemen').is_enabled())
+
+    def test_no_serious_accessibility_faults(self):
+        if not os.path.exists(AXE):
+            self.skipTest('axe-core is not installed: npm ci in tests/web')
+        with open(AXE, encoding='utf-8') as f:
+            axe = f.read()
+        self.open()
+        for dialog in ('verdediging', 'beste'):
+            with self.subTest(dialog=dialog):
+                self.click(dialog + '-open')
+                self.click(dialog + '-start')
+                self.wait_until_over(dialog)
+                self.driver.execute_script(axe)
+                faults = self.driver.execute_async_script(
+                    'const done = arguments[0];'
+                    'axe.run(document, {resultTypes: ["violations"]}).then('
+                    '  r => done(r.violations'
+                    '    .filter(v => ["serious", "critical"].includes(v.impact))'
+                    '    .map(v => v.id + ": " + v.nodes.map(n => n.target.join(" ")).join(", "))),'
+                    '  e => done(["axe failed: " + e]));')
+                self.assertEqual(faults, [])
+                self.click(dialog + '-close')
