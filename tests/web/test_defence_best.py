@@ -174,6 +174,15 @@ class DefenceBestDialogs(PageCase):
                          'nog na 1 clear met geluk 0.')
         self.assertEqual(self.element('verdediging-condition').text, '')
         self.assertFalse(self.element('verdediging-overnemen').is_enabled())
+        # A build-up that does not read stops the run with its error, as the
+        # script's verdediging does.
+        self.in_window('verdediging', 'DefOp1', 'x')
+        self.click('verdediging-start')
+        error = run_script('set DefOp1 x\nverdediging 1\n')
+        self.assertTrue(error.startswith('error: '), error)
+        self.assertEqual(self.wait_until_over('verdediging'), 'Gestopt met een fout.')
+        self.assertEqual(self.messages(), [('critical', 'Velmora Simulator+',
+                                            error[len('error: '):].strip())])
 
     def test_annuleren_stops_benodigde_verdediging(self):
         self.open()
