@@ -18,6 +18,10 @@ Serves SITE_DIR on a free local port and reports, as the median of REPEATS
   - kansen: "Kansverdeling" opened from the menu, with 10000 runs, seed 1,
     at most 100 clears, from Start, once the worker has loaded, until the
     table shows; then once more on the same worker, its code warm;
+  - beste: "Beste leger" opened from the menu on the window as it opens,
+    with the step 100 (`beste 20400 100 100 Att3 Att6 Att9`, 21115 armies,
+    and the army as typed), from Start until the answer shows; then once
+    more;
   - bytes over the wire: a first visit in a fresh profile, until the
     service worker holds the site, as the server counts the bodies it sent:
     with the browser's Accept-Encoding (br), with gzip alone and with no
@@ -80,6 +84,23 @@ const go = () => {
   field("start").click();
 };
 go();
+'''
+
+BESTE = '''
+const done = arguments[arguments.length - 1];
+const field = (n) => document.getElementById("beste-" + n);
+if (document.getElementById("kansen").open) document.getElementById("kansen-close").click();
+if (!document.getElementById("beste").open) document.getElementById("beste-open").click();
+field("stap").value = "100";
+field("stap").dispatchEvent(new Event("input"));
+const start = performance.now();
+new MutationObserver((changes, observer) => {
+  if (!field("answer").textContent.includes("Bijl")) return;
+  observer.disconnect();
+  done([performance.now() - start, field("answer").textContent + ", " +
+        field("clears").textContent]);
+}).observe(field("answer"), {childList: true, characterData: true, subtree: true});
+field("start").click();
 '''
 
 BYTES = '''
@@ -150,7 +171,7 @@ def main():
     server.codings = ['br', 'gzip']
     profile = tempfile.TemporaryDirectory()
     driver = browser(profile.name)
-    loads, warms, presses, kansen, cached = [], [], [], [], []
+    loads, warms, presses, kansen, cached, beste = [], [], [], [], [], []
     try:
         driver.execute_cdp_cmd('Network.enable', {})
         driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
@@ -166,6 +187,9 @@ def main():
             ms, exact = driver.execute_async_script(KANSEN)
             kansen.append(ms)
         worker = driver.execute_script('return Number(document.body.dataset.workerReadyMs)')
+        for _ in range(2):
+            ms, army = driver.execute_async_script(BESTE)
+            beste.append(ms)
         driver.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': False})
         driver.execute_async_script(WORKER_ACTIVE)
         for _ in range(repeats):
@@ -185,6 +209,8 @@ def main():
           % (statistics.median(presses), repeats, ', '.join('%.1f' % v for v in presses), clear3))
     print('analysis worker loaded:   %.0f ms' % worker)
     print('kansen 10000 1 100:       %.0f ms, again %.0f ms (%s)' % (kansen[0], kansen[1], exact))
+    print('beste 20400 100 100 Att3 Att6 Att9: %.0f ms, again %.0f ms (%s)'
+          % (beste[0], beste[1], army))
     print('bytes over the wire, a first visit with the service worker\'s copies: %s'
           % ', '.join('%d (%.1f KB) %s' % (sent, sent / 1024, name) for name, sent in wire))
     print('bytes loaded:')

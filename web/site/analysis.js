@@ -1,5 +1,6 @@
 // @ts-check
-// The analysis worker: "Kansverdeling" and "Benodigd leger" run here, each
+// The analysis worker: "Kansverdeling", "Benodigd leger", "Benodigde
+// verdediging" and "Beste leger" run here, each
 // on a window of its own opened on the page's scenario, so the page never
 // freezes; "Annuleren" ends the worker. The page starts one ahead of need,
 // so a run does not wait for the model to load. What it hears and answers
@@ -8,7 +9,7 @@
 import { bindAnalysis } from './model.js';
 import { answered, failed, progress, ready } from './messages.js';
 
-/** @import { Question, Reply } from './messages.js' */
+/** @import { Answer, Question, Reply } from './messages.js' */
 
 /** @param {Reply} message */
 function reply(message) {
@@ -34,11 +35,22 @@ addEventListener('message', async (event) => {
   }
   /** @type {Question} */
   const q = event.data;
+  /** @type {Answer} */
   let answer;
   try {
-    answer = q.kind === 'nodig'
-        ? run.nodig(q.scenario, q.eenheid, q.clears, q.percent, q.runs, q.seed)
-        : run.kansen(q.scenario, q.runs, q.seed, q.max);
+    switch (q.kind) {
+      case 'nodig':
+        answer = run.nodig(q.scenario, q.eenheid, q.clears, q.percent, q.runs, q.seed);
+        break;
+      case 'verdediging':
+        answer = run.verdediging(q.scenario, q.clears, q.percent, q.runs, q.seed);
+        break;
+      case 'beste':
+        answer = run.beste(q.scenario, q.farm, q.step, q.max, q.eenheden);
+        break;
+      default:
+        answer = run.kansen(q.scenario, q.runs, q.seed, q.max);
+    }
   } catch (e) {
     reply(failed(String(e)));
     return;

@@ -12,10 +12,10 @@ import { bindModel } from './model.js';
 /** @import { VelmoraModule } from './velmora.js' */
 /** @import { FormTable, Model } from './model.js' */
 
-// The calls that may change the inputs: after each, the model writes them
-// down again.
-const changing = new Set(['typeText', 'check', 'click', 'press', 'tab', 'backtab',
-                          'openScenario', 'openLink', 'takeOverNodig', 'startAnew']);
+// Whether a call's answer is an update of the window: after each, the model
+// writes the inputs down again. Only an update changes them.
+/** @param {unknown} answer */
+const isUpdate = (answer) => typeof answer === 'object' && answer !== null && 'changes' in answer;
 
 /**
  * The box that reports a failed engine.
@@ -70,7 +70,7 @@ export class Engine {
       /** @type {unknown} */ (this.#current));
     try {
       const answer = calls[name](...args);
-      if (changing.has(name)) {
+      if (isUpdate(answer)) {
         const written = this.#current.scenarioText();
         if ('text' in written) this.#inputs = written.text;
       }

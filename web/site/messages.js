@@ -3,13 +3,13 @@
 // both: the page asks one question, the worker answers with messages that
 // are each a kind and its data.
 //
-//   page ──> {kind: 'kansen' | 'nodig', scenario, …} ──> worker
+//   page ──> {kind: 'kansen' | 'nodig' | 'verdediging' | 'beste', scenario, …} ──> worker
 //   page <── {kind: 'ready'} once its model has loaded,
 //            {kind: 'progress', data: 0…1000} now and then,
 //            then {kind: 'answer', data: the model's answer},
 //            or {kind: 'error', message} when the model failed
 
-/** @import { KansenAnswer, NodigAnswer } from './model.js' */
+/** @import { BesteAnswer, KansenAnswer, NodigAnswer, VerdedigingAnswer } from './model.js' */
 
 /**
  * "Kansverdeling" on the page's window, written as "Scenario opslaan"
@@ -35,18 +35,50 @@
  * @property {string} seed
  */
 
-/** @typedef {KansenQuestion | NodigQuestion} Question */
+/**
+ * "Benodigde verdediging": the villages of the build-up under "Defence
+ * opbouw:" whose stack still stands after `clears` clears; `percent` 0 for
+ * the luck as typed, else the share of `runs` runs with `seed` that must
+ * leave it standing.
+ * @typedef {object} VerdedigingQuestion
+ * @property {'verdediging'} kind
+ * @property {string} scenario
+ * @property {number} clears
+ * @property {number} percent
+ * @property {number} runs
+ * @property {string} seed
+ */
+
+/**
+ * "Beste leger": of the mixes of `eenheden` (unit numbers 1 to 12, two to
+ * four, in their order) spending `farm` farm space in steps of `step`, the
+ * one that clears the stack in the fewest clears, at most `max` a run.
+ * @typedef {object} BesteQuestion
+ * @property {'beste'} kind
+ * @property {string} scenario
+ * @property {number} farm
+ * @property {number} step
+ * @property {number} max
+ * @property {number[]} eenheden
+ */
+
+/** @typedef {KansenQuestion | NodigQuestion | VerdedigingQuestion | BesteQuestion} Question */
+
+/** @typedef {KansenAnswer | NodigAnswer | VerdedigingAnswer | BesteAnswer} Answer */
 
 /**
  * The model's answer to question `Q`.
  * @template {Question} Q
- * @typedef {Q extends NodigQuestion ? NodigAnswer : KansenAnswer} AnswerTo
+ * @typedef {Q extends NodigQuestion ? NodigAnswer
+ *   : Q extends VerdedigingQuestion ? VerdedigingAnswer
+ *   : Q extends BesteQuestion ? BesteAnswer
+ *   : KansenAnswer} AnswerTo
  */
 
 /**
  * @typedef {{kind: 'ready'}
  *   | {kind: 'progress', data: number}
- *   | {kind: 'answer', data: KansenAnswer | NodigAnswer}
+ *   | {kind: 'answer', data: Answer}
  *   | {kind: 'error', message: string}} Reply
  */
 
@@ -64,7 +96,7 @@ export function progress(promille) {
 }
 
 /**
- * @param {KansenAnswer | NodigAnswer} answer
+ * @param {Answer} answer
  * @returns {Reply}
  */
 export function answered(answer) {
