@@ -123,14 +123,7 @@ void ArmyNeededDialog::cancel() {
 
 void ArmyNeededDialog::finished(const RunOutcome<ArmyNeededResult>& outcome) {
   buttons_->setRunning(false);
-  if (outcome.error) {
-    model_.failed();
-  } else if (!outcome.result) {
-    model_.cancelled();
-  } else {
-    model_.finished(*outcome.result);
-    buttons_->progress->setValue(RunProgressMaximum);
-  }
+  if (tellModel(model_, outcome)) buttons_->progress->setValue(RunProgressMaximum);
   answer_->setText(toQString(model_.answer()));
   if (outcome.error) errorBox_(this, QCoreApplication::applicationName(), *outcome.error);
   if (!model_.result()) return;

@@ -201,14 +201,7 @@ void ChancesDialog::setRunning(bool running) {
 
 void ChancesDialog::finished(const RunOutcome<ChancesResult>& outcome) {
   setRunning(false);
-  if (outcome.error) {
-    model_.failed();
-  } else if (!outcome.result) {
-    model_.cancelled();
-  } else {
-    model_.finished(*outcome.result);
-    buttons_->progress->setValue(RunProgressMaximum);
-  }
+  if (tellModel(model_, outcome)) buttons_->progress->setValue(RunProgressMaximum);
   status_->setText(toQString(model_.status()));
   if (outcome.error) errorBox_(this, QCoreApplication::applicationName(), *outcome.error);
   if (!model_.result()) return;
