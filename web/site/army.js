@@ -4,7 +4,8 @@
 // run in a worker on the page's scenario; its count can be taken over into
 // the window.
 
-import { closeWith, seedAtFirstOpening, seedOrSay, showProgress, showRunning } from './dialogs.js';
+import { applyNumberRules, closeWith, seedAtFirstOpening, seedOrSay, showProgress,
+         showRunning } from './dialogs.js';
 import { byId } from './dom.js';
 
 /** @import { DialogContext } from './dialogs.js' */
@@ -19,9 +20,7 @@ export function wireArmy(page) {
   const { model, view, actions, boxes, workers } = page;
   /** @type {(() => void) | null} */
   let cancel = null;
-  /** @type {number | null} */
-  let count = null;  // the count of the answer shown, while it can be taken over
-  let eenheid = 0;    // the unit it counts
+  let shown = false;  // an answer is on the line
 
   /** @param {string} name */
   const input = (name) => byId('leger-' + name, HTMLInputElement);
@@ -56,11 +55,9 @@ export function wireArmy(page) {
   // The units whose attacker column is shown, and the luck as typed.
   function refresh() {
     const select = byId('leger-eenheid', HTMLSelectElement);
-    const keep = select.value || '3';
-    const offer = model.units();
+    const offer = model.units(Number(select.value));
     select.replaceChildren(...offer.units.map((u) => new Option(u.name, String(u.eenheid))));
-    select.value = keep;
-    if (select.selectedIndex < 0) select.selectedIndex = 0;
+    select.value = String(offer.eenheid);
     element('vast-text').textContent = offer.vastGeluk;
   }
 
@@ -68,26 +65,22 @@ export function wireArmy(page) {
   // note, and cannot be taken over; the count of the unit itself does not
   // count, so taking an answer over keeps it current.
   function checkWindow() {
-    if (eenheid === 0) return;
+    if (!shown) return;
     const stale = model.nodigStale();
     element('verouderd').hidden = !stale;
     element('answer').classList.toggle('stale', stale);
-    button('overnemen').disabled = stale || count === null;
+    button('overnemen').disabled = !model.nodigCanTakeOver();
   }
 
   function forget() {
-    count = null;
-    eenheid = 0;
+    shown = false;
     element('verouderd').hidden = true;
     element('answer').classList.remove('stale');
     button('overnemen').disabled = true;
   }
 
-  /**
-   * @param {NodigAnswer} answer
-   * @param {NodigQuestion} q
-   */
-  function show(answer, q) {
+  /** @param {NodigAnswer} answer */
+  function show(answer) {
     if ('error' in answer || 'errors' in answer) {
       stop('Gestopt met een fout.');
       boxes.showErrors(answer);
@@ -97,8 +90,8 @@ export function wireArmy(page) {
     showProgress(progressBar(), 1000);
     element('answer').textContent = answer.answer;
     element('answer').dataset.count = answer.count === null ? '' : String(answer.count);
-    count = answer.count;
-    eenheid = q.eenheid;
+    model.answeredNodig(answer.count === null ? -1 : answer.count, answer.answer);
+    shown = true;
     checkWindow();  // the window may have changed while the run went
   }
 
@@ -121,20 +114,21 @@ export function wireArmy(page) {
     };
     stop('Bezig…');
     forget();
-    model.markNodig(q.eenheid, zeker ? 0 : 1);
+    model.markNodig(q.eenheid, q.clears, q.percent, q.runs, q.seed);
     showRun(true);
     showProgress(progressBar(), 0);
     cancel = workers.analyse(
         q, (promille) => showProgress(progressBar(), promille),
-        (answer) => show(answer, q), () => stop('Gestopt met een fout.'));
+        (answer) => show(answer), () => stop('Gestopt met een fout.'));
   }
 
   // The answer's count typed into the unit's attacker edit, as the user would.
   function takeOver() {
-    if (count === null || button('overnemen').disabled) return;
-    view.apply(model.takeOverNodig(eenheid, count));
+    if (button('overnemen').disabled) return;
+    view.apply(model.takeOverNodig());
   }
 
+  applyNumberRules(input, model.dialogFields().leger);
   const d = byId('leger', HTMLDialogElement);
   byId('leger-open', HTMLButtonElement).addEventListener('click', actions.handler(() => {
     workers.prepareSpare();

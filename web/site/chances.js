@@ -4,7 +4,7 @@
 // words the result, the dialog lays it out.
 
 import { drawShareChart } from './chart.js';
-import { clockSeed, closeWith, seedAtFirstOpening, seedOrSay, showProgress,
+import { applyNumberRules, clockSeed, closeWith, seedAtFirstOpening, seedOrSay, showProgress,
          showRunning } from './dialogs.js';
 import { byId } from './dom.js';
 
@@ -94,6 +94,7 @@ export function wireChances(page) {
     drawShareChart(chart(), answer.shares, answer.firstClears);
     element('percentielen').textContent = answer.percentiles;
     element('exact').textContent = answer.exact;
+    model.answeredKansen();
     shown = true;
     checkWindow();
   }
@@ -129,6 +130,7 @@ export function wireChances(page) {
         () => stop('Gestopt met een fout.'));
   }
 
+  applyNumberRules(input, model.dialogFields().kansen);
   const d = byId('kansen', HTMLDialogElement);
   byId('kansen-open', HTMLButtonElement).addEventListener('click', actions.handler(() => {
     workers.prepareSpare();

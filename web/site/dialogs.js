@@ -6,7 +6,7 @@
 /** @import { Ledger } from './actions.js' */
 /** @import { MessageBoxes } from './boxes.js' */
 /** @import { FormView } from './form.js' */
-/** @import { Model } from './model.js' */
+/** @import { Model, NumberRule } from './model.js' */
 /** @import { AnalysisWorkers } from './workers.js' */
 
 /**
@@ -32,6 +32,21 @@ export function showRunning(field, fields, running) {
   field('start').disabled = running;
   field('cancel').disabled = !running;
   field(running ? 'cancel' : 'start').focus();
+}
+
+/**
+ * A dialog's number fields take their bounds and first value from the
+ * model, by their names after the dialog's prefix.
+ * @param {(name: string) => HTMLInputElement} input
+ * @param {Record<string, NumberRule>} rules
+ */
+export function applyNumberRules(input, rules) {
+  for (const [name, rule] of Object.entries(rules)) {
+    const field = input(name);
+    field.min = String(rule.low);
+    field.max = String(rule.high);
+    field.value = String(rule.value);
+  }
 }
 
 /**
