@@ -202,10 +202,8 @@ void ChancesDialog::setRunning(bool running) {
 void ChancesDialog::finished(const RunOutcome<ChancesResult>& outcome) {
   setRunning(false);
   if (tellModel(model_, outcome)) buttons_->progress->setValue(RunProgressMaximum);
-  status_->setText(toQString(model_.status()));
-  if (outcome.error) errorBox_(this, QCoreApplication::applicationName(), *outcome.error);
-  if (!model_.result()) return;
   showResult();
+  if (outcome.error) errorBox_(this, QCoreApplication::applicationName(), *outcome.error);
   checkWindow();  // the window may have changed while the run went
 }
 
