@@ -123,8 +123,8 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_kansen(const char* scenario, int runs, 
 EMSCRIPTEN_KEEPALIVE const char* velmora_units(int keep) {
   return answer(window().units(keep));
 }
-EMSCRIPTEN_KEEPALIVE const char* velmora_dialog_fields() {
-  return answer(velmora::web::WebWindow::dialogFields());
+EMSCRIPTEN_KEEPALIVE const char* velmora_dialog_rules() {
+  return answer(velmora::web::WebWindow::dialogRules());
 }
 EMSCRIPTEN_KEEPALIVE const char* velmora_nodig(const char* scenario, int eenheid, int clears,
                                                int percent, int runs, const char* seed) {

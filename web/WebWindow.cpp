@@ -460,10 +460,11 @@ std::string WebWindow::takeOverNodig() {
   return update(army_.takeOver(form_));
 }
 
-std::string WebWindow::dialogFields() {
-  const auto rules = [](Json& json, std::string_view key,
+std::string WebWindow::dialogRules() {
+  const auto rules = [](Json& json, std::string_view key, std::string_view title,
                         std::initializer_list<std::pair<std::string_view, NumberField>> fields) {
-    json.key(key).beginObject();
+    json.key(key).beginObject().field("title", title);
+    json.key("fields").beginObject();
     for (const auto& [name, field] : fields) {
       json.key(name)
           .beginObject()
@@ -472,13 +473,21 @@ std::string WebWindow::dialogFields() {
           .field("value", field.value)
           .endObject();
     }
-    json.endObject();
+    json.endObject().endObject();
   };
   Json json;
   json.beginObject();
-  rules(json, "kansen", {{"runs", ChancesModel::RunsField}, {"max", ChancesModel::MaxField}});
-  rules(json, "leger",
+  rules(json, "kansen", ChancesModel::Title,
+        {{"runs", ChancesModel::RunsField}, {"max", ChancesModel::MaxField}});
+  rules(json, "leger", ArmyNeededModel::Title,
         {{"clears", ArmyNeededModel::ClearsField}, {"percent", PercentField}, {"runs", RunsField}});
+  json.key("runStates")
+      .beginObject()
+      .field("running", runStateText(RunState::Running))
+      .field("cancelled", runStateText(RunState::Cancelled))
+      .field("failed", runStateText(RunState::Failed))
+      .endObject();
+  json.field("stale", StaleText).field("takeOver", withoutAccelerator(TakeOverCaption));
   json.endObject();
   return json.text();
 }

@@ -102,11 +102,14 @@ class WebWindow {
   // attacker edit as the user would; an update.
   std::string takeOverNodig();
 
-  // The bounds and first values of the number fields of "Kansverdeling"
-  // and "Benodigd leger", by the page's names: {"kansen": {"runs": {"low",
-  // "high", "value"}, "max": …}, "leger": {"clears": …, "percent": …,
-  // "runs": …}}.
-  static std::string dialogFields();
+  // The titles of "Kansverdeling" and "Benodigd leger" with the bounds and
+  // first values of their number fields, by the page's names; what their
+  // lines say of a run that goes, was cancelled or failed; the stale note
+  // and Overnemen's caption: {"kansen": {"title", "fields": {"runs":
+  // {"low", "high", "value"}, "max": …}}, "leger": {"title", "fields":
+  // {"clears": …, "percent": …, "runs": …}}, "runStates": {"running",
+  // "cancelled", "failed"}, "stale", "takeOver"}.
+  static std::string dialogRules();
 
   // "Benodigde verdediging": `verdediging` with a fixed luck (Geluk1 as
   // typed) when `percent` is 0, else `runs` runs with `seed` of which at

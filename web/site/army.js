@@ -4,7 +4,7 @@
 // run in a worker on the page's scenario; its count can be taken over into
 // the window.
 
-import { applyNumberRules, closeWith, seedAtFirstOpening, seedOrSay, showProgress,
+import { applyDialogRules, closeWith, seedAtFirstOpening, seedOrSay, showProgress,
          showRunning } from './dialogs.js';
 import { byId } from './dom.js';
 
@@ -18,6 +18,8 @@ import { byId } from './dom.js';
  */
 export function wireArmy(page) {
   const { model, view, actions, boxes, workers } = page;
+  const rules = model.dialogRules();
+  const { runStates } = rules;
   /** @type {(() => void) | null} */
   let cancel = null;
   let shown = false;  // an answer is on the line
@@ -82,7 +84,7 @@ export function wireArmy(page) {
   /** @param {NodigAnswer} answer */
   function show(answer) {
     if ('error' in answer || 'errors' in answer) {
-      stop('Gestopt met een fout.');
+      stop(runStates.failed);
       boxes.showErrors(answer);
       return;
     }
@@ -101,8 +103,8 @@ export function wireArmy(page) {
     for (const field of zeker ? fields.slice(0, 3) : fields.slice(0, 1)) {
       if (!field.reportValidity()) return;
     }
-    if (zeker && !seedOrSay(page, fields[3], 'Benodigd leger')) return;
-    const scenario = page.scenario('Benodigd leger');
+    if (zeker && !seedOrSay(page, fields[3], rules.leger.title)) return;
+    const scenario = page.scenario(rules.leger.title);
     if (scenario === null) return;
     const select = byId('leger-eenheid', HTMLSelectElement);
     /** @type {NodigQuestion} */
@@ -112,14 +114,14 @@ export function wireArmy(page) {
       percent: zeker ? Number(fields[1].value) : 0, runs: Number(fields[2].value),
       seed: fields[3].value,
     };
-    stop('Bezig…');
+    stop(runStates.running);
     forget();
     model.markNodig(q.eenheid, q.clears, q.percent, q.runs, q.seed);
     showRun(true);
     showProgress(progressBar(), 0);
     cancel = workers.analyse(
         q, (promille) => showProgress(progressBar(), promille),
-        (answer) => show(answer), () => stop('Gestopt met een fout.'));
+        (answer) => show(answer), () => stop(runStates.failed));
   }
 
   // The answer's count typed into the unit's attacker edit, as the user would.
@@ -128,7 +130,8 @@ export function wireArmy(page) {
     view.apply(model.takeOverNodig());
   }
 
-  applyNumberRules(input, model.dialogFields().leger);
+  applyDialogRules('leger', rules.leger, rules);
+  button('overnemen').textContent = rules.takeOver;
   const d = byId('leger', HTMLDialogElement);
   byId('leger-open', HTMLButtonElement).addEventListener('click', actions.handler(() => {
     workers.prepareSpare();
@@ -138,13 +141,13 @@ export function wireArmy(page) {
     d.showModal();
   }));
   button('start').addEventListener('click', actions.handler(start));
-  button('cancel').addEventListener('click', actions.handler(() => stop('Geannuleerd.')));
+  button('cancel').addEventListener('click', actions.handler(() => stop(runStates.cancelled)));
   button('overnemen').addEventListener('click', actions.handler(takeOver));
   input('vast').addEventListener('change', actions.handler(zekerheid));
   input('zeker').addEventListener('change', actions.handler(zekerheid));
   zekerheid();
   closeWith(page, d, button('close'), () => {
-    if (cancel) stop('Geannuleerd.');
+    if (cancel) stop(runStates.cancelled);
   });
   return { checkWindow };
 }

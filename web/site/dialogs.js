@@ -3,10 +3,12 @@
 // share: what of the page they work with, their Start and Annuleren, the
 // progress bar, the seed and how they close.
 
+import { byId } from './dom.js';
+
 /** @import { Ledger } from './actions.js' */
 /** @import { MessageBoxes } from './boxes.js' */
 /** @import { FormView } from './form.js' */
-/** @import { Model, NumberRule } from './model.js' */
+/** @import { DialogRules, DialogTable, Model } from './model.js' */
 /** @import { AnalysisWorkers } from './workers.js' */
 
 /**
@@ -35,14 +37,17 @@ export function showRunning(field, fields, running) {
 }
 
 /**
- * A dialog's number fields take their bounds and first value from the
- * model, by their names after the dialog's prefix.
- * @param {(name: string) => HTMLInputElement} input
- * @param {Record<string, NumberRule>} rules
+ * Dialog `prefix` takes its title, its number fields' bounds and first
+ * values and its stale note from the model.
+ * @param {string} prefix
+ * @param {DialogTable} table
+ * @param {DialogRules} rules
  */
-export function applyNumberRules(input, rules) {
-  for (const [name, rule] of Object.entries(rules)) {
-    const field = input(name);
+export function applyDialogRules(prefix, table, rules) {
+  byId(prefix + '-title', HTMLElement).textContent = table.title;
+  byId(prefix + '-verouderd', HTMLElement).textContent = rules.stale;
+  for (const [name, rule] of Object.entries(table.fields)) {
+    const field = byId(prefix + '-' + name, HTMLInputElement);
     field.min = String(rule.low);
     field.max = String(rule.high);
     field.value = String(rule.value);

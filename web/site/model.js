@@ -174,11 +174,30 @@
  */
 
 /**
- * The number fields of "Kansverdeling" and "Benodigd leger", by the names
- * of their elements after the dialog's prefix.
- * @typedef {object} DialogFields
- * @property {Record<string, NumberRule>} kansen
- * @property {Record<string, NumberRule>} leger
+ * What a dialog's line says of a run that goes, was cancelled or failed.
+ * @typedef {object} RunStates
+ * @property {string} running
+ * @property {string} cancelled
+ * @property {string} failed
+ */
+
+/**
+ * A dialog's title and its number fields, by the names of their elements
+ * after the dialog's prefix.
+ * @typedef {object} DialogTable
+ * @property {string} title
+ * @property {Record<string, NumberRule>} fields
+ */
+
+/**
+ * "Kansverdeling" and "Benodigd leger", the lines of a run, the note of a
+ * stale answer and Overnemen's caption.
+ * @typedef {object} DialogRules
+ * @property {DialogTable} kansen
+ * @property {DialogTable} leger
+ * @property {RunStates} runStates
+ * @property {string} stale
+ * @property {string} takeOver
  */
 
 /**
@@ -267,8 +286,8 @@ export function bindModel(module) {
     resultsText: textCall(module, 'velmora_results_text', []),
     /** @type {(keep: number) => Units} the unit `keep` stays chosen while it is offered */
     units: jsonCall(module, 'velmora_units', ['number']),
-    /** @type {() => DialogFields} */
-    dialogFields: jsonCall(module, 'velmora_dialog_fields', []),
+    /** @type {() => DialogRules} */
+    dialogRules: jsonCall(module, 'velmora_dialog_rules', []),
     /** @type {() => void} a "Kansverdeling" run starts on the window as it is now */
     markKansen: module.cwrap('velmora_mark_kansen', null, []),
     /** @type {() => void} its result is shown */
