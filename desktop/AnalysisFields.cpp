@@ -72,20 +72,12 @@ std::uint64_t clockSeed() {
       std::chrono::duration_cast<std::chrono::microseconds>(now).count());
 }
 
-QSpinBox* makeSpinBox(QWidget* parent, const char* objectName, int low, int high, int value,
-                      const QString& accessibleName) {
-  auto* box = new QSpinBox(parent);
-  box->setObjectName(QString::fromLatin1(objectName));
-  box->setRange(low, high);
-  box->setValue(value);
-  box->setAccessibleName(accessibleName);
-  return box;
-}
-
 QSpinBox* makeSpinBox(QWidget* parent, const NumberField& field) {
-  QSpinBox* box =
-      makeSpinBox(parent, "", field.low, field.high, field.value, toQString(field.accessibleName));
+  auto* box = new QSpinBox(parent);
   box->setObjectName(toQString(field.name));
+  box->setRange(field.low, field.high);
+  box->setValue(field.value);
+  box->setAccessibleName(toQString(field.accessibleName));
   return box;
 }
 
@@ -102,19 +94,6 @@ QLineEdit* makeSeedEdit(QWidget* parent) {
   return edit;
 }
 
-std::optional<std::uint64_t> seedOf(const QLineEdit& edit) {
-  return seedFromText(edit.text().toStdString());
-}
-
-std::optional<std::uint64_t> seedOrSay(QLineEdit& edit, QWidget* dialog, const ErrorBox& box) {
-  const std::optional<std::uint64_t> seed = seedOf(edit);
-  if (!seed) {
-    box(dialog, dialog->windowTitle(), {ErrorKind::Conversion, std::string(SeedText)});
-    edit.setFocus();
-  }
-  return seed;
-}
-
 std::optional<BattleInput> inputOrSay(TForm1& form, QWidget* dialog, const ErrorBox& box) {
   try {
     return analyseInput(form);
@@ -122,20 +101,6 @@ std::optional<BattleInput> inputOrSay(TForm1& form, QWidget* dialog, const Error
     box(dialog, QCoreApplication::applicationName(), {e.kind(), errorBoxText(e.what())});
     return std::nullopt;
   }
-}
-
-bool runGaveResult(const std::optional<ErrorMessage>& error, bool result, QLabel& status,
-                   QWidget* dialog, const ErrorBox& box) {
-  if (error) {
-    status.setText(toQString(runStateText(RunState::Failed)));
-    box(dialog, QCoreApplication::applicationName(), *error);
-    return false;
-  }
-  if (!result) {
-    status.setText(toQString(runStateText(RunState::Cancelled)));
-    return false;
-  }
-  return true;
 }
 
 QLabel* makeStaleNote(QWidget* dialog) {
@@ -194,18 +159,6 @@ void LuckFields::addTo(QFormLayout& rows) const {
 
 void LuckFields::showTypedLuck(TForm1& form) {
   fixed->setText(QStringLiteral("&") + toQString(fixedLuckCaption(form)));
-}
-
-bool LuckFields::readCertainty(QWidget* dialog, const ErrorBox& box,
-                               std::optional<RunCertainty>& certainty) const {
-  certainty.reset();
-  auto read = readLuck(texts());
-  if (const auto* fault = std::get_if<FieldFault>(&read)) {
-    sayFault(*fault, dialog, box);
-    return false;
-  }
-  certainty = std::get<std::optional<RunCertainty>>(read);
-  return true;
 }
 
 LuckTexts LuckFields::texts() const {

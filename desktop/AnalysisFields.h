@@ -48,11 +48,6 @@ class AnalysisDialog : public QDialog {
 // and can be typed over, so a result can be made again.
 std::uint64_t clockSeed();
 
-// A spin box from `low` to `high` holding `value`, found by `objectName`,
-// read out by `accessibleName`.
-QSpinBox* makeSpinBox(QWidget* parent, const char* objectName, int low, int high, int value,
-                      const QString& accessibleName);
-
 // The spin box of a model's number field: its name, bounds, default and
 // accessible name.
 QSpinBox* makeSpinBox(QWidget* parent, const NumberField& field);
@@ -63,19 +58,10 @@ void sayFault(const FieldFault& fault, QWidget* dialog, const ErrorBox& box);
 
 // An edit for a seed: digits only, 0 to 18446744073709551615.
 QLineEdit* makeSeedEdit(QWidget* parent);
-std::optional<std::uint64_t> seedOf(const QLineEdit& edit);
-// The seed typed in `edit`; when it is none, a box says what a seed is and the
-// edit takes the focus.
-std::optional<std::uint64_t> seedOrSay(QLineEdit& edit, QWidget* dialog, const ErrorBox& box);
 
 // The window's input as "Simuleren" reads it; when reading fails, the same
 // error box "Simuleren" would show, and nothing.
 std::optional<BattleInput> inputOrSay(TForm1& form, QWidget* dialog, const ErrorBox& box);
-
-// The end of a background run: an error goes to its box and `status` says the
-// run stopped, a run without a result was cancelled. True when a result came.
-bool runGaveResult(const std::optional<ErrorMessage>& error, bool result, QLabel& status,
-                   QWidget* dialog, const ErrorBox& box);
 
 // The layout of a dialog's contents, inside a scroll area that fills the
 // dialog: on a small screen or at a large scale the contents scroll inside,
@@ -105,10 +91,6 @@ struct LuckFields {
   void addTo(QFormLayout& rows) const;
   // The fixed-luck button names Geluk1 as `form` holds it now.
   void showTypedLuck(TForm1& form);
-  // The certainty the fields ask for, none for a fixed luck; false (and the
-  // seed's box) when the seed is none.
-  bool readCertainty(QWidget* dialog, const ErrorBox& box,
-                     std::optional<RunCertainty>& certainty) const;
   // The fields as the model reads them.
   LuckTexts texts() const;
 

@@ -9,14 +9,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "desktop/AnalysisFields.h"
 #include "desktop/ControlWidgets.h"
 #include "desktop/FormView.h"
-#include "form/AnalysisInput.h"
-#include "form/ArmyNeededTexts.h"
 #include "window/Window.h"
 
 namespace velmora::qt {
@@ -27,18 +26,18 @@ ArmyNeededDialog::ArmyNeededDialog(TForm1& form, FormView& view, ErrorBox errorB
       errorBox_(std::move(errorBox)),
       run_([this](int promille) { buttons_->progress->setValue(promille); },
            [this](const RunOutcome<ArmyNeededResult>& outcome) { finished(outcome); }) {
-  setWindowTitle(QStringLiteral("Benodigd leger"));
+  setWindowTitle(toQString(ArmyNeededModel::Title));
   setObjectName(QStringLiteral("BenodigdLeger"));
 
   unit_ = new QComboBox(this);
-  unit_->setObjectName(QStringLiteral("eenheid"));
-  unit_->setAccessibleName(QStringLiteral("Eenheid"));
-  clears_ = makeSpinBox(this, "clears", 1, MaxAnalysisClears, 1, QStringLiteral("Clears"));
+  unit_->setObjectName(toQString(ArmyNeededModel::UnitField.name));
+  unit_->setAccessibleName(toQString(ArmyNeededModel::UnitField.accessibleName));
+  clears_ = makeSpinBox(this, ArmyNeededModel::ClearsField);
   luck_.emplace(this);
 
   auto* velden = new QFormLayout;
-  velden->addRow(QStringLiteral("&Eenheid:"), unit_);
-  velden->addRow(QStringLiteral("&Clears:"), clears_);
+  velden->addRow(toQString(ArmyNeededModel::UnitField.label), unit_);
+  velden->addRow(toQString(ArmyNeededModel::ClearsField.label), clears_);
   luck_->addTo(*velden);
 
   buttons_.emplace(this);
@@ -61,6 +60,8 @@ ArmyNeededDialog::ArmyNeededDialog(TForm1& form, FormView& view, ErrorBox errorB
   connect(buttons_->cancel, &QPushButton::clicked, this, &ArmyNeededDialog::cancel);
   connect(buttons_->close, &QPushButton::clicked, this, &ArmyNeededDialog::reject);
   connect(takeOver_, &QPushButton::clicked, this, &ArmyNeededDialog::takeOver);
+  connect(unit_, &QComboBox::currentIndexChanged, this,
+          [this] { model_.choose(unit_->currentData().toInt()); });
   refreshUnits();
   fitToScreen(this);
 }
@@ -69,15 +70,17 @@ ArmyNeededDialog::~ArmyNeededDialog() {
   run_.stop();
 }
 
-// The units whose attacker column is shown, and the luck as typed.
+// The units the model offers, the one it has chosen, and the luck as typed.
 void ArmyNeededDialog::refreshUnits() {
-  const QVariant keep = unit_->currentData();
-  unit_->clear();
-  for (const AttackerUnit& unit : armyNeededUnits(form_)) {
-    unit_->addItem(toQString(unit.name), unit.eenheid);
+  model_.refreshUnits(form_);
+  {
+    const QSignalBlocker quiet(unit_);
+    unit_->clear();
+    for (const AttackerUnit& unit : model_.units()) {
+      unit_->addItem(toQString(unit.name), unit.eenheid);
+    }
+    unit_->setCurrentIndex(unit_->findData(model_.unit()));
   }
-  const int at = unit_->findData(keep.isValid() ? keep : QVariant(int{Bijl}));
-  unit_->setCurrentIndex(std::max(at, 0));
   luck_->showTypedLuck(form_);
 }
 
@@ -87,23 +90,28 @@ void ArmyNeededDialog::showEvent(QShowEvent* event) {
 }
 
 void ArmyNeededDialog::start() {
-  if (running() || unit_->currentIndex() < 0) return;
+  if (running() || model_.unit() == 0) return;
   refreshUnits();
-  ArmyNeededRequest request;
-  request.unit = unit_->currentData().toInt();
-  request.clears = clears_->value();
-  if (!luck_->readCertainty(this, errorBox_, request.certainty)) return;
-  const std::optional<BattleInput> input = inputOrSay(form_, this, errorBox_);
-  if (!input) return;
-  if (!request.certainty) request.luck = typedLuckOrError(form_);
-  request_ = request;
-  inputOfResult_ = armyNeededBasisOf(*input, request.unit, request.luck);
+  auto asked = ArmyNeededModel::request(
+      {model_.unit(), QString::number(clears_->value()).toStdString(), luck_->texts()});
+  if (const auto* fault = std::get_if<FieldFault>(&asked)) {
+    sayFault(*fault, this, errorBox_);
+    return;
+  }
+  ArmyNeededRequest request = std::get<ArmyNeededRequest>(asked);
+  std::optional<BattleInput> input;
+  try {
+    input = ArmyNeededModel::readWindow(form_, request);
+  } catch (const HandlerError& e) {
+    errorBox_(this, QCoreApplication::applicationName(), {e.kind(), errorBoxText(e.what())});
+    return;
+  }
   // The old answer goes as a run starts: it was for other settings or
   // another window.
-  result_.reset();
+  model_.started(form_, request);
   setStale(false);
-  answer_->setText(QStringLiteral("Bezig…"));
-  setRunning(true);
+  answer_->setText(toQString(model_.answer()));
+  buttons_->setRunning(true);
   run_.start([input = *input, request](const RunControl& control) {
     return velmora::nodig(input, request, control);
   });
@@ -113,23 +121,19 @@ void ArmyNeededDialog::cancel() {
   run_.cancel();
 }
 
-void ArmyNeededDialog::setRunning(bool running) {
-  buttons_->setRunning(running);
-}
-
 void ArmyNeededDialog::finished(const RunOutcome<ArmyNeededResult>& outcome) {
-  setRunning(false);
-  if (!runGaveResult(outcome.error, outcome.result.has_value(), *answer_, this, errorBox_)) return;
-  buttons_->progress->setValue(RunProgressMaximum);
-  result_ = outcome.result;
-  answer_->setText(answer());
+  buttons_->setRunning(false);
+  if (tellModel(model_, outcome)) buttons_->progress->setValue(RunProgressMaximum);
+  answer_->setText(toQString(model_.answer()));
+  if (outcome.error) errorBox_(this, QCoreApplication::applicationName(), *outcome.error);
+  if (!model_.result()) return;
   setStale(false);
   checkWindow();  // the window may have changed while the run went
 }
 
 void ArmyNeededDialog::checkWindow() {
-  if (!result_) return;
-  setStale(armyNeededBasis(form_, request_.unit, !request_.certainty) != inputOfResult_);
+  if (!model_.result()) return;
+  setStale(model_.stale(form_));
 }
 
 // A stale answer stays, greyed, and cannot be taken over.
@@ -137,16 +141,16 @@ void ArmyNeededDialog::setStale(bool stale) {
   stale_ = stale;
   staleNote_->setVisible(stale);
   answer_->setEnabled(!stale);
-  takeOver_->setEnabled(!stale && result_ && result_->count);
+  takeOver_->setEnabled(model_.canTakeOver(form_));
 }
 
 QString ArmyNeededDialog::answer() const {
-  return result_ ? toQString(armyNeededAnswer(request_, *result_)) : QString();
+  return model_.result() ? toQString(model_.answer()) : QString();
 }
 
 void ArmyNeededDialog::takeOver() {
-  if (!result_ || !result_->count || stale_) return;
-  takeOverArmyNeeded(form_, request_.unit, *result_->count);
+  if (!model_.canTakeOver(form_)) return;
+  model_.takeOver(form_);
   view_.redraw();
 }
 

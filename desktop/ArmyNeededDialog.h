@@ -11,7 +11,7 @@
 #include "desktop/AnalysisFields.h"
 #include "desktop/BackgroundRun.h"
 #include "desktop/ErrorBoxes.h"
-#include "form/AnalysisInput.h"
+#include "form/ArmyNeededModel.h"
 
 class QComboBox;
 class QLabel;
@@ -43,7 +43,7 @@ class ArmyNeededDialog : public AnalysisDialog {
   QFuture<RunOutcome<ArmyNeededResult>> runFuture() const { return run_.future(); }
   // Writes the count into the unit's edit, as typing would; no event fires.
   void takeOver();
-  const std::optional<ArmyNeededResult>& result() const { return result_; }
+  const std::optional<ArmyNeededResult>& result() const { return model_.result(); }
   QString answer() const;
   // True when an answer is shown that the window's input no longer gives.
   bool stale() const { return stale_; }
@@ -54,7 +54,6 @@ class ArmyNeededDialog : public AnalysisDialog {
  private:
   void refreshUnits();
   void finished(const RunOutcome<ArmyNeededResult>& outcome);
-  void setRunning(bool running);
   void checkWindow();
   void setStale(bool stale);
 
@@ -68,9 +67,7 @@ class ArmyNeededDialog : public AnalysisDialog {
   QLabel* answer_;
   QLabel* staleNote_;
   std::optional<RunButtons> buttons_;  // made after the fields: the Tab order follows
-  ArmyNeededRequest request_;
-  std::optional<ArmyNeededResult> result_;
-  std::optional<ArmyNeededBasis> inputOfResult_;  // what the answer shown was worked out for
+  ArmyNeededModel model_;
   bool stale_ = false;
   // Last, so it goes first: the run is stopped before anything it reports to.
   BackgroundRun<ArmyNeededResult> run_;

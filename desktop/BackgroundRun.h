@@ -30,6 +30,21 @@ struct RunOutcome {
   std::optional<ErrorMessage> error;  // the error box, if the run raised one
 };
 
+// A dialog's model hears how its run ended: with a result, cancelled (no
+// result), or failed (an error box). True when a result came.
+template <typename Model, typename Result>
+bool tellModel(Model& model, const RunOutcome<Result>& outcome) {
+  if (outcome.error) {
+    model.failed();
+  } else if (!outcome.result) {
+    model.cancelled();
+  } else {
+    model.finished(*outcome.result);
+    return true;
+  }
+  return false;
+}
+
 // The progress of a run, in promille as the dialogs' bars show it.
 inline constexpr int RunProgressMaximum = 1000;
 

@@ -18,19 +18,17 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "analysis/ShareInterval.h"
 #include "desktop/AnalysisFields.h"
 #include "desktop/ControlWidgets.h"
 #include "desktop/FormView.h"
 #include "desktop/ShareChart.h"
-#include "form/AnalysisInput.h"
-#include "form/ChancesTexts.h"
+#include "form/ChancesModel.h"
 #include "window/Window.h"
 
 namespace velmora::qt {
 
 // The table drawn from the texts of a result, greyed while it is stale.
-class ChancesModel : public QAbstractTableModel {
+class ChancesTableModel : public QAbstractTableModel {
  public:
   using QAbstractTableModel::QAbstractTableModel;
 
@@ -89,24 +87,22 @@ ChancesDialog::ChancesDialog(TForm1& form, FormView& view, ErrorBox errorBox, QW
       errorBox_(std::move(errorBox)),
       run_([this](int promille) { buttons_->progress->setValue(promille); },
            [this](const RunOutcome<ChancesResult>& outcome) { finished(outcome); }) {
-  setWindowTitle(QStringLiteral("Kansverdeling"));
+  setWindowTitle(toQString(ChancesModel::Title));
   setObjectName(QStringLiteral("Kansverdeling"));
 
-  runs_ = makeSpinBox(this, "runs", 1, static_cast<int>(MaxAnalysisRuns), 10000,
-                      QStringLiteral("Runs"));
+  runs_ = makeSpinBox(this, ChancesModel::RunsField);
   seed_ = makeSeedEdit(this);
-  seed_->setObjectName(QStringLiteral("seed"));
-  auto* nieuweSeed = new QPushButton(QStringLiteral("&Nieuwe seed"), this);
-  max_ = makeSpinBox(this, "maxClears", 1, MaxAnalysisClears, 100,
-                     QStringLiteral("Hoogstens clears per run"));
+  seed_->setObjectName(toQString(SeedField));
+  auto* nieuweSeed = new QPushButton(toQString(ChancesModel::NewSeedCaption), this);
+  max_ = makeSpinBox(this, ChancesModel::MaxField);
 
   auto* form1 = new QFormLayout;
   auto* seedRow = new QHBoxLayout;
   seedRow->addWidget(seed_, 1);
   seedRow->addWidget(nieuweSeed);
-  form1->addRow(QStringLiteral("&Runs:"), runs_);
-  form1->addRow(QStringLiteral("S&eed:"), seedRow);
-  form1->addRow(QStringLiteral("&Hoogstens clears per run:"), max_);
+  form1->addRow(toQString(ChancesModel::RunsField.label), runs_);
+  form1->addRow(toQString(SeedLabel), seedRow);
+  form1->addRow(toQString(ChancesModel::MaxField.label), max_);
   // addRow with a text makes a label whose buddy is the field; a row of
   // several widgets gets the seed as its buddy by hand.
   if (auto* label = qobject_cast<QLabel*>(form1->labelForField(seedRow))) label->setBuddy(seed_);
@@ -117,11 +113,11 @@ ChancesDialog::ChancesDialog(TForm1& form, FormView& view, ErrorBox errorBox, QW
   status_->setObjectName(QStringLiteral("status"));
 
   chart_ = new ShareChart(this);
-  model_ = new ChancesModel(this);
+  tableModel_ = new ChancesTableModel(this);
   table_ = new QTableView(this);
   table_->setObjectName(QStringLiteral("table"));
-  table_->setModel(model_);
-  table_->setAccessibleName(QStringLiteral("Tabel van de clears"));
+  table_->setModel(tableModel_);
+  table_->setAccessibleName(toQString(ChancesModel::TableAccessibleName));
   table_->verticalHeader()->hide();
   // Rows as high as their text, and room for at least 15 of them.
   const int rij = fontMetrics().height() + 4;
@@ -132,7 +128,7 @@ ChancesDialog::ChancesDialog(TForm1& form, FormView& view, ErrorBox errorBox, QW
                            2 * table_->frameWidth() + 2);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  auto* tabelLabel = new QLabel(QStringLiteral("&Tabel (Ctrl+C kopieert):"), this);
+  auto* tabelLabel = new QLabel(toQString(ChancesModel::TableLabel), this);
   tabelLabel->setBuddy(table_);
 
   percentiles_ = new QLabel(this);
@@ -174,15 +170,19 @@ ChancesDialog::~ChancesDialog() {
 
 void ChancesDialog::start() {
   if (running()) return;
-  const std::optional<std::uint64_t> seed = seedOrSay(*seed_, this, errorBox_);
-  if (!seed) return;
+  const auto asked = ChancesModel::request({QString::number(runs_->value()).toStdString(),
+                                            seed_->text().toStdString(),
+                                            QString::number(max_->value()).toStdString()});
+  if (const auto* fault = std::get_if<FieldFault>(&asked)) {
+    sayFault(*fault, this, errorBox_);
+    return;
+  }
+  const ChancesRequest request = std::get<ChancesRequest>(asked);
   const std::optional<BattleInput> input = inputOrSay(form_, this, errorBox_);
   if (!input) return;
-  const ChancesRequest request{static_cast<std::uint32_t>(runs_->value()), *seed, max_->value()};
-  inputOfRun_ = *input;
-  clearResult();
+  model_.started(form_);
+  showResult();
   setRunning(true);
-  status_->setText(QStringLiteral("Bezig…"));
   run_.start([input = *input, request](const RunControl& control) {
     return velmora::kansen(input, request, control);
   });
@@ -201,49 +201,45 @@ void ChancesDialog::setRunning(bool running) {
 
 void ChancesDialog::finished(const RunOutcome<ChancesResult>& outcome) {
   setRunning(false);
-  if (!runGaveResult(outcome.error, outcome.result.has_value(), *status_, this, errorBox_)) return;
-  buttons_->progress->setValue(RunProgressMaximum);
-  result_ = outcome.result;
-  inputOfResult_ = inputOfRun_;
-  showResult(*result_);
+  if (tellModel(model_, outcome)) buttons_->progress->setValue(RunProgressMaximum);
+  showResult();
+  if (outcome.error) errorBox_(this, QCoreApplication::applicationName(), *outcome.error);
   checkWindow();  // the window may have changed while the run went
 }
 
-// The old result goes as a run starts: under "Bezig…" or "Geannuleerd." a
-// table of another army would pass for the new one.
-void ChancesDialog::clearResult() {
-  result_.reset();
-  texts_.reset();
-  setStale(false);
-  chart_->clear();
-  model_->set(std::nullopt);
-  percentiles_->clear();
-  exact_->clear();
-}
-
 void ChancesDialog::checkWindow() {
-  if (!result_) return;
-  setStale(analysisBasis(form_) != inputOfResult_);
+  if (!model_.result()) return;
+  setStale(model_.stale(form_));
 }
 
 void ChancesDialog::setStale(bool stale) {
   stale_ = stale;
   staleNote_->setVisible(stale);
   chart_->setMuted(stale);
-  model_->setStale(stale);
+  tableModel_->setStale(stale);
 }
 
-void ChancesDialog::showResult(const ChancesResult& result) {
-  texts_ = chancesTexts(result);
-  status_->setText(toQString(texts_->status));
-  model_->set(texts_);
-  chart_->setShares(texts_->shares, texts_->firstClears);
-  percentiles_->setText(toQString(texts_->percentiles));
-  exact_->setText(toQString(texts_->exact));
+// What the model says of the run: a run that starts takes the old result
+// away, as under "Bezig…" or "Geannuleerd." a table of another army would
+// pass for the new one.
+void ChancesDialog::showResult() {
+  const std::optional<ChancesTexts>& texts = model_.texts();
+  status_->setText(toQString(model_.status()));
+  if (!texts) setStale(false);
+  tableModel_->set(texts);
+  if (texts) {
+    chart_->setShares(texts->shares, texts->firstClears);
+    percentiles_->setText(toQString(texts->percentiles));
+    exact_->setText(toQString(texts->exact));
+  } else {
+    chart_->clear();
+    percentiles_->clear();
+    exact_->clear();
+  }
 }
 
 QString ChancesDialog::tableText() const {
-  return toQString(chancesTableText(texts_ ? *texts_ : ChancesTexts{}));
+  return toQString(model_.tableText());
 }
 
 }  // namespace velmora::qt

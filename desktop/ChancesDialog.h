@@ -11,7 +11,7 @@
 #include "desktop/AnalysisFields.h"
 #include "desktop/BackgroundRun.h"
 #include "desktop/ErrorBoxes.h"
-#include "form/ChancesTexts.h"
+#include "form/ChancesModel.h"
 
 class QLabel;
 class QLineEdit;
@@ -27,7 +27,7 @@ class TForm1;
 namespace velmora::qt {
 
 class FormView;
-class ChancesModel;
+class ChancesTableModel;
 class ShareChart;
 
 class ChancesDialog : public AnalysisDialog {
@@ -43,7 +43,7 @@ class ChancesDialog : public AnalysisDialog {
   bool running() const override { return run_.running(); }
   // The run that goes or went last; its result is read once it has finished.
   QFuture<RunOutcome<ChancesResult>> runFuture() const { return run_.future(); }
-  const std::optional<ChancesResult>& result() const { return result_; }
+  const std::optional<ChancesResult>& result() const { return model_.result(); }
   // True when a result is shown that the window's input no longer gives.
   bool stale() const { return stale_; }
   // The table as TAB-separated lines, with its header: what Ctrl+C copies.
@@ -51,8 +51,7 @@ class ChancesDialog : public AnalysisDialog {
 
  private:
   void finished(const RunOutcome<ChancesResult>& outcome);
-  void showResult(const ChancesResult& result);
-  void clearResult();
+  void showResult();
   void checkWindow();
   void setStale(bool stale);
   void setRunning(bool running);
@@ -64,16 +63,13 @@ class ChancesDialog : public AnalysisDialog {
   QSpinBox* max_;
   QLabel* status_;
   ShareChart* chart_;
-  ChancesModel* model_;
+  ChancesTableModel* tableModel_;
   QTableView* table_;
   QLabel* percentiles_;
   QLabel* exact_;
   QLabel* staleNote_;
   std::optional<RunButtons> buttons_;  // made after the fields: the Tab order follows
-  std::optional<ChancesResult> result_;
-  std::optional<ChancesTexts> texts_;  // what the dialog shows of result_
-  BattleInput inputOfRun_;             // the window's input for the run that goes
-  BattleInput inputOfResult_;          // the window's input for the result shown
+  ChancesModel model_;
   bool stale_ = false;
   // Last, so it goes first: the run is stopped before anything it reports to.
   BackgroundRun<ChancesResult> run_;

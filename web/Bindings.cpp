@@ -122,8 +122,12 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_kansen(const char* scenario, int runs, 
   return answer(fresh.kansen(runs, seed, max, progressToScript()));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* velmora_units() {
-  return answer(window().units());
+// The units offered, keeping `keep` chosen while it is offered.
+EMSCRIPTEN_KEEPALIVE const char* velmora_units(int keep) {
+  return answer(window().units(keep));
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_dialog_rules() {
+  return answer(velmora::web::WebWindow::dialogRules());
 }
 EMSCRIPTEN_KEEPALIVE const char* velmora_nodig(const char* scenario, int eenheid, int clears,
                                                int percent, int runs, const char* seed) {
@@ -147,23 +151,35 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_beste(const char* scenario, int farm, i
   return answer(fresh.beste(farm, step, max, unitList(eenheden), progressToScript()));
 }
 
-// For the page: whether the window still reads as it did for the result of
-// "Kansverdeling" or the answer of "Benodigd leger", and the engine's code
-// compiled before the first press.
+// For the page: its own "Kansverdeling" and "Benodigd leger", whose runs go
+// in the worker, judged on the page's window (a run starts, its answer is
+// shown, is it stale, can it be taken over), and the engine's code compiled
+// before the first press.
 EMSCRIPTEN_KEEPALIVE void velmora_mark_kansen() {
   window().markKansen();
+}
+EMSCRIPTEN_KEEPALIVE void velmora_answered_kansen() {
+  window().answeredKansen();
 }
 EMSCRIPTEN_KEEPALIVE int velmora_kansen_stale() {
   return window().kansenStale() ? 1 : 0;
 }
-EMSCRIPTEN_KEEPALIVE void velmora_mark_nodig(int eenheid, int vast) {
-  window().markNodig(eenheid, vast != 0);
+EMSCRIPTEN_KEEPALIVE void velmora_mark_nodig(int eenheid, int clears, int percent, int runs,
+                                             const char* seed) {
+  window().markNodig(eenheid, clears, percent, runs, seed);
 }
-EMSCRIPTEN_KEEPALIVE const char* velmora_take_over_nodig(int eenheid, int aantal) {
-  return answer(window().takeOverNodig(eenheid, aantal));
+// `count` is -1 when no count does it.
+EMSCRIPTEN_KEEPALIVE void velmora_answered_nodig(int count, const char* line) {
+  window().answeredNodig(count, line);
 }
 EMSCRIPTEN_KEEPALIVE int velmora_nodig_stale() {
   return window().nodigStale() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int velmora_nodig_can_take_over() {
+  return window().nodigCanTakeOver() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_take_over_nodig() {
+  return answer(window().takeOverNodig());
 }
 
 // For the page: "Benodigde verdediging" and "Beste leger" on the page's

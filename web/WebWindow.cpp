@@ -8,10 +8,12 @@
 #include "analysis/Analysis.h"
 #include "form/AccessibleNames.h"
 #include "form/AnalysisInput.h"
-#include "form/ArmyNeededTexts.h"
+#include "form/ArmyNeededModel.h"
 #include "form/BestArmyModel.h"
-#include "form/ChancesTexts.h"
+#include "form/BestArmyTexts.h"
+#include "form/ChancesModel.h"
 #include "form/DefenceNeededModel.h"
+#include "form/DefenceNeededTexts.h"
 #include "form/FaceTexts.h"
 #include "form/ReadHints.h"
 #include "form/ResultsText.h"
@@ -271,20 +273,17 @@ std::string WebWindow::startAnew() {
 }
 
 std::string WebWindow::kansen(int runs, const std::string& seed, int max, Progress progress) {
-  ChancesRequest request;
-  const std::optional<std::uint64_t> decimal = seedFromText(seed);
-  if (!decimal || runs < 1 || static_cast<std::uint32_t>(runs) > MaxAnalysisRuns || max < 1 ||
-      max > MaxAnalysisClears) {
-    return errorObject("Runs, seed of clears buiten hun grenzen.");
-  }
-  request.seed = *decimal;
-  request.runs = static_cast<std::uint32_t>(runs);
-  request.max = max;
+  const auto asked = ChancesModel::request({std::to_string(runs), seed, std::to_string(max)});
+  if (const auto* fault = std::get_if<FieldFault>(&asked)) return errorObject(fault->text);
+  const ChancesRequest request = std::get<ChancesRequest>(asked);
   RunControl control;
   control.progress = std::move(progress);
   std::optional<ChancesResult> result;
-  const Errors errors =
-      form_.dispatch([&] { result = velmora::kansen(analyseInput(form_), request, control); });
+  const Errors errors = form_.dispatch([&] {
+    const BattleInput input = ChancesModel::readWindow(form_);
+    chances_.started(form_);
+    result = velmora::kansen(input, request, control);
+  });
   Json json;
   json.beginObject();
   if (!errors.empty() || !result) {
@@ -292,8 +291,9 @@ std::string WebWindow::kansen(int runs, const std::string& seed, int max, Progre
     json.endObject();
     return json.text();
   }
-  const ChancesTexts texts = chancesTexts(*result);
-  json.field("status", texts.status);
+  chances_.finished(*result);
+  const ChancesTexts& texts = *chances_.texts();
+  json.field("status", chances_.status());
   json.key("rows").beginArray();
   for (const auto& row : texts.rows) {
     json.beginArray();
@@ -310,40 +310,39 @@ std::string WebWindow::kansen(int runs, const std::string& seed, int max, Progre
   return json.text();
 }
 
-std::string WebWindow::units() {
+std::string WebWindow::units(int keep) {
+  army_.refreshUnits(form_);
+  army_.choose(keep);
   Json json;
-  json.beginObject().field("vastGeluk", fixedLuckCaption(form_));
+  json.beginObject().field("vastGeluk", ArmyNeededModel::fixedLuckText(form_));
   json.key("units").beginArray();
-  for (const AttackerUnit& unit : armyNeededUnits(form_)) {
+  for (const AttackerUnit& unit : army_.units()) {
     json.beginObject().field("eenheid", unit.eenheid).field("name", unit.name).endObject();
   }
-  json.endArray().endObject();
+  json.endArray().field("eenheid", army_.unit()).endObject();
   return json.text();
+}
+
+std::variant<ArmyNeededRequest, FieldFault> WebWindow::nodigRequest(int unit, int clears,
+                                                                    int percent, int runs,
+                                                                    const std::string& seed) {
+  return ArmyNeededModel::request(
+      {unit,
+       std::to_string(clears),
+       {percent != 0, std::to_string(percent), std::to_string(runs), seed}});
 }
 
 std::string WebWindow::nodig(int unit, int clears, int percent, int runs, const std::string& seed,
                              Progress progress) {
-  ArmyNeededRequest request;
-  if (unit < 1 || unit > AantalEenheden || clears < 1 || clears > MaxAnalysisClears) {
-    return errorObject("Eenheid of clears buiten hun grenzen.");
-  }
-  request.unit = unit;
-  request.clears = clears;
-  if (percent != 0) {
-    const std::optional<std::uint64_t> decimal = seedFromText(seed);
-    if (!decimal || percent < 1 || percent > 100 || runs < 1 ||
-        static_cast<std::uint32_t>(runs) > MaxAnalysisRuns) {
-      return errorObject("Procent, runs of seed buiten hun grenzen.");
-    }
-    request.certainty =
-        ArmyNeededRequest::Certainty{percent, static_cast<std::uint32_t>(runs), *decimal};
-  }
+  auto asked = nodigRequest(unit, clears, percent, runs, seed);
+  if (const auto* fault = std::get_if<FieldFault>(&asked)) return errorObject(fault->text);
+  ArmyNeededRequest request = std::get<ArmyNeededRequest>(asked);
   RunControl control;
   control.progress = std::move(progress);
   std::optional<ArmyNeededResult> result;
   const Errors errors = form_.dispatch([&] {
-    const BattleInput input = analyseInput(form_);
-    if (!request.certainty) request.luck = typedLuckOrError(form_);
+    const BattleInput input = ArmyNeededModel::readWindow(form_, request);
+    army_.started(form_, request);
     result = velmora::nodig(input, request, control);
   });
   Json json;
@@ -351,12 +350,13 @@ std::string WebWindow::nodig(int unit, int clears, int percent, int runs, const 
   if (!errors.empty() || !result) {
     writeErrors(json, errors);
   } else {
+    army_.finished(*result);
     if (result->count) {
       json.field("count", *result->count);
     } else {
       json.key("count").null();
     }
-    json.field("answer", armyNeededAnswer(request, *result));
+    json.field("answer", army_.answer());
   }
   json.endObject();
   return json.text();
@@ -452,27 +452,72 @@ std::string WebWindow::beste(int farm, int step, int max, const std::vector<int>
 }
 
 void WebWindow::markKansen() {
-  kansenBasis_ = analysisBasis(form_);
+  chances_.started(form_);
+}
+
+void WebWindow::answeredKansen() {
+  chances_.finishedElsewhere();
 }
 
 bool WebWindow::kansenStale() {
-  return !kansenBasis_ || analysisBasis(form_) != kansenBasis_;
+  return chances_.stale(form_);
 }
 
-void WebWindow::markNodig(int unit, bool fixedLuck) {
-  nodigUnit_ = unit;
-  nodigFixedLuck_ = fixedLuck;
-  const bool known = unit >= 1 && unit <= AantalEenheden;
-  nodigBasis_ = known ? armyNeededBasis(form_, unit, fixedLuck) : std::nullopt;
+void WebWindow::markNodig(int unit, int clears, int percent, int runs, const std::string& seed) {
+  auto asked = nodigRequest(unit, clears, percent, runs, seed);
+  if (const auto* request = std::get_if<ArmyNeededRequest>(&asked)) {
+    army_.started(form_, *request);
+  } else {
+    army_.failed();
+  }
 }
 
-std::string WebWindow::takeOverNodig(int unit, int count) {
-  if (unit < 1 || unit > AantalEenheden) return update({});
-  return update(takeOverArmyNeeded(form_, unit, count));
+void WebWindow::answeredNodig(int count, const std::string& answer) {
+  army_.finishedElsewhere(count >= 0 ? std::optional<std::int32_t>(count) : std::nullopt, answer);
 }
 
 bool WebWindow::nodigStale() {
-  return !nodigBasis_ || armyNeededBasis(form_, nodigUnit_, nodigFixedLuck_) != nodigBasis_;
+  return army_.stale(form_);
+}
+
+bool WebWindow::nodigCanTakeOver() {
+  return army_.canTakeOver(form_);
+}
+
+std::string WebWindow::takeOverNodig() {
+  return update(army_.takeOver(form_));
+}
+
+std::string WebWindow::dialogRules() {
+  const auto rules = [](Json& json, std::string_view key, std::string_view title,
+                        std::initializer_list<std::pair<std::string_view, NumberField>> fields) {
+    json.key(key).beginObject().field("title", title);
+    json.key("fields").beginObject();
+    for (const auto& [name, field] : fields) {
+      json.key(name)
+          .beginObject()
+          .field("low", field.low)
+          .field("high", field.high)
+          .field("value", field.value)
+          .endObject();
+    }
+    json.endObject().endObject();
+  };
+  Json json;
+  json.beginObject();
+  rules(json, "kansen", ChancesModel::Title,
+        {{"runs", ChancesModel::RunsField}, {"max", ChancesModel::MaxField}});
+  rules(json, "leger", ArmyNeededModel::Title,
+        {{"clears", ArmyNeededModel::ClearsField}, {"percent", PercentField}, {"runs", RunsField}});
+  json.key("runStates")
+      .beginObject()
+      .field("running", runStateText(RunState::Running))
+      .field("cancelled", runStateText(RunState::Cancelled))
+      .field("failed", runStateText(RunState::Failed))
+      .endObject();
+  json.field("stale", StaleText).field("takeOver", withoutAccelerator(TakeOverCaption));
+  json.endObject();
+  return json.text();
 }
 
 void WebWindow::writeDefenceView(Json& json) {

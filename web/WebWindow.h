@@ -19,7 +19,9 @@
 
 #include "analysis/Analysis.h"
 #include "form/AnalysisInput.h"
+#include "form/ArmyNeededModel.h"
 #include "form/BestArmyModel.h"
+#include "form/ChancesModel.h"
 #include "form/DefenceNeededModel.h"
 #include "form/Form1.h"
 
@@ -66,43 +68,56 @@ class WebWindow {
   std::string startAnew();
 
   // "Kansverdeling": `kansen` over the window's input as "Simuleren" reads
-  // it, {"errors": […]} when reading or a run raised one, else what the
-  // dialog shows of the result (form/ChancesTexts.h): {"status", "rows":
-  // [[cell, …], …], "firstClears", "shares": […], "percentiles", "exact"}.
-  // The seed is a decimal text (up to 2^64 - 1, more than a script number
-  // holds).
+  // it, {"errors": […]} when reading or a run raised one, {"error": …} for
+  // fields the model refuses, else what the dialog shows of the result
+  // (form/ChancesModel.h): {"status", "rows": [[cell, …], …], "firstClears",
+  // "shares": […], "percentiles", "exact"}. The seed is a decimal text (up
+  // to 2^64 - 1, more than a script number holds).
   // `progress` hears the share done, 0 to 1, now and then.
   using Progress = std::function<void(double)>;
   std::string kansen(int runs, const std::string& seed, int max, Progress progress = {});
 
-  // What a result of `kansen` was worked out from: markKansen notes the
-  // window's input as a run reads it; kansenStale tells whether the window
-  // reads otherwise now. A window that cannot be read is stale.
+  // The page's own "Kansverdeling", whose runs go elsewhere: a run starts
+  // on the window as it is now, its result is shown, and whether the window
+  // reads otherwise now (form/ChancesModel.h judges).
   void markKansen();
+  void answeredKansen();
   bool kansenStale();
 
-  // "Benodigd leger": the caption of its fixed luck and the attacker units
-  // whose column is shown, as {"vastGeluk": …, "units": [{"eenheid": u,
-  // "name": "Bijl"}, …]}.
-  std::string units();
+  // "Benodigd leger": the caption of its fixed luck, the attacker units
+  // whose column is shown and the one chosen (`keep` while it is offered),
+  // as {"vastGeluk": …, "units": [{"eenheid": u, "name": "Bijl"}, …],
+  // "eenheid": u}.
+  std::string units(int keep = 0);
   // `nodig` for unit `unit` (1 to 12): with a fixed luck (Geluk1 as typed)
   // when `percent` is 0, else `runs` runs with `seed` of which at least
   // `percent` percent must end within `clears`. {"count": n or null,
-  // "answer": the sentence the dialog shows}, or
-  // {"errors": […]} as for kansen.
+  // "answer": the sentence the dialog shows}, {"error": …} for fields the
+  // model refuses, or {"errors": […]} as for kansen.
   std::string nodig(int unit, int clears, int percent, int runs, const std::string& seed,
                     Progress progress = {});
 
-  // What an answer of `nodig` was worked out from: markNodig notes the
-  // window's input as a run of unit `unit` reads it (the luck as typed
-  // when `fixedLuck`), leaving out the unit's own count, which the answer does not
-  // depend on and taking it over writes; nodigStale tells whether the window
-  // reads otherwise now. A window that cannot be read is stale.
-  void markNodig(int unit, bool fixedLuck);
-  // "Overnemen in het venster": `count` typed into unit `unit`'s attacker
-  // edit as the user would; an update.
-  std::string takeOverNodig(int unit, int count);
+  // The page's own "Benodigd leger", whose runs go elsewhere: a run of
+  // these fields starts on the window as it is now, its answer (the count,
+  // -1 for none, and its line) is shown, whether the window reads otherwise
+  // now and whether the answer can be taken over (form/ArmyNeededModel.h
+  // judges).
+  void markNodig(int unit, int clears, int percent, int runs, const std::string& seed);
+  void answeredNodig(int count, const std::string& answer);
   bool nodigStale();
+  bool nodigCanTakeOver();
+  // "Overnemen in het venster": the answer's count typed into its unit's
+  // attacker edit as the user would; an update.
+  std::string takeOverNodig();
+
+  // The titles of "Kansverdeling" and "Benodigd leger" with the bounds and
+  // first values of their number fields, by the page's names; what their
+  // lines say of a run that goes, was cancelled or failed; the stale note
+  // and Overnemen's caption: {"kansen": {"title", "fields": {"runs":
+  // {"low", "high", "value"}, "max": …}}, "leger": {"title", "fields":
+  // {"clears": …, "percent": …, "runs": …}}, "runStates": {"running",
+  // "cancelled", "failed"}, "stale", "takeOver"}.
+  static std::string dialogRules();
 
   // "Benodigde verdediging": `verdediging` with a fixed luck (Geluk1 as
   // typed) when `percent` is 0, else `runs` runs with `seed` of which at
@@ -170,15 +185,17 @@ class WebWindow {
   // or the error object naming its fault, from `where`.
   std::variant<Errors, std::string> applyText(const std::string& text, std::string_view where);
   std::string update(const Errors& errors);
+  static std::variant<ArmyNeededRequest, FieldFault> nodigRequest(int unit, int clears, int percent,
+                                                                  int runs,
+                                                                  const std::string& seed);
+
   void writeDefenceView(Json& json);
   void writeBestView(Json& json);
   BestArmyModel& bestModel();
 
   TForm1 form_;
-  int nodigUnit_ = 0;
-  bool nodigFixedLuck_ = true;
-  std::optional<ArmyNeededBasis> nodigBasis_;
-  std::optional<BattleInput> kansenBasis_;
+  ChancesModel chances_;
+  ArmyNeededModel army_;
   DefenceNeededModel defence_;
   std::optional<BestArmyModel> best_;  // made at its first use, from the window as it is then
 };

@@ -365,6 +365,34 @@ TEST_F(AnalysisDialogTest, AStartedRunClearsTheOldResult) {
 // Both dialogs, as they open, show the largest seed whole: from its first
 // digit to its last the cursor moves the full width of the text, so the edit
 // does not scroll it.
+// The dialogs draw their models' fields: the bounds and first value of each
+// number, and the units offered with the one chosen.
+TEST_F(AnalysisDialogTest, TheDialogsDrawTheirModelsFields) {
+  form().check(form().control("CheckBox6"), true);  // "Ridder"
+  ChancesDialog kans(form(), *view_, boxes());
+  ArmyNeededDialog leger(form(), *view_, boxes());
+  const std::pair<QWidget*, NumberField> fields[] = {{&kans, ChancesModel::RunsField},
+                                                     {&kans, ChancesModel::MaxField},
+                                                     {&leger, ArmyNeededModel::ClearsField},
+                                                     {&leger, PercentField},
+                                                     {&leger, RunsField}};
+  for (const auto& [dialog, field] : fields) {
+    auto* box = child<QSpinBox>(*dialog, std::string(field.name).c_str());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->minimum(), field.low) << field.name;
+    EXPECT_EQ(box->maximum(), field.high) << field.name;
+    EXPECT_EQ(box->value(), field.value) << field.name;
+  }
+  ArmyNeededModel model;
+  model.refreshUnits(form());
+  auto* unit = child<QComboBox>(leger, "eenheid");
+  ASSERT_EQ(unit->count(), static_cast<int>(model.units().size()));
+  for (int i = 0; i < unit->count(); ++i) {
+    EXPECT_EQ(unit->itemText(i).toStdString(), model.units()[static_cast<std::size_t>(i)].name);
+  }
+  EXPECT_EQ(unit->currentData().toInt(), model.unit());
+}
+
 TEST_F(AnalysisDialogTest, TheSeedFieldShowsTwentyDigits) {
   ArmyNeededDialog leger(form(), *view_, boxes());
   ChancesDialog kans(form(), *view_, boxes());

@@ -4,7 +4,8 @@
 // run in a worker on the page's scenario; its count can be taken over into
 // the window.
 
-import { closeWith, seedAtFirstOpening, seedOrSay, showProgress, showRunning } from './dialogs.js';
+import { applyDialogRules, closeWith, seedAtFirstOpening, seedOrSay, showProgress,
+         showRunning } from './dialogs.js';
 import { byId } from './dom.js';
 
 /** @import { DialogContext } from './dialogs.js' */
@@ -17,11 +18,11 @@ import { byId } from './dom.js';
  */
 export function wireArmy(page) {
   const { model, view, actions, boxes, workers } = page;
+  const rules = model.dialogRules();
+  const { runStates } = rules;
   /** @type {(() => void) | null} */
   let cancel = null;
-  /** @type {number | null} */
-  let count = null;  // the count of the answer shown, while it can be taken over
-  let eenheid = 0;    // the unit it counts
+  let shown = false;  // an answer is on the line
 
   /** @param {string} name */
   const input = (name) => byId('leger-' + name, HTMLInputElement);
@@ -56,11 +57,9 @@ export function wireArmy(page) {
   // The units whose attacker column is shown, and the luck as typed.
   function refresh() {
     const select = byId('leger-eenheid', HTMLSelectElement);
-    const keep = select.value || '3';
-    const offer = model.units();
+    const offer = model.units(Number(select.value));
     select.replaceChildren(...offer.units.map((u) => new Option(u.name, String(u.eenheid))));
-    select.value = keep;
-    if (select.selectedIndex < 0) select.selectedIndex = 0;
+    select.value = String(offer.eenheid);
     element('vast-text').textContent = offer.vastGeluk;
   }
 
@@ -68,28 +67,24 @@ export function wireArmy(page) {
   // note, and cannot be taken over; the count of the unit itself does not
   // count, so taking an answer over keeps it current.
   function checkWindow() {
-    if (eenheid === 0) return;
+    if (!shown) return;
     const stale = model.nodigStale();
     element('verouderd').hidden = !stale;
     element('answer').classList.toggle('stale', stale);
-    button('overnemen').disabled = stale || count === null;
+    button('overnemen').disabled = !model.nodigCanTakeOver();
   }
 
   function forget() {
-    count = null;
-    eenheid = 0;
+    shown = false;
     element('verouderd').hidden = true;
     element('answer').classList.remove('stale');
     button('overnemen').disabled = true;
   }
 
-  /**
-   * @param {NodigAnswer} answer
-   * @param {NodigQuestion} q
-   */
-  function show(answer, q) {
+  /** @param {NodigAnswer} answer */
+  function show(answer) {
     if ('error' in answer || 'errors' in answer) {
-      stop('Gestopt met een fout.');
+      stop(runStates.failed);
       boxes.showErrors(answer);
       return;
     }
@@ -97,8 +92,8 @@ export function wireArmy(page) {
     showProgress(progressBar(), 1000);
     element('answer').textContent = answer.answer;
     element('answer').dataset.count = answer.count === null ? '' : String(answer.count);
-    count = answer.count;
-    eenheid = q.eenheid;
+    model.answeredNodig(answer.count === null ? -1 : answer.count, answer.answer);
+    shown = true;
     checkWindow();  // the window may have changed while the run went
   }
 
@@ -108,8 +103,8 @@ export function wireArmy(page) {
     for (const field of zeker ? fields.slice(0, 3) : fields.slice(0, 1)) {
       if (!field.reportValidity()) return;
     }
-    if (zeker && !seedOrSay(page, fields[3], 'Benodigd leger')) return;
-    const scenario = page.scenario('Benodigd leger');
+    if (zeker && !seedOrSay(page, fields[3], rules.leger.title)) return;
+    const scenario = page.scenario(rules.leger.title);
     if (scenario === null) return;
     const select = byId('leger-eenheid', HTMLSelectElement);
     /** @type {NodigQuestion} */
@@ -119,22 +114,24 @@ export function wireArmy(page) {
       percent: zeker ? Number(fields[1].value) : 0, runs: Number(fields[2].value),
       seed: fields[3].value,
     };
-    stop('Bezig…');
+    stop(runStates.running);
     forget();
-    model.markNodig(q.eenheid, zeker ? 0 : 1);
+    model.markNodig(q.eenheid, q.clears, q.percent, q.runs, q.seed);
     showRun(true);
     showProgress(progressBar(), 0);
     cancel = workers.analyse(
         q, (promille) => showProgress(progressBar(), promille),
-        (answer) => show(answer, q), () => stop('Gestopt met een fout.'));
+        (answer) => show(answer), () => stop(runStates.failed));
   }
 
   // The answer's count typed into the unit's attacker edit, as the user would.
   function takeOver() {
-    if (count === null || button('overnemen').disabled) return;
-    view.apply(model.takeOverNodig(eenheid, count));
+    if (button('overnemen').disabled) return;
+    view.apply(model.takeOverNodig());
   }
 
+  applyDialogRules('leger', rules.leger, rules);
+  button('overnemen').textContent = rules.takeOver;
   const d = byId('leger', HTMLDialogElement);
   byId('leger-open', HTMLButtonElement).addEventListener('click', actions.handler(() => {
     workers.prepareSpare();
@@ -144,13 +141,13 @@ export function wireArmy(page) {
     d.showModal();
   }));
   button('start').addEventListener('click', actions.handler(start));
-  button('cancel').addEventListener('click', actions.handler(() => stop('Geannuleerd.')));
+  button('cancel').addEventListener('click', actions.handler(() => stop(runStates.cancelled)));
   button('overnemen').addEventListener('click', actions.handler(takeOver));
   input('vast').addEventListener('change', actions.handler(zekerheid));
   input('zeker').addEventListener('change', actions.handler(zekerheid));
   zekerheid();
   closeWith(page, d, button('close'), () => {
-    if (cancel) stop('Geannuleerd.');
+    if (cancel) stop(runStates.cancelled);
   });
   return { checkWindow };
 }

@@ -4,7 +4,7 @@
 // words the result, the dialog lays it out.
 
 import { drawShareChart } from './chart.js';
-import { clockSeed, closeWith, seedAtFirstOpening, seedOrSay, showProgress,
+import { applyDialogRules, clockSeed, closeWith, seedAtFirstOpening, seedOrSay, showProgress,
          showRunning } from './dialogs.js';
 import { byId } from './dom.js';
 
@@ -27,6 +27,8 @@ export function tableText(table) {
  */
 export function wireChances(page) {
   const { model, actions, boxes, workers } = page;
+  const rules = model.dialogRules();
+  const { runStates } = rules;
   /** @type {(() => void) | null} */
   let cancel = null;
   let shown = false;  // a result is in the table
@@ -73,7 +75,7 @@ export function wireChances(page) {
   /** @param {KansenAnswer} answer */
   function show(answer) {
     if ('error' in answer || 'errors' in answer) {
-      stop('Gestopt met een fout.');
+      stop(runStates.failed);
       boxes.showErrors(answer);
       return;
     }
@@ -94,6 +96,7 @@ export function wireChances(page) {
     drawShareChart(chart(), answer.shares, answer.firstClears);
     element('percentielen').textContent = answer.percentiles;
     element('exact').textContent = answer.exact;
+    model.answeredKansen();
     shown = true;
     checkWindow();
   }
@@ -105,13 +108,13 @@ export function wireChances(page) {
     for (const field of [runs, max]) {
       if (!field.reportValidity()) return;
     }
-    if (!seedOrSay(page, seed, 'Kansverdeling')) return;
-    const scenario = page.scenario('Kansverdeling');
+    if (!seedOrSay(page, seed, rules.kansen.title)) return;
+    const scenario = page.scenario(rules.kansen.title);
     if (scenario === null) return;
     /** @type {KansenQuestion} */
     const question = { kind: 'kansen', scenario, runs: Number(runs.value), seed: seed.value,
                        max: Number(max.value) };
-    stop('Bezig…');
+    stop(runStates.running);
     // The old result goes as a run starts: under "Bezig…" or "Geannuleerd." a
     // table of another army would pass for the new one.
     shown = false;
@@ -126,9 +129,10 @@ export function wireChances(page) {
     cancel = workers.analyse(
         question, (promille) => showProgress(progressBar(), promille),
         (answer) => show(answer),
-        () => stop('Gestopt met een fout.'));
+        () => stop(runStates.failed));
   }
 
+  applyDialogRules('kansen', rules.kansen, rules);
   const d = byId('kansen', HTMLDialogElement);
   byId('kansen-open', HTMLButtonElement).addEventListener('click', actions.handler(() => {
     workers.prepareSpare();
@@ -138,12 +142,12 @@ export function wireChances(page) {
   }));
   drawShareChart(chart(), [], 1);
   button('start').addEventListener('click', actions.handler(start));
-  button('cancel').addEventListener('click', actions.handler(() => stop('Geannuleerd.')));
+  button('cancel').addEventListener('click', actions.handler(() => stop(runStates.cancelled)));
   button('new-seed').addEventListener('click', actions.handler(() => {
     input('seed').value = clockSeed();
   }));
   closeWith(page, d, button('close'), () => {
-    if (cancel) stop('Geannuleerd.');
+    if (cancel) stop(runStates.cancelled);
   });
   // Ctrl+C copies the table, column heads first, TAB-separated, unless
   // some text of the dialog is selected: then the browser copies that.

@@ -3,10 +3,12 @@
 // share: what of the page they work with, their Start and Annuleren, the
 // progress bar, the seed and how they close.
 
+import { byId } from './dom.js';
+
 /** @import { Ledger } from './actions.js' */
 /** @import { MessageBoxes } from './boxes.js' */
 /** @import { FormView } from './form.js' */
-/** @import { Model } from './model.js' */
+/** @import { DialogRules, DialogTable, Model } from './model.js' */
 /** @import { AnalysisWorkers } from './workers.js' */
 
 /**
@@ -32,6 +34,24 @@ export function showRunning(field, fields, running) {
   field('start').disabled = running;
   field('cancel').disabled = !running;
   field(running ? 'cancel' : 'start').focus();
+}
+
+/**
+ * Dialog `prefix` takes its title, its number fields' bounds and first
+ * values and its stale note from the model.
+ * @param {string} prefix
+ * @param {DialogTable} table
+ * @param {DialogRules} rules
+ */
+export function applyDialogRules(prefix, table, rules) {
+  byId(prefix + '-title', HTMLElement).textContent = table.title;
+  byId(prefix + '-verouderd', HTMLElement).textContent = rules.stale;
+  for (const [name, rule] of Object.entries(table.fields)) {
+    const field = byId(prefix + '-' + name, HTMLInputElement);
+    field.min = String(rule.low);
+    field.max = String(rule.high);
+    field.value = String(rule.value);
+  }
 }
 
 /**

@@ -157,11 +157,47 @@
 /** @typedef {BesteResult | Fault | RunErrors} BesteAnswer */
 
 /**
- * The attacker units whose column is shown, and the caption of the luck as
- * typed.
+ * The attacker units whose column is shown, the one chosen, and the caption
+ * of the luck as typed.
  * @typedef {object} Units
  * @property {string} vastGeluk
  * @property {{eenheid: number, name: string}[]} units
+ * @property {number} eenheid the unit chosen, 0 while none is offered
+ */
+
+/**
+ * A dialog's number field: its bounds and the value it starts at.
+ * @typedef {object} NumberRule
+ * @property {number} low
+ * @property {number} high
+ * @property {number} value
+ */
+
+/**
+ * What a dialog's line says of a run that goes, was cancelled or failed.
+ * @typedef {object} RunStates
+ * @property {string} running
+ * @property {string} cancelled
+ * @property {string} failed
+ */
+
+/**
+ * A dialog's title and its number fields, by the names of their elements
+ * after the dialog's prefix.
+ * @typedef {object} DialogTable
+ * @property {string} title
+ * @property {Record<string, NumberRule>} fields
+ */
+
+/**
+ * "Kansverdeling" and "Benodigd leger", the lines of a run, the note of a
+ * stale answer and Overnemen's caption.
+ * @typedef {object} DialogRules
+ * @property {DialogTable} kansen
+ * @property {DialogTable} leger
+ * @property {RunStates} runStates
+ * @property {string} stale
+ * @property {string} takeOver
  */
 
 /**
@@ -287,6 +323,7 @@ export function bindModel(module) {
   const openLink = jsonCall(module, 'velmora_open_link', ['number', 'number']);
   const kansenStale = module.cwrap('velmora_kansen_stale', 'number', []);
   const nodigStale = module.cwrap('velmora_nodig_stale', 'number', []);
+  const nodigCanTakeOver = module.cwrap('velmora_nodig_can_take_over', 'number', []);
   return {
     /** @type {() => FormTable} */
     form: jsonCall(module, 'velmora_form', []),
@@ -323,18 +360,32 @@ export function bindModel(module) {
     resultsText: textCall(module, 'velmora_results_text', []),
     /** @type {() => Update} "Nieuw": the window as it opens */
     startAnew: jsonCall(module, 'velmora_start_anew', []),
-    /** @type {() => Units} */
-    units: jsonCall(module, 'velmora_units', []),
-    /** @type {() => void} notes the window as a "Kansverdeling" run reads it */
+    /** @type {(keep: number) => Units} the unit `keep` stays chosen while it is offered */
+    units: jsonCall(module, 'velmora_units', ['number']),
+    /** @type {() => DialogRules} */
+    dialogRules: jsonCall(module, 'velmora_dialog_rules', []),
+    /** @type {() => void} a "Kansverdeling" run starts on the window as it is now */
     markKansen: module.cwrap('velmora_mark_kansen', null, []),
+    /** @type {() => void} its result is shown */
+    answeredKansen: module.cwrap('velmora_answered_kansen', null, []),
     /** @type {() => boolean} whether the window reads otherwise now */
     kansenStale: () => kansenStale() !== 0,
-    /** @type {(eenheid: number, vast: number) => void} the same for "Benodigd leger" */
-    markNodig: module.cwrap('velmora_mark_nodig', null, ['number', 'number']),
+    /**
+     * The same for "Benodigd leger", with its fields; `percent` 0 for the
+     * luck as typed.
+     * @type {(eenheid: number, clears: number, percent: number, runs: number,
+     *         seed: string) => void}
+     */
+    markNodig: module.cwrap('velmora_mark_nodig', null,
+                            ['number', 'number', 'number', 'number', 'string']),
+    /** @type {(count: number, answer: string) => void} `count` -1 when none does it */
+    answeredNodig: module.cwrap('velmora_answered_nodig', null, ['number', 'string']),
     /** @type {() => boolean} */
     nodigStale: () => nodigStale() !== 0,
-    /** @type {(eenheid: number, count: number) => Update} "Overnemen in het venster" */
-    takeOverNodig: jsonCall(module, 'velmora_take_over_nodig', ['number', 'number']),
+    /** @type {() => boolean} whether "Overnemen in het venster" can be pressed */
+    nodigCanTakeOver: () => nodigCanTakeOver() !== 0,
+    /** @type {() => Update} "Overnemen in het venster": the answer's count, as typed */
+    takeOverNodig: jsonCall(module, 'velmora_take_over_nodig', []),
     /** @type {() => {view: DefenceView}} */
     defenceDialog: jsonCall(module, 'velmora_defence_dialog', []),
     /**

@@ -119,6 +119,23 @@ describe('bindModel', () => {
     assert.equal(model.kansenStale(), true);
     assert.equal(model.nodigStale(), true);
   });
+
+  test('Benodigd leger hands its fields and the worker\'s answer to the page\'s model', () => {
+    const module = fakeModule({
+      velmora_units: (keep) => JSON.stringify({ vastGeluk: 'Vast geluk, zoals getypt: 0',
+                                                units: [{ eenheid: 3, name: 'Bijl' }],
+                                                eenheid: keep || 3 }),
+      velmora_nodig_can_take_over: 0,
+    });
+    const model = bindModel(module);
+    assert.equal(model.units(0).eenheid, 3);
+    model.markNodig(3, 1, 0, 1000, '7');
+    model.answeredNodig(-1, 'Niet haalbaar');
+    assert.equal(model.nodigCanTakeOver(), false);
+    assert.deepEqual(module.calls.slice(-3), [['velmora_mark_nodig', 3, 1, 0, 1000, '7'],
+                                              ['velmora_answered_nodig', -1, 'Niet haalbaar'],
+                                              ['velmora_nodig_can_take_over']]);
+  });
 });
 
 describe('bindAnalysis', () => {
