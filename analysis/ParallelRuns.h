@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "analysis/Analysis.h"
-#include "analysis/PlatformThreads.h"
+#include "analysis/WorkerPool.h"
 #include "numbers/CheckedArithmetic.h"
 
 namespace velmora {
@@ -64,8 +64,9 @@ unsigned threadCount(const RunControl& control);
 // that the threads take in turn; `work` is what one task adds to the meter.
 // A task reports an error by throwing HandlerError (step 0) or TaskError;
 // tasks after the first error are skipped where they can be. Returns the
-// accumulators, one per thread that ran; `cancelled` is set when the control
-// asked to stop (the accumulators are then incomplete).
+// accumulators, one per thread (fresh where a thread found no chunk left);
+// `cancelled` is set when the control asked to stop (the accumulators are
+// then incomplete).
 template <typename Local, typename Task>
 std::vector<Local> runTasks(const RunControl& control, std::uint64_t count, std::uint64_t chunk,
                             std::uint64_t work, ProgressMeter& meter, FirstError& error,
@@ -128,12 +129,9 @@ std::vector<Local> runTasks(const RunControl& control, std::uint64_t count, std:
     }
   };
 
-  {
-    std::vector<platform::JoiningThread> helpers;
-    helpers.reserve(threads - 1);
-    for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(worker, t);
-    worker(0);
-  }
+  // Thread 0 is the caller; the others come from the pool, and one that
+  // comes after the chunks are gone is not needed.
+  platform::WorkerPool::run(threads, worker);
   if (failure) std::rethrow_exception(failure);
   cancelled = cancelled || control.cancelled();
   return locals;

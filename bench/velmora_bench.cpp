@@ -117,7 +117,8 @@ void BM_Kansen(benchmark::State& state) {
 }
 BENCHMARK(BM_Kansen)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// nodig Att3 1 90 1000 7: 33 tries of 1000 runs.
+// nodig Att3 1 90 1000 7: 33 tries of 1000 runs. The argument is the number
+// of threads (0: one per hardware thread).
 void BM_Nodig(benchmark::State& state) {
   TForm1 form(1);
   const BattleInput input = analyseInput(form);
@@ -125,9 +126,11 @@ void BM_Nodig(benchmark::State& state) {
   request.unit = Bijl;
   request.clears = 1;
   request.certainty = ArmyNeededRequest::Certainty{90, 1000, 7};
-  for (auto _ : state) benchmark::DoNotOptimize(nodig(input, request));
+  RunControl control;
+  control.threads = static_cast<unsigned>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(nodig(input, request, control));
 }
-BENCHMARK(BM_Nodig)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Nodig)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // verdediging 1 90 1000 7 with the build-up of 1000 Speer, 1000 Zwaard and 500
 // Zware per village: 8 tries of 1000 runs. The argument is the number of

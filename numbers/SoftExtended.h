@@ -9,10 +9,10 @@
 //
 // The 128-bit steps (the product of two mantissas, a 128-bit value divided by
 // a mantissa) use unsigned __int128 where the compiler has it and four 32-bit
-// products where it has not (MSVC). Both are always built: the operators take
-// the platform's, the tests run every operation with each. The compiler's
-// quotient starts from a double's estimate; the portable one takes 32-bit
-// digits, so each checks the other.
+// products where it has not (MSVC) or where they cost less (WebAssembly).
+// Both are always built: the operators take the platform's, the tests run
+// every operation with each. The compiler's quotient starts from a double's
+// estimate; the portable one takes 32-bit digits, so each checks the other.
 #pragma once
 
 #include <bit>
@@ -30,6 +30,16 @@
 #define VELMORA_ALWAYS_INLINE [[gnu::always_inline]] inline
 #else
 #define VELMORA_ALWAYS_INLINE inline
+#endif
+
+// The operations themselves, in line at every call where a value handed to a
+// function goes through memory (WebAssembly passes a struct by its address,
+// so an out-of-line sum stores and loads both operands and its result);
+// elsewhere the compiler's own choice is the faster.
+#if defined(__wasm__)
+#define VELMORA_OPERATION_INLINE VELMORA_ALWAYS_INLINE
+#else
+#define VELMORA_OPERATION_INLINE inline
 #endif
 
 #if defined(__SIZEOF_INT128__) && !defined(VELMORA_PORTABLE_WIDE)
@@ -209,6 +219,14 @@ struct Native {
     return q;
   }
 };
+#endif
+
+// WebAssembly multiplies 64 by 64 bits to 64 only, and divides 64 bits by 64
+// in one instruction: there the compiler's 128-bit product is a library call
+// that forms a whole 128 x 128 product, and the portable steps, four 32-bit
+// products in line and a quotient of two 32-bit digits, cost less than
+// Native's (under node a quotient takes less than half the time).
+#if VELMORA_HAS_INT128 && !defined(__wasm__)
 using Platform = Native;
 #else
 using Platform = Portable;
@@ -393,24 +411,24 @@ class SoftExtended {
   // The four operations and the square root, each correctly rounded, with
   // the 128-bit steps of Wide. The operators use the platform's.
   template <class Wide>
-  static constexpr SoftExtended sum(SoftExtended a, SoftExtended b);
+  VELMORA_OPERATION_INLINE static constexpr SoftExtended sum(SoftExtended a, SoftExtended b);
   template <class Wide>
-  static constexpr SoftExtended product(SoftExtended a, SoftExtended b);
+  VELMORA_OPERATION_INLINE static constexpr SoftExtended product(SoftExtended a, SoftExtended b);
   template <class Wide>
-  static constexpr SoftExtended quotient(SoftExtended a, SoftExtended b);
+  VELMORA_OPERATION_INLINE static constexpr SoftExtended quotient(SoftExtended a, SoftExtended b);
   template <class Wide>
   static SoftExtended root(SoftExtended a);
 
-  friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) {
+  VELMORA_OPERATION_INLINE friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) {
     return sum<wide::Platform>(a, b);
   }
-  friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) {
+  VELMORA_OPERATION_INLINE friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) {
     return sum<wide::Platform>(a, -b);
   }
-  friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) {
+  VELMORA_OPERATION_INLINE friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) {
     return product<wide::Platform>(a, b);
   }
-  friend constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) {
+  VELMORA_OPERATION_INLINE friend constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) {
     return quotient<wide::Platform>(a, b);
   }
   friend constexpr SoftExtended operator-(SoftExtended a) {
@@ -418,10 +436,18 @@ class SoftExtended {
     return a;
   }
   friend constexpr SoftExtended operator+(SoftExtended a) { return a; }
-  constexpr SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
-  constexpr SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
-  constexpr SoftExtended& operator*=(SoftExtended b) { return *this = *this * b; }
-  constexpr SoftExtended& operator/=(SoftExtended b) { return *this = *this / b; }
+  VELMORA_OPERATION_INLINE constexpr SoftExtended& operator+=(SoftExtended b) {
+    return *this = *this + b;
+  }
+  VELMORA_OPERATION_INLINE constexpr SoftExtended& operator-=(SoftExtended b) {
+    return *this = *this - b;
+  }
+  VELMORA_OPERATION_INLINE constexpr SoftExtended& operator*=(SoftExtended b) {
+    return *this = *this * b;
+  }
+  VELMORA_OPERATION_INLINE constexpr SoftExtended& operator/=(SoftExtended b) {
+    return *this = *this / b;
+  }
 
   // NaN is unordered and unequal to everything, itself included; the two
   // zeros are equal.
@@ -512,7 +538,7 @@ class SoftExtended {
 };
 
 template <class Wide>
-constexpr SoftExtended SoftExtended::sum(SoftExtended a, SoftExtended b) {
+VELMORA_OPERATION_INLINE constexpr SoftExtended SoftExtended::sum(SoftExtended a, SoftExtended b) {
   if (!a.isNormal() || !b.isNormal()) [[unlikely]] {
     if (a.isNan() || b.isNan()) return quietNaN();
     if (a.isInf() && b.isInf() && a.negative_ != b.negative_) return quietNaN();
@@ -521,39 +547,43 @@ constexpr SoftExtended SoftExtended::sum(SoftExtended a, SoftExtended b) {
     return b;
   }
   // The larger first, chosen without a branch: which of two figures is the
-  // larger tells nothing of the next two.
+  // larger tells nothing of the next two. Field by field: a choice between
+  // whole values goes through memory where the compiler passes them there
+  // (WebAssembly).
   const bool swap = smallerMagnitude(a, b);
-  const SoftExtended larger = swap ? b : a;
-  b = swap ? a : b;
-  a = larger;
-  // b's mantissa in the 128 bits from a's top bit down; what falls below
-  // them leaves the last bit set.
-  const auto apart = static_cast<unsigned>(a.exponent_ - b.exponent_);
+  const std::uint64_t larger = swap ? b.mantissa_ : a.mantissa_;
+  const std::uint64_t smaller = swap ? a.mantissa_ : b.mantissa_;
+  const int largerExponent = swap ? b.exponent_ : a.exponent_;
+  const int smallerExponent = swap ? a.exponent_ : b.exponent_;
+  const bool negative = swap ? b.negative_ : a.negative_;
+  // The smaller mantissa in the 128 bits from the larger's top bit down;
+  // what falls below them leaves the last bit set.
+  const auto apart = static_cast<unsigned>(largerExponent - smallerExponent);
   std::uint64_t high = 0, low = 0;
   if (apart < 64) [[likely]] {
-    high = b.mantissa_ >> apart;
-    low = (b.mantissa_ << 1) << (63 - apart);  // 0 where apart is 0
+    high = smaller >> apart;
+    low = (smaller << 1) << (63 - apart);  // 0 where apart is 0
   } else if (apart == 64) {
-    low = b.mantissa_;
+    low = smaller;
   } else if (apart < 128) {
-    low = b.mantissa_ >> (apart - 64);
-    if ((b.mantissa_ << (128 - apart)) != 0) low |= 1;
+    low = smaller >> (apart - 64);
+    if ((smaller << (128 - apart)) != 0) low |= 1;
   } else {
     low = 1;
   }
-  int exponent = a.exponent_;
+  int exponent = largerExponent;
   if (a.negative_ == b.negative_) {
-    std::uint64_t top = a.mantissa_ + high;
+    std::uint64_t top = larger + high;
     // A carry into bit 64 moves everything one place to the right.
     const bool carry = top < high;
     low = carry ? (low >> 1) | (top << 63) | (low & 1) : low;
     top = carry ? (top >> 1) | TopBit : top;
     exponent += carry ? 1 : 0;
-    return rounded(a.negative_, exponent, top, low);
+    return rounded(negative, exponent, top, low);
   }
   const std::uint64_t borrow = low != 0 ? 1 : 0;
   low = 0 - low;
-  std::uint64_t top = a.mantissa_ - high - borrow;
+  std::uint64_t top = larger - high - borrow;
   if (top == 0) {
     // Only operands at most one place apart come here, and their difference
     // is exact.
@@ -566,11 +596,12 @@ constexpr SoftExtended SoftExtended::sum(SoftExtended a, SoftExtended b) {
   top = top << shift | (low >> 1) >> (63 - shift);
   low <<= shift;
   exponent -= shift;
-  return rounded(a.negative_, exponent, top, low);
+  return rounded(negative, exponent, top, low);
 }
 
 template <class Wide>
-constexpr SoftExtended SoftExtended::product(SoftExtended a, SoftExtended b) {
+VELMORA_OPERATION_INLINE constexpr SoftExtended SoftExtended::product(SoftExtended a,
+                                                                      SoftExtended b) {
   const bool negative = a.negative_ != b.negative_;
   if (!a.isNormal() || !b.isNormal()) [[unlikely]] {
     if (a.isNan() || b.isNan()) return quietNaN();
@@ -586,7 +617,8 @@ constexpr SoftExtended SoftExtended::product(SoftExtended a, SoftExtended b) {
 }
 
 template <class Wide>
-constexpr SoftExtended SoftExtended::quotient(SoftExtended a, SoftExtended b) {
+VELMORA_OPERATION_INLINE constexpr SoftExtended SoftExtended::quotient(SoftExtended a,
+                                                                       SoftExtended b) {
   const bool negative = a.negative_ != b.negative_;
   if (!a.isNormal() || !b.isNormal()) [[unlikely]] {
     if (a.isNan() || b.isNan()) return quietNaN();
