@@ -67,6 +67,8 @@ function createControl(row, scrolled) {
       input.autocomplete = 'off';
       input.spellcheck = false;
       input.setAttribute('autocapitalize', 'off');
+      // Only the keyboard a phone offers: any text can still be typed.
+      if (row.inputMode) input.inputMode = row.inputMode;
       break;
     }
     case 'checkbox': {
@@ -289,11 +291,11 @@ export class FormView {
    * @returns {PageControl | null}
    */
   controlOf(target) {
-    for (let node = /** @type {HTMLElement | null} */ (target); node && node.id !== 'form';
+    // A control's outer element carries its index, whichever layout holds it.
+    for (let node = /** @type {HTMLElement | null} */ (target); node && node !== this.form;
          node = node.parentElement) {
-      if (node.parentElement && node.parentElement.id === 'form') {
-        const index = Number(node.dataset.index);
-        return Number.isInteger(index) ? this.controls[index] : null;
+      if (node.dataset && node.dataset.index !== undefined) {
+        return this.controls[Number(node.dataset.index)] ?? null;
       }
     }
     return null;

@@ -10,6 +10,7 @@
 //   model.js    the calls into the model and the shapes of its answers
 //   actions.js  the count of actions begun and handled, which tests wait for
 //   form.js     the window's elements, drawn from the model's answers
+//   layout.js   the two layouts, "Klassiek" and "Smal", and the choice
 //   input.js    keys, mouse, typing and focus, each one model event
 //   boxes.js    the message boxes
 //   menu.js     scenarios, links and the results copied
@@ -25,6 +26,7 @@ import { wireChances } from './chances.js';
 import { byId } from './dom.js';
 import { FormView } from './form.js';
 import { wireInput } from './input.js';
+import { Layouts } from './layout.js';
 import { Menu } from './menu.js';
 import { bindModel } from './model.js';
 import { AnalysisWorkers } from './workers.js';
@@ -37,7 +39,10 @@ async function start() {
   const actions = new Ledger(document.documentElement);
   const boxes = new MessageBoxes(actions, () => view.followFocus());
   const view = new FormView(byId('form', HTMLElement), model, boxes);
-  view.build(model.form());
+  const table = model.form();
+  view.build(table);
+  new Layouts(view, table.groups, table.width, byId('layout-choice', HTMLSelectElement), actions)
+      .wire();
   wireInput(view, model, actions, boxes);
   boxes.wire();
   const menu = new Menu(model, view, boxes, actions);
