@@ -140,6 +140,10 @@ class Layout(PageCase):
                     self.assertEqual(self.layout(), 'smal')
                     self.assertEqual(self.driver.execute_script('return innerWidth'), width)
                     self.assertEqual(self.sideways(), 0)
+                    # It opens at its top, wherever the focus starts.
+                    self.assertEqual(self.driver.execute_script('return scrollY'), 0)
+                    if not fragment:
+                        self.assertEqual(self.focused(), run_script('focus\n').strip())
                     self.assertEqual(self.driver.execute_script(TOUCH_FAULTS), [])
                     self.assertEqual(self.sideways(), 0)
         # Every edit keeps taking any text; the keyboard it brings up is the
@@ -232,11 +236,12 @@ class Layout(PageCase):
                     'const done = arguments[0];'
                     'axe.run(document, {resultTypes: ["violations"]}).then('
                     '  r => done(r.violations'
-                    '    .filter(v => v.impact !== "minor")'
-                    '    .map(v => v.id + ": " + v.help + " " +'
-                    '         v.nodes.slice(0, 5).map(n => n.target.join(" ")).join(", "))),'
-                    '  e => done(["axe failed: " + e]));')
-                self.assertEqual(faults, [])
+                    '    .map(v => [v.impact, v.id + ": " + v.help + " " +'
+                    '         v.nodes.slice(0, 5).map(n => n.target.join(" ")).join(", ")])),'
+                    '  e => done([["critical", "axe failed: " + e]]));')
+                self.assertEqual([text for impact, text in faults if impact != 'minor'], [])
+                # Not even a minor one for the grids' empty corner cells.
+                self.assertEqual([t for _, t in faults if t.startswith('empty-table-header')], [])
 
     def test_the_layout_follows_the_width_until_the_player_chooses(self):
         choice = lambda: Select(self.element('layout-choice'))  # noqa: E731

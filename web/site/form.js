@@ -185,6 +185,22 @@ function drawState(c, state) {
 }
 
 /**
+ * A grid's cell and its text; a header cell without text heads nothing, so
+ * a screen reader hears it as a plain cell.
+ * @param {HTMLTableCellElement} cell
+ * @param {string} text
+ */
+function setCell(cell, text) {
+  setText(cell, text);
+  if (cell.tagName !== 'TH') return;
+  if (text) {
+    cell.removeAttribute('role');
+  } else if (cell.getAttribute('role') !== 'cell') {
+    cell.setAttribute('role', 'cell');
+  }
+}
+
+/**
  * A grid's table head and body.
  * @param {PageControl} c
  */
@@ -206,7 +222,7 @@ function gridRowElement(c, cells, index) {
     const header = index === 0 || col === 0;
     const cell = document.createElement(header ? 'th' : 'td');
     if (header) cell.scope = index === 0 ? 'col' : 'row';
-    cell.textContent = text;
+    setCell(cell, text);
     tr.append(cell);
   });
   return tr;
@@ -330,7 +346,7 @@ export class FormView {
       } else if (tr.cells.length !== cells.length) {
         tr.replaceWith(gridRowElement(c, cells, index));
       } else {
-        cells.forEach((text, col) => setText(tr.cells[col], text));
+        cells.forEach((text, col) => setCell(tr.cells[col], text));
       }
     });
     if (rows.length === 0) thead.replaceChildren();

@@ -57,6 +57,7 @@ async function start() {
   view.afterApply(() => army.checkWindow());
   menu.scenarioFromLink();
   view.followFocus();
+  scrollTo(0, 0);  // the page opens at its top, wherever the focus starts
   document.body.dataset.readyAt = String(performance.now());  // for bench/web_speed.py
   document.body.dataset.ready = 'true';
   // Once the window shows: the browser compiles the engine's code at its
