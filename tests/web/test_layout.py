@@ -106,11 +106,14 @@ class Layout(PageCase):
             'const d = document.documentElement; return d.scrollWidth - d.clientWidth')
 
     def tap(self, name):
-        """A finger's tap at the centre of NAME, scrolled into view first."""
+        """A finger's tap at the centre of NAME, scrolled into view first;
+        a finger meets the visual viewport, which a phone may zoom."""
         x, y = self.driver.execute_script(
             'arguments[0].scrollIntoView({block: "center"});'
             'const r = arguments[0].getBoundingClientRect();'
-            'return [r.left + r.width / 2, r.top + r.height / 2]', self.element(name))
+            'const v = visualViewport;'
+            'return [(r.left + r.width / 2 - v.offsetLeft) * v.scale,'
+            '        (r.top + r.height / 2 - v.offsetTop) * v.scale]', self.element(name))
 
         def tapping():
             for kind, points in (('touchStart', [{'x': x, 'y': y}]), ('touchEnd', [])):
