@@ -220,8 +220,10 @@ class Layout(PageCase):
                     'const d = document.getElementById(arguments[0]);'
                     'const r = d.getBoundingClientRect();'
                     'return [d.open, r.left >= 0, r.top >= 0, r.right <= innerWidth,'
-                    '        r.bottom <= innerHeight, getComputedStyle(d).overflowY]', dialog)
-                self.assertEqual(box, [True, True, True, True, True, 'auto'])
+                    '        r.bottom <= innerHeight, getComputedStyle(d).overflowY,'
+                    '        d.scrollWidth <= d.clientWidth]', dialog)
+                # On screen, scrolling inside, its fields one under the other.
+                self.assertEqual(box, [True, True, True, True, True, 'auto', True])
                 self.assertEqual(self.sideways(), 0)
 
     def test_no_accessibility_fault_above_minor_in_either_layout(self):
