@@ -160,6 +160,19 @@ class Layout(PageCase):
                          ('numeric', 'decimal', 'text'))
         self.assertNotIn('', modes.values())
 
+    def test_no_width_from_360_px_up_scrolls_sideways(self):
+        every = '#' + urllib.parse.quote(''.join('check %s\n' % box for box in SWITCHES), safe='')
+        for width in (360, 480, 640, 799, 800, 1024, 1399):
+            for fragment in ('', every):
+                with self.subTest(width=width, switches=bool(fragment)):
+                    self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+                        'width': width, 'height': 800, 'deviceScaleFactor': 1,
+                        'mobile': False})
+                    self.open(fragment)
+                    self.click(self.shown_button())  # grids full of rows
+                    self.assertEqual(self.layout(), 'smal')
+                    self.assertEqual(self.sideways(), 0)
+
     def test_one_tap_on_simuleren_on_a_phone(self):
         expected = run_script('press Button2\ngrid StringGrid1\nget Clear3\n').splitlines()
         grid, rest = parse_grid([l for l in expected if not l.startswith('error:')])
