@@ -7,7 +7,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 APP := build/dev/desktop/velmora
 
-.PHONY: all deps deps-run deps-test deps-platforms deps-web build run test test-platforms web check-web test-web differential-web page-web bench-web format-check test-dev test-asan test-fuzz test-cross desktop-mingw differential native-script bench fuzz fuzz-one screenshot package format clean
+.PHONY: all deps deps-run deps-test deps-platforms deps-web build run test test-platforms web check-web test-web differential-web page-web bench-web page-screenshots format-check test-dev test-asan test-fuzz test-cross desktop-mingw differential native-script bench fuzz fuzz-one screenshot package format clean
 
 all: build
 
@@ -197,6 +197,11 @@ bench-web: web tests/web/node_modules/.package-lock.json
 	/usr/bin/python3 bench/web_speed.py $(WEB_SITE)
 	/usr/bin/python3 bench/web_lighthouse.py $(WEB_TOOLS)/lighthouse \
 	  $(if $(WEB_URL),--url '$(WEB_URL)',$(WEB_SITE) $(if $(WEB_SERVER),--server '$(WEB_SERVER)'))
+
+# docs/page-*.png: the page after one "Simuleren" in both layouts, on a phone
+# (390x844, touch, light and dark) and a laptop (1366x768), in headless Chromium.
+page-screenshots: web
+	/usr/bin/python3 scripts/page-screenshots $(WEB_SITE) docs
 
 # docs/*.png: the window after one default run, the program's dialogs, and a
 # focused check box and a focused grid, reached by the Tab key; drawn off screen.

@@ -324,6 +324,97 @@ constexpr std::array<std::string_view, 89> Memo1Lines{
 
 constexpr std::array<MemoRow, 1> Memos{{{"Memo1", Memo1Lines}}};
 
+// The groups of the narrow layout: the inputs first, then the answers, the
+// grids, the defence filler and the help.
+constexpr std::array<std::string_view, 4> AttackerColumns{"", "Aantal", "Smederij", "Verlies"};
+constexpr std::array<std::string_view, 3> DefenderColumns{"", "Aantal", "Smederij"};
+
+constexpr std::array<FormLine, 7> SwitchLines{{
+    {"CheckBox2"},
+    {"CheckBox4"},
+    {"CheckBox5"},
+    {"CheckBox6"},
+    {"CheckBox11"},
+    {"CheckBox3"},
+    {"CheckBox8"},
+}};
+constexpr std::array<FormLine, 6> FactorLines{{
+    {"Label19", "Muur"},
+    {"Label32", "Geluk1"},
+    {"", "CheckBox7"},
+    {"Label45", "Moraal", "Label44"},
+    {"Label27", "Boer"},
+    {"Label26", "Limiet"},
+}};
+constexpr std::array<FormLine, 13> AttackerLines{{
+    {"Aanvaller:", "CheckBox9"},
+    {"Speer", "Att1", "TechAtt1", "Att13"},
+    {"Zwaard", "Att2", "TechAtt2", "Att14"},
+    {"Bijl", "Att3", "TechAtt3", "Att15"},
+    {"Att25", "Att4", "TechAtt4", "Att16"},
+    {"Att26", "Att5", "TechAtt5", "Att17"},
+    {"Att27", "Att6", "TechAtt6", "Att18"},
+    {"Label3", "Att7", "TechAtt7", "Att19"},
+    {"Att28", "Att8", "TechAtt8", "Att20"},
+    {"Att29", "Att9", "TechAtt9", "Att21"},
+    {"Att30", "Att10", "TechAtt10", "Att22"},
+    {"Att31", "Att11", "", "Att23"},
+    {"Att32", "Att12", "", "Att24"},
+}};
+constexpr std::array<FormLine, 13> DefenderLines{{
+    {"Verdediger:", "CheckBox10"},
+    {"Label1", "Def1", "TechDef1"},
+    {"Label7", "Def2", "TechDef2"},
+    {"Label13", "Def3", "TechDef3"},
+    {"Def25", "Def4", "TechDef4"},
+    {"Def26", "Def5", "TechDef5"},
+    {"Def27", "Def6", "TechDef6"},
+    {"Label15", "Def7", "TechDef7"},
+    {"Def28", "Def8", "TechDef8"},
+    {"Def29", "Def9", "TechDef9"},
+    {"Def30", "Def10", "TechDef10"},
+    {"Def31", "Def11"},
+    {"Def32", "Def12"},
+}};
+constexpr std::array<FormLine, 4> SimulateLines{{
+    {"Button2", "Button1", "CheckBox1"},
+    {"Label24", "Clear3"},
+    {"Label28", "Clear1", "Clear2"},
+    {"Label33", "Stack1"},
+}};
+constexpr std::array<FormLine, 2> LossLines{{
+    {"Label25", "CheckBox12"},
+    {"StringGrid1"},
+}};
+constexpr std::array<FormLine, 3> BuildTimeLines{{
+    {"Label29", "Snelheid"},
+    {"Label30"},
+    {"StringGrid2"},
+}};
+constexpr std::array<FormLine, 8> FillerLines{{
+    {"Label42", "BoerPerc", "Label43"},
+    {"Label34", "AantalDorp"},
+    {"Label35"},
+    {"Label36", "DefOp1"},
+    {"Label39", "DefOp2"},
+    {"Label40", "DefOp3"},
+    {"Label41", "DefOp4"},
+    {"Button3"},
+}};
+constexpr std::array<FormLine, 1> HelpLines{{{"Memo1"}}};
+
+constexpr std::array<FormGroup, 9> Groups{{
+    {"switches", {}, SwitchLines},
+    {"factors", {}, FactorLines},
+    {"attacker", AttackerColumns, AttackerLines},
+    {"defender", DefenderColumns, DefenderLines},
+    {"simulate", {}, SimulateLines},
+    {"losses", {}, LossLines},
+    {"build-times", {}, BuildTimeLines},
+    {"filler", {}, FillerLines},
+    {"help", {}, HelpLines},
+}};
+
 constexpr std::array<ControlRow, Rows.size()> Controls = [] {
   std::array<ControlRow, Rows.size()> controls{};
   for (std::size_t i = 0; i < Rows.size(); ++i) controls[i] = Rows[i].control;
@@ -339,6 +430,21 @@ std::span<const FormRow> formRows() {
 }
 const FormLayout& formLayout() {
   return Layout;
+}
+
+std::span<const FormGroup> formGroups() {
+  return Groups;
+}
+
+int formRowIndex(std::string_view nameOrCaption) {
+  if (nameOrCaption.empty()) return -1;
+  for (std::size_t i = 0; i < Rows.size(); ++i) {
+    const ControlRow& row = Rows[i].control;
+    if (row.name == nameOrCaption || (row.name.empty() && row.text == nameOrCaption)) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 // tables in one loop.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -30,5 +31,25 @@ struct FormRow {
 std::span<const FormRow> formRows();
 // The same controls, the grids and Memo1's 89 lines, as the window reads them.
 const FormLayout& formLayout();
+
+// The controls that stand side by side on one line of a group, by name (the
+// two unnamed labels by their caption); an empty slot keeps the columns of
+// the lines below each other.
+using FormLine = std::array<std::string_view, 4>;
+
+// A block of the form that a narrow screen keeps together and stacks below
+// or beside the others: the world switches, a side's units one line each,
+// "Simuleren" with its answers, a grid with its caption. Every control is on
+// one line of one group.
+struct FormGroup {
+  std::string_view name;                      // the block's name on the page
+  std::span<const std::string_view> columns;  // headings over the slots, or none
+  std::span<const FormLine> lines;
+};
+
+// The groups in the order a single column shows them.
+std::span<const FormGroup> formGroups();
+// The row of `formRows()` a group line names, or -1.
+int formRowIndex(std::string_view nameOrCaption);
 
 }  // namespace velmora

@@ -22,9 +22,9 @@ bool numbered(std::string_view name, std::string_view prefix, int last) {
          n >= 1 && n <= last;
 }
 
-// The rule each edit is read with; monostate for BoerPerc, whose share has a
-// rule of its own.
-std::optional<Rule> ruleOf(const Window& window, std::string_view name) {
+// The rule each edit's typed text is read with; monostate for BoerPerc,
+// whose share has a rule of its own.
+std::optional<Rule> typedRule(std::string_view name) {
   if (numbered(name, "Att", AantalEenheden) || numbered(name, "Def", AantalEenheden)) {
     return TroepenRule;
   }
@@ -39,12 +39,17 @@ std::optional<Rule> ruleOf(const Window& window, std::string_view name) {
   if (name == "AantalDorp") return DorpenRule;
   if (name == "Snelheid") return SnelheidRule;
   if (name == "BoerPerc") return std::monostate{};
+  if (name == "Geluk1") return GelukRule;
+  return std::nullopt;
+}
+
+// As typedRule, but none for a luck that "Random geluk" draws.
+std::optional<Rule> ruleOf(const Window& window, std::string_view name) {
   if (name == "Geluk1") {
     const Control* random = window.findControl("CheckBox7");
     if (random != nullptr && random->checked()) return std::nullopt;
-    return GelukRule;
   }
-  return std::nullopt;
+  return typedRule(name);
 }
 
 std::optional<ReadHint> hintOf(const ReadNumber<std::int32_t>& read) {
@@ -58,6 +63,17 @@ std::optional<ReadHint> hintOf(const ReadNumber<double>& read, double scale = 1)
 }
 
 }  // namespace
+
+std::string_view keyboardOf(std::string_view name) {
+  if (numbered(name, "DefOp", 4)) return "text";  // read strictly, sign and all
+  const std::optional<Rule> rule = typedRule(name);
+  if (!rule) return "";
+  if (const auto* integer = std::get_if<IntegerRule>(&*rule)) {
+    return integer->low >= 0 ? "numeric" : "text";
+  }
+  if (const auto* real = std::get_if<RealRule>(&*rule)) return real->low >= 0 ? "decimal" : "text";
+  return "decimal";  // a percentage of the farm space
+}
 
 std::optional<ReadHint> readHint(const Window& window, std::string_view name) {
   const Control* edit = window.findControl(name);

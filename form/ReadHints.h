@@ -24,4 +24,11 @@ struct ReadHint {
 // build-up) or when it is read from a draw (Geluk1 with "Random geluk").
 std::optional<ReadHint> readHint(const Window& window, std::string_view name);
 
+// The keyboard a phone offers for the edit `name` (an HTML inputmode):
+// "numeric" for a count or a level, "decimal" for a factor or a share that
+// is never below 0, "text" where a minus sign is read as one (luck, a farm
+// limit, a world speed): a pad without a minus would keep the player from
+// typing what the reader takes. Empty for an edit nobody types into.
+std::string_view keyboardOf(std::string_view name);
+
 }  // namespace velmora

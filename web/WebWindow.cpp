@@ -15,6 +15,7 @@
 #include "form/DefenceNeededModel.h"
 #include "form/DefenceNeededTexts.h"
 #include "form/FaceTexts.h"
+#include "form/FormTable.h"
 #include "form/ReadHints.h"
 #include "form/ResultsText.h"
 #include "form/Scenario.h"
@@ -60,6 +61,28 @@ void writeErrors(Json& json, const Errors& errors) {
         .field("text", error.text)
         .field("stop", error.kind == ErrorKind::Information)
         .endObject();
+  }
+  json.endArray();
+}
+
+// The blocks a narrow page stacks: each line as the controls' places in form
+// order, -1 for a slot left empty so that the slots after it keep their column.
+void writeGroups(Json& json) {
+  json.key("groups").beginArray();
+  for (const FormGroup& group : formGroups()) {
+    json.beginObject().field("name", group.name);
+    json.key("columns").beginArray();
+    for (std::string_view heading : group.columns) json.value(heading);
+    json.endArray();
+    json.key("lines").beginArray();
+    for (const FormLine& line : group.lines) {
+      std::size_t used = line.size();
+      while (used > 0 && line[used - 1].empty()) --used;
+      json.beginArray();
+      for (std::size_t slot = 0; slot < used; ++slot) json.value(formRowIndex(line[slot]));
+      json.endArray();
+    }
+    json.endArray().endObject();
   }
   json.endArray();
 }
@@ -116,6 +139,7 @@ std::string WebWindow::form() {
         .field("width", control.width())
         .field("height", control.height())
         .field("tab", control.tabOrder());
+    if (control.kind() == ControlKind::Edit) json.field("inputMode", keyboardOf(control.name()));
     writeState(json, control);
     json.field("accessibleName", spoken.name)
         .field("accessibleDescription", spoken.description)
@@ -137,6 +161,7 @@ std::string WebWindow::form() {
     json.endObject();
   }
   json.endArray();
+  writeGroups(json);
   const Control* focus = form_.focus();
   json.field("focus", focus ? static_cast<int>(form_.indexOf(*focus)) : -1);
   writeHints(json, form_);

@@ -4,6 +4,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "form/Form1.h"
 #include "form/ReadHints.h"
@@ -156,6 +158,16 @@ TEST(ReadHint, NoneForDrawnLuckResultsAndStrictFields) {
     }
     EXPECT_FALSE(readHint(form, name)) << name;
   }
+}
+
+TEST(Keyboard, OffersAMinusWhereTheReaderTakesOne) {
+  const std::vector<std::pair<std::string, std::string_view>> cases{
+      {"Att3", "numeric"}, {"Def12", "numeric"},  {"TechAtt1", "numeric"}, {"Muur", "numeric"},
+      {"Boer", "numeric"}, {"Moraal", "decimal"}, {"BoerPerc", "decimal"}, {"Geluk1", "text"},
+      {"Limiet", "text"},  {"Snelheid", "text"},  {"AantalDorp", "text"},  {"Clear3", ""},
+      {"DefOp1", "text"},  {"Stack1", ""},
+  };
+  for (const auto& [name, keyboard] : cases) EXPECT_EQ(keyboardOf(name), keyboard) << name;
 }
 
 }  // namespace

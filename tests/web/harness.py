@@ -283,7 +283,7 @@ class PageCase(unittest.TestCase):
         """Every row of a grid: scrolled down until the page has drawn them all."""
         return self.driver.execute_script(
             'const t = document.getElementById(arguments[0]);'
-            'const box = t.closest("#form > *");'
+            'const box = t.closest("[data-index]");'
             'for (let i = 0; i < 1000 && t.rows.length < Number(t.dataset.rows); ++i) {'
             '  box.scrollTop = box.scrollHeight;'
             '  box.dispatchEvent(new Event("scroll"));'

@@ -67,6 +67,8 @@ function createControl(row, scrolled) {
       input.autocomplete = 'off';
       input.spellcheck = false;
       input.setAttribute('autocapitalize', 'off');
+      // Only the keyboard a phone offers: any text can still be typed.
+      if (row.inputMode) input.inputMode = row.inputMode;
       break;
     }
     case 'checkbox': {
@@ -183,6 +185,22 @@ function drawState(c, state) {
 }
 
 /**
+ * A grid's cell and its text; a header cell without text heads nothing, so
+ * a screen reader hears it as a plain cell.
+ * @param {HTMLTableCellElement} cell
+ * @param {string} text
+ */
+function setCell(cell, text) {
+  setText(cell, text);
+  if (cell.tagName !== 'TH') return;
+  if (text) {
+    cell.removeAttribute('role');
+  } else if (cell.getAttribute('role') !== 'cell') {
+    cell.setAttribute('role', 'cell');
+  }
+}
+
+/**
  * A grid's table head and body.
  * @param {PageControl} c
  */
@@ -204,7 +222,7 @@ function gridRowElement(c, cells, index) {
     const header = index === 0 || col === 0;
     const cell = document.createElement(header ? 'th' : 'td');
     if (header) cell.scope = index === 0 ? 'col' : 'row';
-    cell.textContent = text;
+    setCell(cell, text);
     tr.append(cell);
   });
   return tr;
@@ -289,11 +307,11 @@ export class FormView {
    * @returns {PageControl | null}
    */
   controlOf(target) {
-    for (let node = /** @type {HTMLElement | null} */ (target); node && node.id !== 'form';
+    // A control's outer element carries its index, whichever layout holds it.
+    for (let node = /** @type {HTMLElement | null} */ (target); node && node !== this.form;
          node = node.parentElement) {
-      if (node.parentElement && node.parentElement.id === 'form') {
-        const index = Number(node.dataset.index);
-        return Number.isInteger(index) ? this.controls[index] : null;
+      if (node.dataset && node.dataset.index !== undefined) {
+        return this.controls[Number(node.dataset.index)] ?? null;
       }
     }
     return null;
@@ -328,7 +346,7 @@ export class FormView {
       } else if (tr.cells.length !== cells.length) {
         tr.replaceWith(gridRowElement(c, cells, index));
       } else {
-        cells.forEach((text, col) => setText(tr.cells[col], text));
+        cells.forEach((text, col) => setCell(tr.cells[col], text));
       }
     });
     if (rows.length === 0) thead.replaceChildren();

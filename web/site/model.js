@@ -34,6 +34,7 @@
  * @property {number} width
  * @property {number} height
  * @property {number} tab
+ * @property {string} [inputMode] an edit's keyboard on a phone, or empty
  * @property {string} accessibleName
  * @property {string} accessibleDescription
  * @property {string} buddy the name of the label beside it, or empty
@@ -63,12 +64,23 @@
  */
 
 /**
+ * A block of controls the narrow layout keeps together: its lines, each the
+ * controls side by side by their `i` (-1 for a slot left empty), and the
+ * headings over the slots, if any.
+ * @typedef {object} FormGroup
+ * @property {string} name
+ * @property {string[]} columns
+ * @property {number[][]} lines
+ */
+
+/**
  * The whole window, as the page builds it.
  * @typedef {object} FormTable
  * @property {string} title
  * @property {number} width
  * @property {number} height
  * @property {ControlRow[]} controls
+ * @property {FormGroup[]} groups the blocks of the narrow layout, in its order
  * @property {number} focus the focused control's `i`, or -1
  * @property {Hint[]} hints
  * @property {string} resultsAge what to say of results that are not those of

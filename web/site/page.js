@@ -11,6 +11,7 @@
 //   engine.js   the model kept alive: a fresh one should it fail
 //   actions.js  the count of actions begun and handled, which tests wait for
 //   form.js     the window's elements, drawn from the model's answers
+//   layout.js   the two layouts, "Klassiek" and "Smal", and the choice
 //   input.js    keys, mouse, typing and focus, each one model event
 //   boxes.js    the message boxes
 //   menu.js     scenarios, links and the results copied
@@ -34,6 +35,7 @@ import { Engine, failureText } from './engine.js';
 import { FormView } from './form.js';
 import { wireInput } from './input.js';
 import { wireKeys } from './keys.js';
+import { Layouts } from './layout.js';
 import { Menu } from './menu.js';
 import './offline.js';  // the page offline, and its updates
 import { KeptScenario } from './storage.js';
@@ -48,7 +50,11 @@ async function start() {
   const actions = new Ledger(document.documentElement);
   const boxes = new MessageBoxes(actions, () => view.followFocus());
   const view = new FormView(byId('form', HTMLElement), model, boxes);
-  view.build(model.form());
+  const table = model.form();
+  view.build(table);
+  const layouts = new Layouts(view, table.groups, table.width,
+                              byId('layout-choice', HTMLSelectElement), actions);
+  layouts.wire();
   wireInput(view, model, actions, boxes);
   wireKeys(view, model, actions);
   boxes.wire();
@@ -72,8 +78,9 @@ async function start() {
   byId('scenario-new', HTMLButtonElement)
       .addEventListener('click', actions.handler(() => kept.startAnew()));
   // A failed engine: one box, and a fresh one on the inputs as they were.
-  engine.onFailure = actions.handler((error) => engine.restart().then((table) => {
-    view.build(table);
+  engine.onFailure = actions.handler((error) => engine.restart().then((fresh) => {
+    view.build(fresh);
+    layouts.regroup(fresh.groups);
     boxes.show(failureText(error), 'critical');
   }, cannotStart));
   try {
@@ -83,6 +90,7 @@ async function start() {
     // The engine failed on the link or the kept window: it starts again.
   }
   view.followFocus();
+  scrollTo(0, 0);  // the page opens at its top, wherever the focus starts
   document.body.dataset.readyAt = String(performance.now());  // for bench/web_speed.py
   document.body.dataset.ready = 'true';
   // Once the window shows: the browser compiles the engine's code at its
