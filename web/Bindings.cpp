@@ -5,7 +5,9 @@
 // next call.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "form/FaceTexts.h"
 #include "web/WebWindow.h"
@@ -25,6 +27,15 @@ velmora::web::WebWindow::Progress progressToScript() {
     shown = promille;
     velmora_post_progress(promille);
   };
+}
+
+// A range of tasks as the page gives it, in doubles (a JavaScript number);
+// anything below 0 is 0.
+velmora::TaskRange taskRange(double from, double to) {
+  const auto task = [](double v) -> std::uint64_t {
+    return v > 0 ? static_cast<std::uint64_t>(std::min(v, 1e15)) : 0;
+  };
+  return {task(from), task(to)};
 }
 
 velmora::web::WebWindow& window() {
@@ -101,6 +112,29 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_kansen(const char* scenario, int runs, 
   return answer(fresh.kansen(runs, seed, max, progressToScript()));
 }
 
+// kansen in parts: how the page's workers share a run, one part in a worker,
+// and the parts' texts (joined by NUL, crossing as bytes with their length)
+// added up on the page.
+EMSCRIPTEN_KEEPALIVE const char* velmora_kansen_shares(int runs, int workers) {
+  return answer(velmora::web::WebWindow::kansenShares(runs, workers));
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_run_shares(int runs, int workers) {
+  return answer(velmora::web::WebWindow::runShares(runs, workers));
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_kansen_part(const char* scenario, int runs,
+                                                     const char* seed, int max, double runFrom,
+                                                     double runTo, double luckFrom, double luckTo) {
+  velmora::web::WebWindow fresh;
+  if (auto error = fresh.reopen(scenario)) return answer(*error);
+  return answer(fresh.kansenPart(runs, seed, max, taskRange(runFrom, runTo),
+                                 taskRange(luckFrom, luckTo), progressToScript()));
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_kansen_merge(int runs, const char* seed, int max,
+                                                      const char* parts, int length) {
+  return answer(window().kansenMerge(runs, seed, max,
+                                     std::string_view(parts, static_cast<std::size_t>(length))));
+}
+
 EMSCRIPTEN_KEEPALIVE const char* velmora_units() {
   return answer(window().units());
 }
@@ -109,6 +143,29 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_nodig(const char* scenario, int eenheid
   velmora::web::WebWindow fresh;
   if (auto error = fresh.reopen(scenario)) return answer(*error);
   return answer(fresh.nodig(eenheid, clears, percent, runs, seed, progressToScript()));
+}
+
+// nodig with certainty, its tries shared by the page's workers: one part of
+// a try in a worker, and the search one step on, on the page.
+EMSCRIPTEN_KEEPALIVE const char* velmora_nodig_try(const char* scenario, int eenheid, int count,
+                                                   int clears, int percent, int runs,
+                                                   const char* seed, double runFrom, double runTo) {
+  velmora::web::WebWindow fresh;
+  if (auto error = fresh.reopen(scenario)) return answer(*error);
+  return answer(fresh.nodigTryPart(eenheid, count, clears, percent, runs, seed,
+                                   taskRange(runFrom, runTo), progressToScript()));
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_nodig_step(int eenheid, int clears, int percent, int runs,
+                                                    const char* seed, int phase, int lo, int hi,
+                                                    double tries, const char* parts, int length) {
+  velmora::CountSearch search;
+  if (phase < 0 || phase > static_cast<int>(velmora::CountSearch::Phase::NotFound)) phase = 0;
+  search.phase = static_cast<velmora::CountSearch::Phase>(phase);
+  search.lo = lo;
+  search.hi = hi;
+  search.tries = static_cast<std::uint64_t>(std::max(tries, 0.0));
+  return answer(window().nodigStep(eenheid, clears, percent, runs, seed, search,
+                                   std::string_view(parts, static_cast<std::size_t>(length))));
 }
 
 // For the page: whether the window still reads as it did for the result of

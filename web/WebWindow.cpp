@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "analysis/Analysis.h"
+#include "analysis/Tries.h"
 #include "form/AccessibleNames.h"
 #include "form/AnalysisInput.h"
 #include "form/ArmyNeededTexts.h"
@@ -13,6 +14,7 @@
 #include "form/ResultsText.h"
 #include "form/Scenario.h"
 #include "web/Json.h"
+#include "web/PartTexts.h"
 
 namespace velmora::web {
 namespace {
@@ -63,6 +65,45 @@ std::string errorObject(const std::string& message) {
   json.beginObject().field("error", message).endObject();
   return json.text();
 }
+
+// What kansen's dialog shows of a result.
+std::string chancesJson(const ChancesResult& result) {
+  Json json;
+  json.beginObject();
+  const ChancesTexts texts = chancesTexts(result);
+  json.field("status", texts.status);
+  json.key("rows").beginArray();
+  for (const auto& row : texts.rows) {
+    json.beginArray();
+    for (const std::string& cell : row) json.value(cell);
+    json.endArray();
+  }
+  json.endArray();
+  json.field("firstClears", texts.firstClears);
+  json.key("shares").beginArray();
+  for (const double share : texts.shares) json.value(share);
+  json.endArray();
+  json.field("percentiles", texts.percentiles).field("exact", texts.exact);
+  json.endObject();
+  return json.text();
+}
+
+std::string errorsJson(const Errors& errors) {
+  Json json;
+  json.beginObject();
+  writeErrors(json, errors);
+  json.endObject();
+  return json.text();
+}
+
+std::string partJson(const std::string& text) {
+  Json json;
+  json.beginObject().field("part", text).endObject();
+  return json.text();
+}
+
+// A part's text that is not one the workers write: a fault of the page.
+constexpr const char* BadPart = "Een deel van de runs kwam onleesbaar terug.";
 
 }  // namespace
 
@@ -233,44 +274,93 @@ std::string WebWindow::resultsText() {
   return ResultatenTekst(form_);
 }
 
-std::string WebWindow::kansen(int runs, const std::string& seed, int max, Progress progress) {
-  ChancesRequest request;
+std::optional<ChancesRequest> WebWindow::chancesRequest(int runs, const std::string& seed,
+                                                        int max) {
   const std::optional<std::uint64_t> decimal = seedFromText(seed);
   if (!decimal || runs < 1 || static_cast<std::uint32_t>(runs) > MaxAnalysisRuns || max < 1 ||
       max > MaxAnalysisClears) {
-    return errorObject("Runs, seed of clears buiten hun grenzen.");
+    return std::nullopt;
   }
-  request.seed = *decimal;
-  request.runs = static_cast<std::uint32_t>(runs);
-  request.max = max;
+  return ChancesRequest{static_cast<std::uint32_t>(runs), *decimal, max};
+}
+
+constexpr const char* ChancesBounds = "Runs, seed of clears buiten hun grenzen.";
+
+std::string WebWindow::kansen(int runs, const std::string& seed, int max, Progress progress) {
+  const std::optional<ChancesRequest> request = chancesRequest(runs, seed, max);
+  if (!request) return errorObject(ChancesBounds);
   RunControl control;
   control.progress = std::move(progress);
   std::optional<ChancesResult> result;
   const Errors errors =
-      form_.dispatch([&] { result = velmora::kansen(analyseInput(form_), request, control); });
+      form_.dispatch([&] { result = velmora::kansen(analyseInput(form_), *request, control); });
+  if (!errors.empty() || !result) return errorsJson(errors);
+  return chancesJson(*result);
+}
+
+std::string WebWindow::kansenShares(int runs, int workers) {
   Json json;
-  json.beginObject();
-  if (!errors.empty() || !result) {
-    writeErrors(json, errors);
-    json.endObject();
-    return json.text();
+  json.beginObject().key("parts").beginArray();
+  for (const ChancesShare& share : shareChances(static_cast<std::uint32_t>(std::max(runs, 0)),
+                                                static_cast<unsigned>(std::max(workers, 1)))) {
+    json.beginObject();
+    const auto range = [&](const char* name, TaskRange r) {
+      json.key(name)
+          .beginArray()
+          .value(static_cast<std::int64_t>(r.from))
+          .value(static_cast<std::int64_t>(r.to))
+          .endArray();
+    };
+    range("runs", share.runs);
+    range("lucks", share.lucks);
+    json.field("work", static_cast<std::int64_t>(share.work)).endObject();
   }
-  const ChancesTexts texts = chancesTexts(*result);
-  json.field("status", texts.status);
-  json.key("rows").beginArray();
-  for (const auto& row : texts.rows) {
-    json.beginArray();
-    for (const std::string& cell : row) json.value(cell);
-    json.endArray();
-  }
-  json.endArray();
-  json.field("firstClears", texts.firstClears);
-  json.key("shares").beginArray();
-  for (const double share : texts.shares) json.value(share);
-  json.endArray();
-  json.field("percentiles", texts.percentiles).field("exact", texts.exact);
-  json.endObject();
+  json.endArray().endObject();
   return json.text();
+}
+
+std::string WebWindow::runShares(int runs, int workers) {
+  Json json;
+  json.beginObject().key("parts").beginArray();
+  for (const TaskRange& r : shareTasks(static_cast<std::uint64_t>(std::max(runs, 0)),
+                                       static_cast<unsigned>(std::max(workers, 1)))) {
+    json.beginArray()
+        .value(static_cast<std::int64_t>(r.from))
+        .value(static_cast<std::int64_t>(r.to))
+        .endArray();
+  }
+  json.endArray().endObject();
+  return json.text();
+}
+
+std::string WebWindow::kansenPart(int runs, const std::string& seed, int max, TaskRange runRange,
+                                  TaskRange luckRange, Progress progress) {
+  const std::optional<ChancesRequest> request = chancesRequest(runs, seed, max);
+  if (!request) return errorObject(ChancesBounds);
+  RunControl control;
+  control.progress = std::move(progress);
+  std::optional<ChancesPart> part;
+  const Errors errors = form_.dispatch([&] {
+    part = velmora::kansenPart(analyseInput(form_), *request, runRange, luckRange, control);
+  });
+  if (!errors.empty() || !part) return errorsJson(errors);
+  return partJson(chancesPartText(*part));
+}
+
+std::string WebWindow::kansenMerge(int runs, const std::string& seed, int max,
+                                   std::string_view parts) {
+  const std::optional<ChancesRequest> request = chancesRequest(runs, seed, max);
+  if (!request) return errorObject(ChancesBounds);
+  std::vector<ChancesPart> read;
+  for (const std::string_view text : splitParts(parts)) {
+    std::optional<ChancesPart> part = chancesPartFromText(text, request->max);
+    if (!part) return errorObject(BadPart);
+    read.push_back(std::move(*part));
+  }
+  std::optional<ChancesResult> result;
+  const Errors errors = form_.dispatch([&] { result = mergeChances(*request, read); });
+  if (!errors.empty() || !result) return errorsJson(errors);
+  return chancesJson(*result);
 }
 
 std::string WebWindow::units() {
@@ -320,6 +410,91 @@ std::string WebWindow::nodig(int unit, int clears, int percent, int runs, const 
       json.key("count").null();
     }
     json.field("answer", armyNeededAnswer(request, *result));
+  }
+  json.endObject();
+  return json.text();
+}
+
+std::variant<ArmyNeededRequest, std::string> WebWindow::certainRequest(int unit, int clears,
+                                                                       int percent, int runs,
+                                                                       const std::string& seed) {
+  const std::optional<std::uint64_t> decimal = seedFromText(seed);
+  if (unit < 1 || unit > AantalEenheden || clears < 1 || clears > MaxAnalysisClears) {
+    return errorObject("Eenheid of clears buiten hun grenzen.");
+  }
+  if (!decimal || percent < 1 || percent > 100 || runs < 1 ||
+      static_cast<std::uint32_t>(runs) > MaxAnalysisRuns) {
+    return errorObject("Procent, runs of seed buiten hun grenzen.");
+  }
+  ArmyNeededRequest request;
+  request.unit = unit;
+  request.clears = clears;
+  request.certainty =
+      ArmyNeededRequest::Certainty{percent, static_cast<std::uint32_t>(runs), *decimal};
+  return request;
+}
+
+std::string WebWindow::nodigTryPart(int unit, int count, int clears, int percent, int runs,
+                                    const std::string& seed, TaskRange runRange,
+                                    Progress progress) {
+  const auto checked = certainRequest(unit, clears, percent, runs, seed);
+  if (const auto* fault = std::get_if<std::string>(&checked)) return *fault;
+  const ArmyNeededRequest& request = std::get<ArmyNeededRequest>(checked);
+  RunControl control;
+  control.progress = std::move(progress);
+  std::optional<TriesPart> part;
+  const Errors errors = form_.dispatch([&] {
+    BattleInput input = analyseInput(form_);
+    input.att[unit] = count;
+    part = tryRunsPart(input, request.clears, *request.certainty, runRange, control);
+  });
+  if (!errors.empty() || !part) return errorsJson(errors);
+  return partJson(triesPartText(*part));
+}
+
+std::string WebWindow::nodigStep(int unit, int clears, int percent, int runs,
+                                 const std::string& seed, const CountSearch& from,
+                                 std::string_view parts) {
+  const auto checked = certainRequest(unit, clears, percent, runs, seed);
+  if (const auto* fault = std::get_if<std::string>(&checked)) return *fault;
+  const ArmyNeededRequest& request = std::get<ArmyNeededRequest>(checked);
+  CountSearch search = from;
+  if (!parts.empty()) {  // no parts: the search's first step
+    std::vector<TriesPart> read;
+    for (const std::string_view text : splitParts(parts)) {
+      std::optional<TriesPart> part = triesPartFromText(text);
+      if (!part) return errorObject(BadPart);
+      read.push_back(std::move(*part));
+    }
+    const Errors errors = form_.dispatch([&] {
+      search.feed(armyNeededDid(request, mergeTries(*request.certainty, read)), armyNeededGrowth);
+    });
+    if (!errors.empty()) return errorsJson(errors);
+  }
+  Json json;
+  json.beginObject();
+  if (search.over()) {
+    const ArmyNeededResult result{search.answer()};
+    if (result.count) {
+      json.field("count", *result.count);
+    } else {
+      json.key("count").null();
+    }
+    json.field("answer", armyNeededAnswer(request, result));
+  } else {
+    json.field("try", search.next());
+    json.key("search")
+        .beginArray()
+        .value(static_cast<int>(search.phase))
+        .value(search.lo)
+        .value(search.hi)
+        .value(static_cast<std::int64_t>(search.tries))
+        .endArray();
+    // As nodig's own bar moves: every try its share of the tries a search
+    // takes at most, about.
+    const double span = 1000.0 / static_cast<double>(EstimatedTries);
+    json.field("from", std::min(1000.0, span * static_cast<double>(search.tries)))
+        .field("span", span);
   }
   json.endObject();
   return json.text();

@@ -67,6 +67,20 @@ class WebWindow {
   using Progress = std::function<void(double)>;
   std::string kansen(int runs, const std::string& seed, int max, Progress progress = {});
 
+  // kansen in parts, for the page's workers (analysis/Analysis.h): how
+  // `workers` workers share `runs` runs, as {"parts": [{"runs": [from, to],
+  // "lucks": [from, to], "work": w}, …]}; one part on this window's input,
+  // {"part": its text (web/PartTexts.h)} or what kansen answers when reading
+  // raised; and the parts' texts, joined by NUL, added up into what kansen
+  // answers.
+  static std::string kansenShares(int runs, int workers);
+  // How `workers` workers share `runs` runs of a try: {"parts": [[from,
+  // to], …]}.
+  static std::string runShares(int runs, int workers);
+  std::string kansenPart(int runs, const std::string& seed, int max, TaskRange runRange,
+                         TaskRange luckRange, Progress progress = {});
+  std::string kansenMerge(int runs, const std::string& seed, int max, std::string_view parts);
+
   // What a result of `kansen` was worked out from: markKansen notes the
   // window's input as a run reads it; kansenStale tells whether the window
   // reads otherwise now. A window that cannot be read is stale.
@@ -84,6 +98,19 @@ class WebWindow {
   // {"errors": […]} as for kansen.
   std::string nodig(int unit, int clears, int percent, int runs, const std::string& seed,
                     Progress progress = {});
+
+  // nodig with certainty in tries whose runs the page's workers share: one
+  // part of the try of `count` of unit `unit`, the runs `runRange`, as
+  // {"part": its text} or what nodig answers when reading raised; and the
+  // search one step on from `search` (its phase, lo, hi and tries as
+  // CountSearch holds them) with the parts of its try, joined by NUL (none
+  // at the first step, from a fresh search): {"try": the count to try
+  // next, "search": [phase, lo, hi, tries], "from": the share done in
+  // thousandths, "span": the thousandths of one try} or what nodig answers.
+  std::string nodigTryPart(int unit, int count, int clears, int percent, int runs,
+                           const std::string& seed, TaskRange runRange, Progress progress = {});
+  std::string nodigStep(int unit, int clears, int percent, int runs, const std::string& seed,
+                        const CountSearch& search, std::string_view parts);
 
   // What an answer of `nodig` was worked out from: markNodig notes the
   // window's input as a run of unit `unit` reads it (the luck as typed
@@ -107,6 +134,9 @@ class WebWindow {
   // or the error object naming its fault, from `where`.
   std::variant<Errors, std::string> applyText(const std::string& text, std::string_view where);
   std::string update(const Errors& errors);
+  std::optional<ChancesRequest> chancesRequest(int runs, const std::string& seed, int max);
+  std::variant<ArmyNeededRequest, std::string> certainRequest(int unit, int clears, int percent,
+                                                              int runs, const std::string& seed);
 
   TForm1 form_;
   int nodigUnit_ = 0;

@@ -1,14 +1,36 @@
 // @ts-check
-// The analysis worker: "Kansverdeling" and "Benodigd leger" run here, each
-// on a window of its own opened on the page's scenario, so the page never
-// freezes; "Annuleren" ends the worker. The page starts one ahead of need,
-// so a run does not wait for the model to load. What it hears and answers
+// An analysis worker: "Kansverdeling" and "Benodigd leger" run here, a
+// part of each run in every worker of the page's pool, each on a window of
+// its own opened on the page's scenario, so the page never freezes;
+// "Annuleren" ends the workers. The page starts them ahead of need, so a run
+// does not wait for the model to load. What it hears and answers
 // is declared in messages.js.
 
 import { bindAnalysis } from './model.js';
 import { answered, failed, progress, ready } from './messages.js';
 
-/** @import { Question, Reply } from './messages.js' */
+/** @import { AnyAnswer, PartQuestion, Question, Reply } from './messages.js' */
+/** @import { bindAnalysis as Bind } from './model.js' */
+
+/**
+ * @param {ReturnType<typeof Bind>} run
+ * @param {Question | PartQuestion} q
+ * @returns {AnyAnswer}
+ */
+function answerTo(run, q) {
+  switch (q.kind) {
+    case 'kansen':
+      return run.kansen(q.scenario, q.runs, q.seed, q.max);
+    case 'nodig':
+      return run.nodig(q.scenario, q.eenheid, q.clears, q.percent, q.runs, q.seed);
+    case 'kansen-part':
+      return run.kansenPart(q.scenario, q.runs, q.seed, q.max, q.runFrom, q.runTo, q.luckFrom,
+                            q.luckTo);
+    case 'nodig-try':
+      return run.nodigTry(q.scenario, q.eenheid, q.count, q.clears, q.percent, q.runs, q.seed,
+                          q.runFrom, q.runTo);
+  }
+}
 
 /** @param {Reply} message */
 function reply(message) {
@@ -32,13 +54,11 @@ addEventListener('message', async (event) => {
     reply(failed(String(e)));
     return;
   }
-  /** @type {Question} */
+  /** @type {Question | PartQuestion} */
   const q = event.data;
   let answer;
   try {
-    answer = q.kind === 'nodig'
-        ? run.nodig(q.scenario, q.eenheid, q.clears, q.percent, q.runs, q.seed)
-        : run.kansen(q.scenario, q.runs, q.seed, q.max);
+    answer = answerTo(run, q);
   } catch (e) {
     reply(failed(String(e)));
     return;

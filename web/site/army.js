@@ -137,7 +137,7 @@ export function wireArmy(page) {
 
   const d = byId('leger', HTMLDialogElement);
   byId('leger-open', HTMLButtonElement).addEventListener('click', actions.handler(() => {
-    workers.prepareSpare();
+    workers.prepareSpares();
     seedAtFirstOpening(d, input('seed'));
     if (!cancel) refresh();
     checkWindow();

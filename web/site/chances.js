@@ -131,7 +131,7 @@ export function wireChances(page) {
 
   const d = byId('kansen', HTMLDialogElement);
   byId('kansen-open', HTMLButtonElement).addEventListener('click', actions.handler(() => {
-    workers.prepareSpare();
+    workers.prepareSpares();
     seedAtFirstOpening(d, input('seed'));
     checkWindow();
     d.showModal();

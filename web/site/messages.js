@@ -1,15 +1,19 @@
 // @ts-check
-// What the page and the analysis worker say to each other, declared once for
-// both: the page asks one question, the worker answers with messages that
-// are each a kind and its data.
+// What the page and the analysis workers say to each other, declared once
+// for both: the page asks a worker one question, the worker answers with
+// messages that are each a kind and its data. A run of "Kansverdeling" asks
+// each worker of the pool a part ('kansen-part'); one of "Benodigd leger"
+// with certainty asks a part of every try ('nodig-try'); the page adds the
+// parts up in its own model.
 //
-//   page ──> {kind: 'kansen' | 'nodig', scenario, …} ──> worker
+//   page ──> {kind: 'kansen' | 'nodig' | 'kansen-part' | 'nodig-try', …} ──> worker
 //   page <── {kind: 'ready'} once its model has loaded,
-//            {kind: 'progress', data: 0…1000} now and then,
+//            {kind: 'progress', data: 0…1000} now and then, in thousandths
+//              of what it was asked,
 //            then {kind: 'answer', data: the model's answer},
 //            or {kind: 'error', message} when the model failed
 
-/** @import { KansenAnswer, NodigAnswer } from './model.js' */
+/** @import { KansenAnswer, NodigAnswer, PartAnswer } from './model.js' */
 
 /**
  * "Kansverdeling" on the page's window, written as "Scenario opslaan"
@@ -38,15 +42,50 @@
 /** @typedef {KansenQuestion | NodigQuestion} Question */
 
 /**
+ * Some of the runs of "Kansverdeling": runs [runFrom, runTo) and the exact
+ * part's first lucks [luckFrom, luckTo), as the model shared them out.
+ * @typedef {object} KansenPartQuestion
+ * @property {'kansen-part'} kind
+ * @property {string} scenario
+ * @property {number} runs
+ * @property {string} seed
+ * @property {number} max
+ * @property {number} runFrom
+ * @property {number} runTo
+ * @property {number} luckFrom
+ * @property {number} luckTo
+ */
+
+/**
+ * Runs [runFrom, runTo) of the try of `count` units `eenheid` of a
+ * "Benodigd leger" search with certainty.
+ * @typedef {object} NodigTryQuestion
+ * @property {'nodig-try'} kind
+ * @property {string} scenario
+ * @property {number} eenheid
+ * @property {number} count
+ * @property {number} clears
+ * @property {number} percent
+ * @property {number} runs
+ * @property {string} seed
+ * @property {number} runFrom
+ * @property {number} runTo
+ */
+
+/** @typedef {KansenPartQuestion | NodigTryQuestion} PartQuestion */
+
+/**
  * The model's answer to question `Q`.
  * @template {Question} Q
  * @typedef {Q extends NodigQuestion ? NodigAnswer : KansenAnswer} AnswerTo
  */
 
+/** @typedef {KansenAnswer | NodigAnswer | PartAnswer} AnyAnswer */
+
 /**
  * @typedef {{kind: 'ready'}
  *   | {kind: 'progress', data: number}
- *   | {kind: 'answer', data: KansenAnswer | NodigAnswer}
+ *   | {kind: 'answer', data: AnyAnswer}
  *   | {kind: 'error', message: string}} Reply
  */
 
@@ -64,7 +103,7 @@ export function progress(promille) {
 }
 
 /**
- * @param {KansenAnswer | NodigAnswer} answer
+ * @param {AnyAnswer} answer
  * @returns {Reply}
  */
 export function answered(answer) {

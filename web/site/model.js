@@ -117,6 +117,25 @@
  */
 
 /** @typedef {KansenResult | Fault | RunErrors} KansenAnswer */
+/** @typedef {{part: string}} Part a worker's share of a run, for the page's model to add up */
+/** @typedef {Part | Fault | RunErrors} PartAnswer */
+
+/**
+ * How the pool's workers share a "Kansverdeling" run: each part's runs and
+ * first lucks, [from, to), and its work, by which its progress counts.
+ * @typedef {{runs: [number, number], lucks: [number, number], work: number}} KansenShare
+ */
+
+/**
+ * A "Benodigd leger" search with certainty one step on: the count to try
+ * next, the search as it stands (to give back with the try's parts), and
+ * the bar's thousandths before the try and for the whole try.
+ * @typedef {object} NodigStep
+ * @property {number} try
+ * @property {[number, number, number, number]} search
+ * @property {number} from
+ * @property {number} span
+ */
 /** @typedef {NodigResult | Fault | RunErrors} NodigAnswer */
 
 /**
@@ -176,6 +195,11 @@ export function bindModel(module) {
   const openLink = jsonCall(module, 'velmora_open_link', ['number', 'number']);
   const kansenStale = module.cwrap('velmora_kansen_stale', 'number', []);
   const nodigStale = module.cwrap('velmora_nodig_stale', 'number', []);
+  const kansenMerge = jsonCall(module, 'velmora_kansen_merge',
+                               ['number', 'string', 'number', 'number', 'number']);
+  const nodigStep = jsonCall(module, 'velmora_nodig_step',
+                             ['number', 'number', 'number', 'number', 'string', 'number', 'number',
+                              'number', 'number', 'number', 'number']);
   return {
     /** @type {() => FormTable} */
     form: jsonCall(module, 'velmora_form', []),
@@ -222,6 +246,28 @@ export function bindModel(module) {
     nodigStale: () => nodigStale() !== 0,
     /** @type {(eenheid: number, count: number) => Update} "Overnemen in het venster" */
     takeOverNodig: jsonCall(module, 'velmora_take_over_nodig', ['number', 'number']),
+    /** @type {(runs: number, workers: number) => {parts: KansenShare[]}} */
+    kansenShares: jsonCall(module, 'velmora_kansen_shares', ['number', 'number']),
+    /** @type {(runs: number, workers: number) => {parts: [number, number][]}} a try's runs */
+    runShares: jsonCall(module, 'velmora_run_shares', ['number', 'number']),
+    /**
+     * The parts of a "Kansverdeling" run, each as a worker gave it, added up
+     * into the run's answer.
+     * @type {(runs: number, seed: string, max: number, parts: string[]) => KansenAnswer}
+     */
+    kansenMerge: (runs, seed, max, parts) =>
+      withBytes(module, new TextEncoder().encode(parts.join('\0')),
+                (at, length) => kansenMerge(runs, seed, max, at, length)),
+    /**
+     * The search one step on from `search` ([0, 0, 0, 0] at the start, with
+     * no parts) with the parts of its try.
+     * @type {(eenheid: number, clears: number, percent: number, runs: number, seed: string,
+     *         search: number[], parts: string[]) => NodigStep | NodigAnswer}
+     */
+    nodigStep: (eenheid, clears, percent, runs, seed, search, parts) =>
+      withBytes(module, new TextEncoder().encode(parts.join('\0')),
+                (at, length) => nodigStep(eenheid, clears, percent, runs, seed, ...search, at,
+                                          length)),
     /** @type {() => void} "Simuleren" once on a window of its own, thrown away */
     warmUp: module.cwrap('velmora_warm_up', null, []),
   };
@@ -248,5 +294,23 @@ export function bindAnalysis(module, onProgress) {
      */
     nodig: jsonCall(module, 'velmora_nodig',
                     ['string', 'number', 'number', 'number', 'number', 'string']),
+    /**
+     * A part of a "Kansverdeling" run: runs [runFrom, runTo), first lucks
+     * [luckFrom, luckTo).
+     * @type {(scenario: string, runs: number, seed: string, max: number, runFrom: number,
+     *         runTo: number, luckFrom: number, luckTo: number) => PartAnswer}
+     */
+    kansenPart: jsonCall(module, 'velmora_kansen_part',
+                         ['string', 'number', 'string', 'number', 'number', 'number', 'number',
+                          'number']),
+    /**
+     * Runs [runFrom, runTo) of the try of `count` units.
+     * @type {(scenario: string, eenheid: number, count: number, clears: number,
+     *         percent: number, runs: number, seed: string, runFrom: number,
+     *         runTo: number) => PartAnswer}
+     */
+    nodigTry: jsonCall(module, 'velmora_nodig_try',
+                       ['string', 'number', 'number', 'number', 'number', 'number', 'string',
+                        'number', 'number']),
   };
 }

@@ -13,8 +13,8 @@
 //   input.js    keys, mouse, typing and focus, each one model event
 //   boxes.js    the message boxes
 //   menu.js     scenarios, links and the results copied
-//   workers.js  the analysis workers (analysis.js; messages.js says what
-//               they are asked and answer)
+//   workers.js  the pool of analysis workers (analysis.js; messages.js says
+//               what they are asked and answer)
 //   chances.js, chart.js  "Kansverdeling"
 //   army.js     "Benodigd leger"; dialogs.js what both dialogs share
 
@@ -43,7 +43,7 @@ async function start() {
   const menu = new Menu(model, view, boxes, actions);
   menu.wire();
   const workers = new AnalysisWorkers(
-      () => document.querySelector('#kansen[open], #leger[open]') !== null);
+      () => document.querySelector('#kansen[open], #leger[open]') !== null, model);
   const page = { model, view, boxes, actions, workers,
                  scenario: (/** @type {string} */ title) => menu.scenarioOrError(title) };
   const chances = wireChances(page);
