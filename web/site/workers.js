@@ -56,7 +56,9 @@ function newWorker(script) {
   worker.addEventListener('message', function loaded(event) {
     if (/** @type {Reply} */ (event.data).kind !== 'ready') return;
     worker.removeEventListener('message', loaded);
-    document.body.dataset.workerReadyMs = String(performance.now() - born);  // for the bench
+    // For the bench: how long the last took to load, and how many have.
+    document.body.dataset.workerReadyMs = String(performance.now() - born);
+    document.body.dataset.workersReady = String(Number(document.body.dataset.workersReady ?? 0) + 1);
   });
   return worker;
 }
