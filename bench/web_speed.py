@@ -20,6 +20,10 @@ Serves SITE_DIR on a free local port and reports, as the median of REPEATS
     at most 100 clears, from Start, once the pool has loaded, until the
     table shows; then once more on the same workers, their code warm; then
     the same with 100000 runs;
+  - beste: "Beste leger" opened from the menu on the window as it opens,
+    with the step 100 (`beste 20400 100 100 Att3 Att6 Att9`, 21115 armies,
+    and the army as typed), from Start until the answer shows; then once
+    more;
   - bytes: what the page loaded (uncompressed bodies, and as transferred).
 """
 import socket
@@ -76,6 +80,23 @@ const go = () => {
 go();
 '''
 
+BESTE = '''
+const done = arguments[arguments.length - 1];
+const field = (n) => document.getElementById("beste-" + n);
+if (document.getElementById("kansen").open) document.getElementById("kansen-close").click();
+if (!document.getElementById("beste").open) document.getElementById("beste-open").click();
+field("stap").value = "100";
+field("stap").dispatchEvent(new Event("input"));
+const start = performance.now();
+new MutationObserver((changes, observer) => {
+  if (!field("answer").textContent.includes("Bijl")) return;
+  observer.disconnect();
+  done([performance.now() - start, field("answer").textContent + ", " +
+        field("clears").textContent]);
+}).observe(field("answer"), {childList: true, characterData: true, subtree: true});
+field("start").click();
+'''
+
 BYTES = '''
 const entries = [performance.getEntriesByType("navigation")[0],
                  ...performance.getEntriesByType("resource")];
@@ -114,7 +135,7 @@ def main():
         options.add_argument(flag)
     driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
     driver.set_script_timeout(600)
-    loads, warms, presses, kansen = [], [], [], []
+    loads, warms, presses, kansen, beste = [], [], [], [], []
     try:
         for _ in range(repeats):
             driver.execute_cdp_cmd('Network.enable', {})
@@ -134,6 +155,9 @@ def main():
             kansen.append((ms, exact))
         worker, workers = driver.execute_script(
             'return [Number(document.body.dataset.workerReadyMs), document.body.dataset.workers]')
+        for _ in range(2):
+            ms, army = driver.execute_async_script(BESTE)
+            beste.append(ms)
     finally:
         driver.quit()
         server.terminate()
@@ -151,6 +175,8 @@ def main():
         print('kansen %d 1 100:%s %.0f ms, again %.0f ms on %s workers (%s)'
               % (runs, ' ' * (11 - len(str(runs))), kansen[k][0], kansen[k + 1][0], workers,
                  kansen[k + 1][1]))
+    print('beste 20400 100 100 Att3 Att6 Att9: %.0f ms, again %.0f ms (%s)'
+          % (beste[0], beste[1], army))
     print('bytes loaded:')
     for name, body, transferred in files:
         print('  %9d  %9d  %s' % (body, transferred, name.rsplit('/', 1)[-1]))

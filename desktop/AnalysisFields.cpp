@@ -17,6 +17,7 @@
 #include "desktop/ControlWidgets.h"
 #include "form/AnalysisInput.h"
 #include "form/ArmyNeededTexts.h"
+#include "form/DialogModel.h"
 #include "form/FaceTexts.h"
 #include "numbers/CheckedArithmetic.h"
 #include "window/Window.h"
@@ -81,11 +82,18 @@ QSpinBox* makeSpinBox(QWidget* parent, const char* objectName, int low, int high
   return box;
 }
 
+QSpinBox* makeSpinBox(QWidget* parent, const NumberField& field) {
+  QSpinBox* box =
+      makeSpinBox(parent, "", field.low, field.high, field.value, toQString(field.accessibleName));
+  box->setObjectName(toQString(field.name));
+  return box;
+}
+
 QLineEdit* makeSeedEdit(QWidget* parent) {
   auto* edit = new QLineEdit(QString::number(clockSeed()), parent);
   edit->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,20}")), edit));
-  edit->setAccessibleName(QStringLiteral("Seed"));
+  edit->setAccessibleName(toQString(SeedAccessibleName));
   // Wide enough for the largest seed, 20 digits: Qt sizes an edit for 17
   // times 'x' plus its frame and margins.
   const QFontMetrics metrics(edit->font());
@@ -119,20 +127,19 @@ std::optional<BattleInput> inputOrSay(TForm1& form, QWidget* dialog, const Error
 bool runGaveResult(const std::optional<ErrorMessage>& error, bool result, QLabel& status,
                    QWidget* dialog, const ErrorBox& box) {
   if (error) {
-    status.setText(QStringLiteral("Gestopt met een fout."));
+    status.setText(toQString(runStateText(RunState::Failed)));
     box(dialog, QCoreApplication::applicationName(), *error);
     return false;
   }
   if (!result) {
-    status.setText(QStringLiteral("Geannuleerd."));
+    status.setText(toQString(runStateText(RunState::Cancelled)));
     return false;
   }
   return true;
 }
 
 QLabel* makeStaleNote(QWidget* dialog) {
-  auto* note = new QLabel(
-      QStringLiteral("Berekend voor een eerder venster. Start rekent het opnieuw."), dialog);
+  auto* note = new QLabel(toQString(StaleText), dialog);
   note->setObjectName(QStringLiteral("verouderd"));
   note->setWordWrap(true);
   QFont bold = note->font();
@@ -151,7 +158,7 @@ QLabel* makeAnswerLabel(QWidget* dialog, const char* objectName) {
 }
 
 QPushButton* makeTakeOverButton(QWidget* dialog) {
-  auto* button = new QPushButton(QStringLiteral("&Overnemen in het venster"), dialog);
+  auto* button = new QPushButton(toQString(TakeOverCaption), dialog);
   button->setObjectName(QStringLiteral("overnemen"));
   button->setEnabled(false);
   return button;
@@ -159,16 +166,15 @@ QPushButton* makeTakeOverButton(QWidget* dialog) {
 
 LuckFields::LuckFields(QWidget* dialog)
     : fixed(new QRadioButton(dialog)),
-      certain(new QRadioButton(QStringLiteral("&Zekerheid"), dialog)),
-      percent(makeSpinBox(dialog, "percent", 1, 100, 90, QStringLiteral("Zekerheid in procent"))),
-      runs(makeSpinBox(dialog, "runs", 1, static_cast<int>(MaxAnalysisRuns), 1000,
-                       QStringLiteral("Runs"))),
+      certain(new QRadioButton(toQString(CertainCaption), dialog)),
+      percent(makeSpinBox(dialog, PercentField)),
+      runs(makeSpinBox(dialog, RunsField)),
       seed(makeSeedEdit(dialog)) {
   fixed->setObjectName(QStringLiteral("vast"));
   fixed->setChecked(true);
   certain->setObjectName(QStringLiteral("zekerheid"));
   percent->setSuffix(QStringLiteral(" %"));
-  seed->setObjectName(QStringLiteral("seed"));
+  seed->setObjectName(toQString(SeedField));
   const auto zekerheid = [this](bool on) {
     percent->setEnabled(on);
     runs->setEnabled(on);
@@ -181,9 +187,9 @@ LuckFields::LuckFields(QWidget* dialog)
 void LuckFields::addTo(QFormLayout& rows) const {
   rows.addRow(fixed);
   rows.addRow(certain);
-  rows.addRow(QStringLiteral("&Procent van de runs:"), percent);
-  rows.addRow(QStringLiteral("&Runs:"), runs);
-  rows.addRow(QStringLiteral("S&eed:"), seed);
+  rows.addRow(toQString(PercentField.label), percent);
+  rows.addRow(toQString(RunsField.label), runs);
+  rows.addRow(toQString(SeedLabel), seed);
 }
 
 void LuckFields::showTypedLuck(TForm1& form) {
@@ -193,11 +199,23 @@ void LuckFields::showTypedLuck(TForm1& form) {
 bool LuckFields::readCertainty(QWidget* dialog, const ErrorBox& box,
                                std::optional<RunCertainty>& certainty) const {
   certainty.reset();
-  if (!certain->isChecked()) return true;
-  const std::optional<std::uint64_t> value = seedOrSay(*seed, dialog, box);
-  if (!value) return false;
-  certainty = RunCertainty{percent->value(), static_cast<std::uint32_t>(runs->value()), *value};
+  auto read = readLuck(texts());
+  if (const auto* fault = std::get_if<FieldFault>(&read)) {
+    sayFault(*fault, dialog, box);
+    return false;
+  }
+  certainty = std::get<std::optional<RunCertainty>>(read);
   return true;
+}
+
+LuckTexts LuckFields::texts() const {
+  return {certain->isChecked(), QString::number(percent->value()).toStdString(),
+          QString::number(runs->value()).toStdString(), seed->text().toStdString()};
+}
+
+void sayFault(const FieldFault& fault, QWidget* dialog, const ErrorBox& box) {
+  box(dialog, dialog->windowTitle(), {ErrorKind::Conversion, fault.text});
+  if (auto* field = dialog->findChild<QWidget*>(toQString(fault.field))) field->setFocus();
 }
 
 RunButtons::RunButtons(QWidget* dialog)

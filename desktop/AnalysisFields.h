@@ -20,6 +20,7 @@
 #include "analysis/Analysis.h"
 #include "battle/Engine.h"
 #include "desktop/ErrorBoxes.h"
+#include "form/DialogModel.h"
 
 namespace velmora {
 class TForm1;
@@ -51,6 +52,14 @@ std::uint64_t clockSeed();
 // read out by `accessibleName`.
 QSpinBox* makeSpinBox(QWidget* parent, const char* objectName, int low, int high, int value,
                       const QString& accessibleName);
+
+// The spin box of a model's number field: its name, bounds, default and
+// accessible name.
+QSpinBox* makeSpinBox(QWidget* parent, const NumberField& field);
+
+// The box of a field that holds no value, under the dialog's title; the
+// field takes the focus.
+void sayFault(const FieldFault& fault, QWidget* dialog, const ErrorBox& box);
 
 // An edit for a seed: digits only, 0 to 18446744073709551615.
 QLineEdit* makeSeedEdit(QWidget* parent);
@@ -100,6 +109,8 @@ struct LuckFields {
   // seed's box) when the seed is none.
   bool readCertainty(QWidget* dialog, const ErrorBox& box,
                      std::optional<RunCertainty>& certainty) const;
+  // The fields as the model reads them.
+  LuckTexts texts() const;
 
   QRadioButton* fixed;
   QRadioButton* certain;

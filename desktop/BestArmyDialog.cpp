@@ -1,6 +1,7 @@
 #include "desktop/BestArmyDialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -31,17 +32,17 @@ BestArmyDialog::BestArmyDialog(TForm1& form, FormView& view, ErrorBox errorBox, 
       form_(form),
       view_(view),
       errorBox_(std::move(errorBox)),
+      model_(form),
       run_([this](int promille) { buttons_->progress->setValue(promille); },
            [this](const RunOutcome<BestArmyAnswer>& outcome) { finished(outcome); }) {
-  setWindowTitle(QStringLiteral("Beste leger"));
+  setWindowTitle(toQString(BestArmyModel::Title));
   setObjectName(QStringLiteral("BesteLeger"));
 
-  auto* eenheden = new QGroupBox(QStringLiteral("Eenheden"), this);
+  auto* eenheden = new QGroupBox(toQString(BestArmyModel::UnitsCaption), this);
   unitGrid_ = new QGridLayout(eenheden);
-  farm_ = makeSpinBox(this, "boerderij", 1, MaxBestArmyFarm, 1, QStringLiteral("Boerderijplaats"));
-  step_ = makeSpinBox(this, "stap", 1, MaxBestArmyFarm, 1, QStringLiteral("Stap"));
-  max_ = makeSpinBox(this, "maxClears", 1, MaxAnalysisClears, BestArmyClears,
-                     QStringLiteral("Hoogstens clears per run"));
+  farm_ = makeSpinBox(this, BestArmyModel::FarmField);
+  step_ = makeSpinBox(this, BestArmyModel::StepField);
+  max_ = makeSpinBox(this, BestArmyModel::MaxField);
   luck_ = new QLabel(this);
   luck_->setObjectName(QStringLiteral("geluk"));
   offer_ = new QLabel(this);
@@ -49,9 +50,9 @@ BestArmyDialog::BestArmyDialog(TForm1& form, FormView& view, ErrorBox errorBox, 
   offer_->setWordWrap(true);
 
   auto* velden = new QFormLayout;
-  velden->addRow(QStringLiteral("&Boerderijplaats:"), farm_);
-  velden->addRow(QStringLiteral("S&tap:"), step_);
-  velden->addRow(QStringLiteral("&Hoogstens clears per run:"), max_);
+  velden->addRow(toQString(BestArmyModel::FarmField.label), farm_);
+  velden->addRow(toQString(BestArmyModel::StepField.label), step_);
+  velden->addRow(toQString(BestArmyModel::MaxField.label), max_);
   velden->addRow(luck_);
   velden->addRow(offer_);
 
@@ -85,11 +86,14 @@ BestArmyDialog::BestArmyDialog(TForm1& form, FormView& view, ErrorBox errorBox, 
 
   refreshUnits();
   // The budget and its step start from the army as typed.
-  farmShown_ = bestArmyDefaultFarm(form_, tickedUnits());
-  farm_->setValue(farmShown_);
-  step_->setValue(bestArmyDefaultStep(farmShown_));
+  farm_->setValue(model_.farm());
+  step_->setValue(model_.step());
   connect(farm_, &QSpinBox::valueChanged, this, &BestArmyDialog::farmChanged);
-  connect(step_, &QSpinBox::valueChanged, this, &BestArmyDialog::refreshOffer);
+  connect(step_, &QSpinBox::valueChanged, this, [this](int step) {
+    model_.setStep(step);
+    refreshOffer();
+  });
+  connect(max_, &QSpinBox::valueChanged, this, [this](int max) { model_.setMax(max); });
   refreshOffer();
 
   connect(&view_, &FormView::redrawn, this, &BestArmyDialog::checkWindow);
@@ -104,23 +108,21 @@ BestArmyDialog::~BestArmyDialog() {
   run_.stop();
 }
 
-// A check box per unit whose attacker column is shown; a unit that was
-// offered before keeps its tick, a new one gets the tick it has at first.
+// A check box per unit whose attacker column is shown, ticked as the model
+// says.
 void BestArmyDialog::refreshUnits() {
-  const std::vector<BestArmyChoice> choices = bestArmyChoices(form_);
-  const bool same =
-      std::equal(choices.begin(), choices.end(), units_.begin(), units_.end(),
-                 [](const BestArmyChoice& c, const UnitBox& u) { return c.eenheid == u.eenheid; });
-  if (!same) {
+  if (model_.refreshUnits(form_) || units_.empty()) {
     std::vector<UnitBox> boxes;
+    const std::vector<BestArmyChoice>& choices = model_.units();
     for (std::size_t i = 0; i < choices.size(); ++i) {
       const BestArmyChoice& choice = choices[i];
-      const auto was = std::find_if(units_.begin(), units_.end(),
-                                    [&](const UnitBox& u) { return u.eenheid == choice.eenheid; });
       auto* box = new QCheckBox(toQString(choice.name), this);
       box->setObjectName(QStringLiteral("eenheid%1").arg(choice.eenheid));
-      box->setChecked(was != units_.end() ? was->box->isChecked() : choice.ticked);
-      connect(box, &QCheckBox::toggled, this, &BestArmyDialog::refreshOffer);
+      box->setChecked(choice.ticked);
+      connect(box, &QCheckBox::toggled, this, [this, eenheid = choice.eenheid](bool ticked) {
+        model_.tick(eenheid, ticked);
+        refreshOffer();
+      });
       const int at = static_cast<int>(i);
       unitGrid_->addWidget(box, at / UnitColumns, at % UnitColumns);
       boxes.push_back({choice.eenheid, box});
@@ -136,25 +138,15 @@ void BestArmyDialog::refreshUnits() {
   luck_->setText(toQString(fixedLuckCaption(form_)));
 }
 
-std::vector<int> BestArmyDialog::tickedUnits() const {
-  std::vector<int> ticked;
-  for (const UnitBox& u : units_) {
-    if (u.box->isChecked()) ticked.push_back(u.eenheid);
-  }
-  return ticked;
-}
-
 void BestArmyDialog::farmChanged(int farm) {
-  const std::int32_t step = bestArmyStepAfter(farmShown_, farm, step_->value());
-  farmShown_ = farm;
-  step_->setValue(step);
+  model_.setFarm(farm);
+  step_->setValue(model_.step());
   refreshOffer();
 }
 
 // The armies the fields try, or why Start is off.
 void BestArmyDialog::refreshOffer() {
-  const BestArmyOffer offer =
-      bestArmyOffer(farm_->value(), step_->value(), static_cast<int>(tickedUnits().size()));
+  const BestArmyOffer offer = model_.offer();
   offer_->setText(toQString(offer.text));
   buttons_->start->setEnabled(!running() && offer.startable);
   buttons_->start->setToolTip(offer.startable ? QString() : toQString(offer.text));
@@ -171,30 +163,25 @@ void BestArmyDialog::showEvent(QShowEvent* event) {
 void BestArmyDialog::start() {
   if (running()) return;
   refreshUnits();
-  const std::vector<int> units = tickedUnits();
-  if (!bestArmyOffer(farm_->value(), step_->value(), static_cast<int>(units.size())).startable) {
+  std::optional<BestArmyRequest> request = model_.request();
+  if (!request) {
     refreshOffer();
     return;
   }
-  BestArmyRequest request;
-  request.farm = farm_->value();
-  request.step = step_->value();
-  request.max = max_->value();
-  request.units = units;
-  const std::optional<BattleInput> input = inputOrSay(form_, this, errorBox_);
-  if (!input) return;
-  request.luck = typedLuckOrError(form_);
-  request_ = request;
-  inputOfResult_ = bestArmyBasisOf(*input, request.units, request.luck);
+  std::optional<BattleInput> input;
+  try {
+    input = BestArmyModel::readWindow(form_, *request);
+  } catch (const HandlerError& e) {
+    errorBox_(this, QCoreApplication::applicationName(), {e.kind(), errorBoxText(e.what())});
+    return;
+  }
   // The old answer goes as a run starts: it was for other settings or
   // another window.
-  result_.reset();
+  model_.started(form_, *request);
   setStale(false);
-  answer_->setText(QStringLiteral("Bezig…"));
-  clears_->clear();
-  typed_->clear();
+  showTexts();
   buttons_->setRunning(true);
-  run_.start([input = *input, request](const RunControl& control) {
+  run_.start([input = *input, request = *request](const RunControl& control) {
     return bestArmyRun(input, request, control);
   });
 }
@@ -206,16 +193,26 @@ void BestArmyDialog::cancel() {
 void BestArmyDialog::finished(const RunOutcome<BestArmyAnswer>& outcome) {
   buttons_->setRunning(false);
   refreshOffer();  // Start stays off while the fields cannot start
-  if (!runGaveResult(outcome.error, outcome.result.has_value(), *answer_, this, errorBox_)) return;
-  buttons_->progress->setValue(RunProgressMaximum);
-  result_ = outcome.result;
+  if (outcome.error) {
+    model_.failed();
+  } else if (!outcome.result) {
+    model_.cancelled();
+  } else {
+    model_.finished(*outcome.result);
+    buttons_->progress->setValue(RunProgressMaximum);
+  }
+  if (!model_.answer()) {
+    answer_->setText(toQString(model_.texts().answer));
+    if (outcome.error) errorBox_(this, QCoreApplication::applicationName(), *outcome.error);
+    return;
+  }
   showTexts();
   setStale(false);
   checkWindow();  // the window may have changed while the run went
 }
 
 void BestArmyDialog::showTexts() {
-  const BestArmyTexts texts = bestArmyTexts(request_, *result_);
+  const BestArmyTexts texts = model_.texts();
   answer_->setText(toQString(texts.answer));
   clears_->setText(toQString(texts.clears));
   typed_->setText(toQString(texts.typed));
@@ -227,8 +224,8 @@ void BestArmyDialog::checkWindow() {
     refreshUnits();
     refreshOffer();
   }
-  if (!result_) return;
-  setStale(bestArmyBasis(form_, request_.units) != inputOfResult_);
+  if (!model_.answer()) return;
+  setStale(model_.stale(form_));
 }
 
 // A stale answer stays, greyed, and cannot be taken over.
@@ -236,19 +233,19 @@ void BestArmyDialog::setStale(bool stale) {
   stale_ = stale;
   staleNote_->setVisible(stale);
   for (QLabel* label : {answer_, clears_, typed_}) label->setEnabled(!stale);
-  takeOver_->setEnabled(!stale && result_ && result_->best.army);
+  takeOver_->setEnabled(model_.canTakeOver(form_));
   // The answer, both scores on one line and the note are shown whole when
   // the screen has room: the dialog grows, and never shrinks under the
   // player.
-  if (result_) {
+  if (model_.answer()) {
     contents_->activate();  // the new texts' sizes, before the next event
     fitToScreen(this, size());
   }
 }
 
 void BestArmyDialog::takeOver() {
-  if (!result_ || !result_->best.army || stale_) return;
-  takeOverBestArmy(form_, request_.units, result_->best.army->counts);
+  if (!model_.canTakeOver(form_)) return;
+  model_.takeOver(form_);
   view_.redraw();
 }
 

@@ -13,7 +13,7 @@
 #include "desktop/AnalysisFields.h"
 #include "desktop/BackgroundRun.h"
 #include "desktop/ErrorBoxes.h"
-#include "form/BestArmyTexts.h"
+#include "form/BestArmyModel.h"
 
 class QCheckBox;
 class QGridLayout;
@@ -45,7 +45,7 @@ class BestArmyDialog : public AnalysisDialog {
   // Writes the answer's counts into the units' attacker edits, as typing
   // would; no event fires.
   void takeOver();
-  const std::optional<BestArmyAnswer>& result() const { return result_; }
+  const std::optional<BestArmyAnswer>& result() const { return model_.answer(); }
   // True when an answer is shown that the window's input no longer gives.
   bool stale() const { return stale_; }
 
@@ -58,7 +58,6 @@ class BestArmyDialog : public AnalysisDialog {
     QCheckBox* box;
   };
   void refreshUnits();
-  std::vector<int> tickedUnits() const;
   void farmChanged(int farm);
   void refreshOffer();
   void finished(const RunOutcome<BestArmyAnswer>& outcome);
@@ -83,10 +82,7 @@ class BestArmyDialog : public AnalysisDialog {
   QLabel* staleNote_;
   QVBoxLayout* contents_;              // inside the scroll area
   std::optional<RunButtons> buttons_;  // made after the fields: the Tab order follows
-  int farmShown_ = 1;                  // the budget before its last change
-  BestArmyRequest request_;
-  std::optional<BestArmyAnswer> result_;
-  std::optional<BestArmyBasis> inputOfResult_;  // what the answer shown was worked out for
+  BestArmyModel model_;
   bool stale_ = false;
   // Last, so it goes first: the run is stopped before anything it reports to.
   BackgroundRun<BestArmyAnswer> run_;

@@ -13,26 +13,10 @@
 #include "desktop/ControlWidgets.h"
 #include "desktop/FormView.h"
 #include "form/AnalysisInput.h"
-#include "form/ArmyNeededTexts.h"
 #include "numbers/CheckedArithmetic.h"
 #include "window/Window.h"
 
 namespace velmora::qt {
-namespace {
-
-// The build-up as "Troepen invullen" reads it; when it does not read, the
-// box "Troepen invullen" would show, and nothing.
-std::optional<Opbouw> buildUpOrSay(TForm1& form, QWidget* dialog, const ErrorBox& box) {
-  try {
-    return typedBuildUp(form);
-  } catch (const HandlerError& e) {
-    box(dialog, QCoreApplication::applicationName(), {e.kind(), errorBoxText(e.what())});
-    return std::nullopt;
-  }
-}
-
-}  // namespace
-
 DefenceNeededDialog::DefenceNeededDialog(TForm1& form, FormView& view, ErrorBox errorBox,
                                          QWidget* parent)
     : AnalysisDialog(parent),
@@ -41,15 +25,14 @@ DefenceNeededDialog::DefenceNeededDialog(TForm1& form, FormView& view, ErrorBox 
       errorBox_(std::move(errorBox)),
       run_([this](int promille) { buttons_->progress->setValue(promille); },
            [this](const RunOutcome<DefenceNeededResult>& outcome) { finished(outcome); }) {
-  setWindowTitle(QStringLiteral("Benodigde verdediging"));
+  setWindowTitle(toQString(DefenceNeededModel::Title));
   setObjectName(QStringLiteral("BenodigdeVerdediging"));
 
-  clears_ = makeSpinBox(this, "clears", 1, MaxAnalysisClears, DefenceNeededClears,
-                        QStringLiteral("Clears die de stack moet staan"));
+  clears_ = makeSpinBox(this, DefenceNeededModel::ClearsField);
   luck_.emplace(this);
 
   auto* velden = new QFormLayout;
-  velden->addRow(QStringLiteral("&Clears:"), clears_);
+  velden->addRow(toQString(DefenceNeededModel::ClearsField.label), clears_);
   luck_->addTo(*velden);
 
   buttons_.emplace(this);
@@ -101,23 +84,25 @@ void DefenceNeededDialog::showEvent(QShowEvent* event) {
 void DefenceNeededDialog::start() {
   if (running()) return;
   refreshLuck();
-  DefenceNeededRequest request;
-  request.clears = clears_->value();
-  if (!luck_->readCertainty(this, errorBox_, request.certainty)) return;
-  // The build-up first, as velmora-script's verdediging reads it.
-  const std::optional<Opbouw> opbouw = buildUpOrSay(form_, this, errorBox_);
-  if (!opbouw) return;
-  request.opbouw = *opbouw;
-  const std::optional<BattleInput> input = inputOrSay(form_, this, errorBox_);
-  if (!input) return;
-  if (!request.certainty) request.luck = typedLuckOrError(form_);
-  request_ = request;
-  inputOfResult_ = defenceNeededBasisOf(*input, request.opbouw, request.luck);
+  auto asked = DefenceNeededModel::request(
+      {QString::number(clears_->value()).toStdString(), luck_->texts()});
+  if (const auto* fault = std::get_if<FieldFault>(&asked)) {
+    sayFault(*fault, this, errorBox_);
+    return;
+  }
+  DefenceNeededRequest request = std::get<DefenceNeededRequest>(asked);
+  std::optional<BattleInput> input;
+  try {
+    input = DefenceNeededModel::readWindow(form_, request);
+  } catch (const HandlerError& e) {
+    errorBox_(this, QCoreApplication::applicationName(), {e.kind(), errorBoxText(e.what())});
+    return;
+  }
   // The old answer goes as a run starts: it was for other settings or
   // another window.
-  result_.reset();
+  model_.started(form_, request);
   setStale(false);
-  answer_->setText(QStringLiteral("Bezig…"));
+  answer_->setText(toQString(model_.answer()));
   condition_->clear();
   buttons_->setRunning(true);
   run_.start([input = *input, request](const RunControl& control) {
@@ -131,19 +116,26 @@ void DefenceNeededDialog::cancel() {
 
 void DefenceNeededDialog::finished(const RunOutcome<DefenceNeededResult>& outcome) {
   buttons_->setRunning(false);
-  if (!runGaveResult(outcome.error, outcome.result.has_value(), *answer_, this, errorBox_)) return;
-  buttons_->progress->setValue(RunProgressMaximum);
-  result_ = outcome.result;
-  answer_->setText(answer());
-  if (result_->villages) condition_->setText(toQString(defenceNeededCondition(request_)));
+  if (outcome.error) {
+    model_.failed();
+  } else if (!outcome.result) {
+    model_.cancelled();
+  } else {
+    model_.finished(*outcome.result);
+    buttons_->progress->setValue(RunProgressMaximum);
+  }
+  answer_->setText(toQString(model_.answer()));
+  if (outcome.error) errorBox_(this, QCoreApplication::applicationName(), *outcome.error);
+  if (!model_.result()) return;
+  condition_->setText(toQString(model_.condition()));
   setStale(false);
   checkWindow();  // the window may have changed while the run went
 }
 
 void DefenceNeededDialog::checkWindow() {
   if (!running()) refreshLuck();  // the caption says the luck as typed now
-  if (!result_) return;
-  setStale(defenceNeededBasis(form_, !request_.certainty) != inputOfResult_);
+  if (!model_.result()) return;
+  setStale(model_.stale(form_));
 }
 
 // A stale answer stays, greyed, and cannot be taken over.
@@ -152,22 +144,22 @@ void DefenceNeededDialog::setStale(bool stale) {
   staleNote_->setVisible(stale);
   answer_->setEnabled(!stale);
   condition_->setEnabled(!stale);
-  takeOver_->setEnabled(!stale && result_ && result_->villages);
+  takeOver_->setEnabled(model_.canTakeOver(form_));
   // An answer of two lines and the note beside it are shown whole when the
   // screen has room: the dialog grows, and never shrinks under the player.
-  if (result_) {
+  if (model_.result()) {
     contents_->activate();  // the new texts' sizes, before the next event
     fitToScreen(this, size());
   }
 }
 
 QString DefenceNeededDialog::answer() const {
-  return result_ ? toQString(defenceNeededAnswer(request_, *result_)) : QString();
+  return model_.result() ? toQString(model_.answer()) : QString();
 }
 
 void DefenceNeededDialog::takeOver() {
-  if (!result_ || !result_->villages || stale_) return;
-  takeOverDefenceNeeded(form_, request_.opbouw, *result_->villages);
+  if (!model_.canTakeOver(form_)) return;
+  model_.takeOver(form_);
   view_.redraw();
 }
 

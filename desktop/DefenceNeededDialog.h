@@ -12,7 +12,7 @@
 #include "desktop/AnalysisFields.h"
 #include "desktop/BackgroundRun.h"
 #include "desktop/ErrorBoxes.h"
-#include "form/DefenceNeededTexts.h"
+#include "form/DefenceNeededModel.h"
 
 class QLabel;
 class QLineEdit;
@@ -44,7 +44,7 @@ class DefenceNeededDialog : public AnalysisDialog {
   // Writes the answer's stack into Def1, Def2, Def4 and Def8, as typing
   // would; no event fires.
   void takeOver();
-  const std::optional<DefenceNeededResult>& result() const { return result_; }
+  const std::optional<DefenceNeededResult>& result() const { return model_.result(); }
   QString answer() const;
   // True when an answer is shown that the window's input no longer gives.
   bool stale() const { return stale_; }
@@ -69,9 +69,7 @@ class DefenceNeededDialog : public AnalysisDialog {
   QLabel* staleNote_;
   QVBoxLayout* contents_;              // inside the scroll area
   std::optional<RunButtons> buttons_;  // made after the fields: the Tab order follows
-  DefenceNeededRequest request_;
-  std::optional<DefenceNeededResult> result_;
-  std::optional<DefenceNeededBasis> inputOfResult_;  // what the answer shown was worked out for
+  DefenceNeededModel model_;
   bool stale_ = false;
   // Last, so it goes first: the run is stopped before anything it reports to.
   BackgroundRun<DefenceNeededResult> run_;

@@ -6,8 +6,10 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "form/FaceTexts.h"
 #include "web/WebWindow.h"
@@ -36,6 +38,21 @@ velmora::TaskRange taskRange(double from, double to) {
     return v > 0 ? static_cast<std::uint64_t>(std::min(v, 1e15)) : 0;
   };
   return {task(from), task(to)};
+}
+
+std::vector<int> unitList(std::string_view text) {
+  std::vector<int> units;
+  while (!text.empty()) {
+    const std::size_t comma = text.find(',');
+    const std::string_view word = text.substr(0, comma);
+    int unit = 0;
+    const auto [end, fault] = std::from_chars(word.data(), word.data() + word.size(), unit);
+    if (fault != std::errc() || end != word.data() + word.size()) return {};
+    units.push_back(unit);
+    if (comma == std::string_view::npos) break;
+    text.remove_prefix(comma + 1);
+  }
+  return units;
 }
 
 velmora::web::WebWindow& window() {
@@ -168,6 +185,21 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_nodig_step(int eenheid, int clears, int
                                    std::string_view(parts, static_cast<std::size_t>(length))));
 }
 
+EMSCRIPTEN_KEEPALIVE const char* velmora_verdediging(const char* scenario, int clears, int percent,
+                                                     int runs, const char* seed) {
+  velmora::web::WebWindow fresh;
+  if (auto error = fresh.reopen(scenario)) return answer(*error);
+  return answer(fresh.verdediging(clears, percent, runs, seed, progressToScript()));
+}
+// The units to mix cross as their numbers in order, separated by commas
+// ("3,6,9"); a text that is not such a list mixes no unit, which is refused.
+EMSCRIPTEN_KEEPALIVE const char* velmora_beste(const char* scenario, int farm, int step, int max,
+                                               const char* eenheden) {
+  velmora::web::WebWindow fresh;
+  if (auto error = fresh.reopen(scenario)) return answer(*error);
+  return answer(fresh.beste(farm, step, max, unitList(eenheden), progressToScript()));
+}
+
 // For the page: whether the window still reads as it did for the result of
 // "Kansverdeling" or the answer of "Benodigd leger", and the engine's code
 // compiled before the first press.
@@ -185,6 +217,43 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_take_over_nodig(int eenheid, int aantal
 }
 EMSCRIPTEN_KEEPALIVE int velmora_nodig_stale() {
   return window().nodigStale() ? 1 : 0;
+}
+
+// For the page: "Benodigde verdediging" and "Beste leger" on the page's
+// window, each answer drawn from the dialog's model.
+EMSCRIPTEN_KEEPALIVE const char* velmora_defence_dialog() {
+  return answer(window().defenceDialog());
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_defence_start(const char* clears, int certain,
+                                                       const char* percent, const char* runs,
+                                                       const char* seed) {
+  return answer(window().defenceStart(clears, certain != 0, percent, runs, seed));
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_defence_end(const char* outcome, int villages) {
+  return answer(window().defenceEnd(outcome, villages));
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_defence_take_over() {
+  return answer(window().defenceTakeOver());
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_best_dialog() {
+  return answer(window().bestDialog());
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_best_type(const char* field, const char* text) {
+  return answer(window().bestType(field, text));
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_best_tick(int eenheid, int ticked) {
+  return answer(window().bestTick(eenheid, ticked != 0));
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_best_start() {
+  return answer(window().bestStart());
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_best_end(const char* outcome, const char* counts,
+                                                  const char* answerLine, const char* clears,
+                                                  const char* typed) {
+  return answer(window().bestEnd(outcome, counts, answerLine, clears, typed));
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_best_take_over() {
+  return answer(window().bestTakeOver());
 }
 
 EMSCRIPTEN_KEEPALIVE void velmora_warm_up() {

@@ -1,5 +1,7 @@
 #include "web/WebWindow.h"
 
+#include <algorithm>
+#include <charconv>
 #include <optional>
 #include <variant>
 
@@ -8,7 +10,9 @@
 #include "form/AccessibleNames.h"
 #include "form/AnalysisInput.h"
 #include "form/ArmyNeededTexts.h"
+#include "form/BestArmyModel.h"
 #include "form/ChancesTexts.h"
+#include "form/DefenceNeededModel.h"
 #include "form/FaceTexts.h"
 #include "form/ReadHints.h"
 #include "form/ResultsText.h"
@@ -64,6 +68,34 @@ std::string errorObject(const std::string& message) {
   Json json;
   json.beginObject().field("error", message).endObject();
   return json.text();
+}
+
+void writeField(Json& json, std::string_view key, const NumberField& field, int value) {
+  json.key(key)
+      .beginObject()
+      .field("name", field.name)
+      .field("label", withoutAccelerator(field.label))
+      .field("accessibleName", field.accessibleName)
+      .field("low", field.low)
+      .field("high", field.high)
+      .field("value", value)
+      .endObject();
+}
+
+std::string_view stateName(RunState state) {
+  switch (state) {
+    case RunState::Running:
+      return "running";
+    case RunState::Done:
+      return "done";
+    case RunState::Cancelled:
+      return "cancelled";
+    case RunState::Failed:
+      return "failed";
+    case RunState::Idle:
+      break;
+  }
+  return "idle";
 }
 
 // What kansen's dialog shows of a result.
@@ -500,6 +532,95 @@ std::string WebWindow::nodigStep(int unit, int clears, int percent, int runs,
   return json.text();
 }
 
+std::string WebWindow::verdediging(int clears, int percent, int runs, const std::string& seed,
+                                   Progress progress) {
+  // The question's numbers as the dialog's fields would hold them: the
+  // model's rules judge them.
+  const auto asked = DefenceNeededModel::request(
+      {std::to_string(clears),
+       {percent != 0, std::to_string(percent), std::to_string(runs), seed}});
+  if (const auto* fault = std::get_if<FieldFault>(&asked)) return errorObject(fault->text);
+  DefenceNeededRequest request = std::get<DefenceNeededRequest>(asked);
+  RunControl control;
+  control.progress = std::move(progress);
+  std::optional<DefenceNeededResult> result;
+  const Errors errors = form_.dispatch([&] {
+    const BattleInput input = DefenceNeededModel::readWindow(form_, request);
+    result = velmora::verdediging(input, request, control);
+  });
+  Json json;
+  json.beginObject();
+  if (!errors.empty() || !result) {
+    writeErrors(json, errors);
+  } else {
+    if (result->villages) {
+      json.field("villages", *result->villages);
+    } else {
+      json.key("villages").null();
+    }
+    json.key("stack").beginArray();
+    for (const std::int64_t count : villageStack(request.opbouw, result->villages.value_or(0))) {
+      json.value(count);
+    }
+    json.endArray();
+    json.field("answer", defenceNeededAnswer(request, *result))
+        .field("condition", result->villages ? defenceNeededCondition(request) : std::string());
+  }
+  json.endObject();
+  return json.text();
+}
+
+std::string WebWindow::beste(int farm, int step, int max, const std::vector<int>& eenheden,
+                             Progress progress) {
+  BestArmyRequest request;
+  const int units = static_cast<int>(eenheden.size());
+  const BestArmyOffer offer = bestArmyOffer(farm, step, units);
+  bool known = max >= 1 && max <= MaxAnalysisClears;
+  for (std::size_t i = 0; i < eenheden.size(); ++i) {
+    known = known && eenheden[i] >= 1 && eenheden[i] <= AantalEenheden &&
+            std::find(eenheden.begin() + static_cast<std::ptrdiff_t>(i) + 1, eenheden.end(),
+                      eenheden[i]) == eenheden.end();
+  }
+  if (!offer.startable) return errorObject(offer.text);
+  if (!known) return errorObject("Clears of eenheden buiten hun grenzen.");
+  request.farm = farm;
+  request.step = step;
+  request.max = max;
+  request.units = eenheden;
+  RunControl control;
+  control.progress = std::move(progress);
+  std::optional<BestArmyAnswer> result;
+  const Errors errors = form_.dispatch([&] {
+    const BattleInput input = BestArmyModel::readWindow(form_, request);
+    result = bestArmyRun(input, request, control);
+  });
+  Json json;
+  json.beginObject();
+  if (!errors.empty() || !result) {
+    writeErrors(json, errors);
+    json.endObject();
+    return json.text();
+  }
+  if (const auto& army = result->best.army) {
+    json.key("counts").beginArray();
+    for (const std::int32_t count : army->counts) json.value(count);
+    json.endArray();
+    json.field("index", static_cast<std::int64_t>(army->index));
+    json.key("score")
+        .beginObject()
+        .field("clears", army->score.clears)
+        .field("verlies", army->score.verlies)
+        .field("plaats", army->score.plaats)
+        .endObject();
+  } else {
+    json.key("counts").null();
+  }
+  const BestArmyTexts texts = bestArmyTexts(request, *result);
+  json.field("answer", texts.answer).field("clears", texts.clears).field("typed", texts.typed);
+  json.endObject();
+  return json.text();
+}
+
 void WebWindow::markKansen() {
   kansenBasis_ = analysisBasis(form_);
 }
@@ -522,6 +643,196 @@ std::string WebWindow::takeOverNodig(int unit, int count) {
 
 bool WebWindow::nodigStale() {
   return !nodigBasis_ || armyNeededBasis(form_, nodigUnit_, nodigFixedLuck_) != nodigBasis_;
+}
+
+void WebWindow::writeDefenceView(Json& json) {
+  json.key("view").beginObject().field("title", DefenceNeededModel::Title);
+  writeField(json, "clears", DefenceNeededModel::ClearsField,
+             DefenceNeededModel::ClearsField.value);
+  json.field("vastGeluk", fixedLuckCaption(form_))
+      .field("zekerheid", withoutAccelerator(CertainCaption));
+  writeField(json, "percent", PercentField, PercentField.value);
+  writeField(json, "runs", RunsField, RunsField.value);
+  json.field("seedLabel", withoutAccelerator(SeedLabel))
+      .field("state", stateName(defence_.state()))
+      .field("answer", defence_.answer())
+      .field("condition", defence_.condition())
+      .field("stale", defence_.stale(form_))
+      .field("staleText", StaleText)
+      .field("takeOver", defence_.canTakeOver(form_))
+      .field("takeOverCaption", withoutAccelerator(TakeOverCaption))
+      .endObject();
+}
+
+std::string WebWindow::defenceDialog() {
+  Json json;
+  json.beginObject();
+  writeDefenceView(json);
+  json.endObject();
+  return json.text();
+}
+
+std::string WebWindow::defenceStart(const std::string& clears, bool certain,
+                                    const std::string& percent, const std::string& runs,
+                                    const std::string& seed) {
+  Json json;
+  json.beginObject();
+  const auto asked = DefenceNeededModel::request({clears, {certain, percent, runs, seed}});
+  if (const auto* fault = std::get_if<FieldFault>(&asked)) {
+    json.key("fault").beginObject().field("field", fault->field).field("text", fault->text);
+    json.endObject();
+  } else {
+    const auto& request = std::get<DefenceNeededRequest>(asked);
+    defence_.started(form_, request);
+    const RunCertainty certainty = request.certainty.value_or(RunCertainty{0, 1, 0});
+    json.key("question")
+        .beginObject()
+        .field("clears", request.clears)
+        .field("percent", request.certainty ? certainty.percent : 0)
+        .field("runs", static_cast<std::int64_t>(certainty.runs))
+        .field("seed", request.certainty ? seed : std::string("0"))
+        .endObject();
+  }
+  writeDefenceView(json);
+  json.endObject();
+  return json.text();
+}
+
+std::string WebWindow::defenceEnd(const std::string& outcome, int villages) {
+  if (outcome == "done" && defence_.state() == RunState::Running) {
+    DefenceNeededResult result;
+    if (villages >= 0) result.villages = villages;
+    defence_.finished(result);
+  } else if (outcome == "cancelled") {
+    defence_.cancelled();
+  } else if (outcome == "failed") {
+    defence_.failed();
+  }
+  return defenceDialog();
+}
+
+std::string WebWindow::defenceTakeOver() {
+  return update(defence_.takeOver(form_));
+}
+
+BestArmyModel& WebWindow::bestModel() {
+  if (!best_) best_.emplace(form_);
+  return *best_;
+}
+
+void WebWindow::writeBestView(Json& json) {
+  BestArmyModel& model = bestModel();
+  // The columns the window shows, as they are now; a run keeps its own.
+  if (!model.running()) model.refreshUnits(form_);
+  json.key("view")
+      .beginObject()
+      .field("title", BestArmyModel::Title)
+      .field("unitsCaption", BestArmyModel::UnitsCaption);
+  json.key("units").beginArray();
+  for (const BestArmyChoice& unit : model.units()) {
+    json.beginObject()
+        .field("eenheid", unit.eenheid)
+        .field("name", unit.name)
+        .field("ticked", unit.ticked)
+        .endObject();
+  }
+  json.endArray();
+  writeField(json, "farm", BestArmyModel::FarmField, model.farm());
+  writeField(json, "step", BestArmyModel::StepField, model.step());
+  writeField(json, "max", BestArmyModel::MaxField, model.max());
+  const BestArmyOffer offer = model.offer();
+  const BestArmyTexts texts = model.texts();
+  json.field("vastGeluk", fixedLuckCaption(form_))
+      .field("offer", offer.text)
+      .field("startable", offer.startable)
+      .field("state", stateName(model.state()))
+      .field("answer", texts.answer)
+      .field("clears", texts.clears)
+      .field("typed", texts.typed)
+      .field("stale", model.stale(form_))
+      .field("staleText", StaleText)
+      .field("takeOver", model.canTakeOver(form_))
+      .field("takeOverCaption", withoutAccelerator(TakeOverCaption))
+      .endObject();
+}
+
+std::string WebWindow::bestDialog() {
+  Json json;
+  json.beginObject();
+  writeBestView(json);
+  json.endObject();
+  return json.text();
+}
+
+std::string WebWindow::bestType(const std::string& field, const std::string& text) {
+  Json json;
+  json.beginObject();
+  BestArmyModel& model = bestModel();
+  std::optional<FieldFault> fault;
+  if (!model.running()) fault = model.type(field, text);
+  json.field("fault", fault ? fault->text : std::string());
+  writeBestView(json);
+  json.endObject();
+  return json.text();
+}
+
+std::string WebWindow::bestTick(int eenheid, bool ticked) {
+  if (!bestModel().running()) bestModel().tick(eenheid, ticked);
+  return bestDialog();
+}
+
+std::string WebWindow::bestStart() {
+  Json json;
+  json.beginObject();
+  BestArmyModel& model = bestModel();
+  if (!model.running()) model.refreshUnits(form_);
+  if (const std::optional<BestArmyRequest> request =
+          model.running() ? std::nullopt : model.request()) {
+    model.started(form_, *request);
+    json.key("question")
+        .beginObject()
+        .field("farm", request->farm)
+        .field("step", request->step)
+        .field("max", request->max);
+    json.key("eenheden").beginArray();
+    for (const int unit : request->units) json.value(unit);
+    json.endArray().endObject();
+  }
+  writeBestView(json);
+  json.endObject();
+  return json.text();
+}
+
+std::string WebWindow::bestEnd(const std::string& outcome, const std::string& counts,
+                               const std::string& answer, const std::string& clears,
+                               const std::string& typed) {
+  BestArmyModel& model = bestModel();
+  if (outcome == "done" && model.running()) {
+    std::optional<std::vector<std::int32_t>> army;
+    if (!counts.empty()) {
+      army.emplace();
+      std::string_view rest = counts;
+      while (true) {
+        const std::size_t comma = rest.find(',');
+        std::int32_t count = 0;
+        const std::string_view word = rest.substr(0, comma);
+        std::from_chars(word.data(), word.data() + word.size(), count);
+        army->push_back(count);
+        if (comma == std::string_view::npos) break;
+        rest.remove_prefix(comma + 1);
+      }
+    }
+    model.finished(BestArmyTexts{answer, clears, typed}, std::move(army));
+  } else if (outcome == "cancelled") {
+    model.cancelled();
+  } else if (outcome == "failed") {
+    model.failed();
+  }
+  return bestDialog();
+}
+
+std::string WebWindow::bestTakeOver() {
+  return update(bestModel().takeOver(form_));
 }
 
 void WebWindow::warmUp() {

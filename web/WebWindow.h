@@ -15,12 +15,17 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "analysis/Analysis.h"
 #include "form/AnalysisInput.h"
+#include "form/BestArmyModel.h"
+#include "form/DefenceNeededModel.h"
 #include "form/Form1.h"
 
 namespace velmora::web {
+
+class Json;
 
 class WebWindow {
  public:
@@ -123,6 +128,61 @@ class WebWindow {
   std::string takeOverNodig(int unit, int count);
   bool nodigStale();
 
+  // "Benodigde verdediging": `verdediging` with a fixed luck (Geluk1 as
+  // typed) when `percent` is 0, else `runs` runs with `seed` of which at
+  // least `percent` percent must leave the stack standing after `clears`.
+  // {"villages": n or null, "stack": [Speer, Zwaard, Boog, Zware] of the
+  // answer, "answer", "condition": the lines the dialog shows}, or
+  // {"errors": […]} as for kansen.
+  std::string verdediging(int clears, int percent, int runs, const std::string& seed,
+                          Progress progress = {});
+
+  // "Beste leger": `beste` for the budget `farm` in steps of `step`, at most
+  // `max` clears a run, mixing `eenheden` (2 to 4 distinct units, 1 to 12)
+  // in their order, then the army as typed. {"counts": [n, …] per unit or
+  // null, "index": the candidate, "score": {"clears", "verlies", "plaats"},
+  // "answer", "clears", "typed": the lines the dialog shows}, or
+  // {"errors": […]} as for kansen.
+  std::string beste(int farm, int step, int max, const std::vector<int>& eenheden,
+                    Progress progress = {});
+
+  // The page's "Benodigde verdediging", drawn from its model. Each answers
+  // {"view": …}: the fields' captions, bounds and defaults, the luck as
+  // typed, the run's state ("idle", "running", "done", "cancelled",
+  // "failed"), the answer and condition lines, whether the answer is stale
+  // and whether it can be taken over, with the texts of both.
+  std::string defenceDialog();
+  // Start with the fields as typed: {"fault": {"field", "text"}} for the
+  // first field that holds no value, else the run goes and {"question":
+  // {"clears", "percent" (0 for the luck as typed), "runs", "seed"}} says
+  // what the worker is to run.
+  std::string defenceStart(const std::string& clears, bool certain, const std::string& percent,
+                           const std::string& runs, const std::string& seed);
+  // The run's end: "done" with the worker's villages (-1 for none),
+  // "cancelled" or "failed".
+  std::string defenceEnd(const std::string& outcome, int villages);
+  // "Overnemen in het venster": an update.
+  std::string defenceTakeOver();
+
+  // The page's "Beste leger", drawn from its model, as for "Benodigde
+  // verdediging": {"view": …} with the units offered and their ticks, the
+  // budget, step and most clears as they stand, the armies they try or why
+  // Start is off, the run's state and the answer's three lines.
+  std::string bestDialog();
+  // A field ("boerderij", "stap", "maxClears") as typed: {"fault": the text
+  // of one that holds no value (the field stays as it was) or empty}.
+  std::string bestType(const std::string& field, const std::string& text);
+  std::string bestTick(int eenheid, bool ticked);
+  // Start: {"question": {"farm", "step", "max", "eenheden"}} when the
+  // fields can start, and the run goes.
+  std::string bestStart();
+  // The run's end: "done" with the worker's counts ("19300,0,220", empty for
+  // none) and its three lines, "cancelled" or "failed".
+  std::string bestEnd(const std::string& outcome, const std::string& counts,
+                      const std::string& answer, const std::string& clears,
+                      const std::string& typed);
+  std::string bestTakeOver();
+
   // "Simuleren" once on a window of its own, thrown away: the browser
   // compiles the engine's code at its first call, and the user's first
   // press need not wait for that.
@@ -137,12 +197,17 @@ class WebWindow {
   std::optional<ChancesRequest> chancesRequest(int runs, const std::string& seed, int max);
   std::variant<ArmyNeededRequest, std::string> certainRequest(int unit, int clears, int percent,
                                                               int runs, const std::string& seed);
+  void writeDefenceView(Json& json);
+  void writeBestView(Json& json);
+  BestArmyModel& bestModel();
 
   TForm1 form_;
   int nodigUnit_ = 0;
   bool nodigFixedLuck_ = true;
   std::optional<ArmyNeededBasis> nodigBasis_;
   std::optional<BattleInput> kansenBasis_;
+  DefenceNeededModel defence_;
+  std::optional<BestArmyModel> best_;  // made at its first use, from the window as it is then
 };
 
 }  // namespace velmora::web

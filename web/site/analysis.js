@@ -1,9 +1,10 @@
 // @ts-check
-// An analysis worker: "Kansverdeling" and "Benodigd leger" run here, a
-// part of each run in every worker of the page's pool, each on a window of
-// its own opened on the page's scenario, so the page never freezes;
-// "Annuleren" ends the workers. The page starts them ahead of need, so a run
-// does not wait for the model to load. What it hears and answers
+// An analysis worker: "Kansverdeling", "Benodigd leger", "Benodigde
+// verdediging" and "Beste leger" run here, a part of each run in every
+// worker of the page's pool, each on a window of its own opened on the
+// page's scenario, so the page never freezes; "Annuleren" ends the workers.
+// The page starts them ahead of need, so a run does not wait for the model
+// to load. What it hears and answers
 // is declared in messages.js.
 
 import { bindAnalysis } from './model.js';
@@ -23,6 +24,10 @@ function answerTo(run, q) {
       return run.kansen(q.scenario, q.runs, q.seed, q.max);
     case 'nodig':
       return run.nodig(q.scenario, q.eenheid, q.clears, q.percent, q.runs, q.seed);
+    case 'verdediging':
+      return run.verdediging(q.scenario, q.clears, q.percent, q.runs, q.seed);
+    case 'beste':
+      return run.beste(q.scenario, q.farm, q.step, q.max, q.eenheden);
     case 'kansen-part':
       return run.kansenPart(q.scenario, q.runs, q.seed, q.max, q.runFrom, q.runTo, q.luckFrom,
                             q.luckTo);

@@ -6,14 +6,14 @@
 // with certainty asks a part of every try ('nodig-try'); the page adds the
 // parts up in its own model.
 //
-//   page ──> {kind: 'kansen' | 'nodig' | 'kansen-part' | 'nodig-try', …} ──> worker
+//   page ──> {kind: 'kansen' | 'nodig' | 'verdediging' | 'beste' | 'kansen-part' | …} ──> worker
 //   page <── {kind: 'ready'} once its model has loaded,
 //            {kind: 'progress', data: 0…1000} now and then, in thousandths
 //              of what it was asked,
 //            then {kind: 'answer', data: the model's answer},
 //            or {kind: 'error', message} when the model failed
 
-/** @import { KansenAnswer, NodigAnswer, PartAnswer } from './model.js' */
+/** @import { BesteAnswer, KansenAnswer, NodigAnswer, PartAnswer, VerdedigingAnswer } from './model.js' */
 
 /**
  * "Kansverdeling" on the page's window, written as "Scenario opslaan"
@@ -39,7 +39,36 @@
  * @property {string} seed
  */
 
-/** @typedef {KansenQuestion | NodigQuestion} Question */
+/**
+ * "Benodigde verdediging": the villages of the build-up under "Defence
+ * opbouw:" whose stack still stands after `clears` clears; `percent` 0 for
+ * the luck as typed, else the share of `runs` runs with `seed` that must
+ * leave it standing.
+ * @typedef {object} VerdedigingQuestion
+ * @property {'verdediging'} kind
+ * @property {string} scenario
+ * @property {number} clears
+ * @property {number} percent
+ * @property {number} runs
+ * @property {string} seed
+ */
+
+/**
+ * "Beste leger": of the mixes of `eenheden` (unit numbers 1 to 12, two to
+ * four, in their order) spending `farm` farm space in steps of `step`, the
+ * one that clears the stack in the fewest clears, at most `max` a run.
+ * @typedef {object} BesteQuestion
+ * @property {'beste'} kind
+ * @property {string} scenario
+ * @property {number} farm
+ * @property {number} step
+ * @property {number} max
+ * @property {number[]} eenheden
+ */
+
+/** @typedef {KansenQuestion | NodigQuestion | VerdedigingQuestion | BesteQuestion} Question */
+
+/** @typedef {KansenAnswer | NodigAnswer | VerdedigingAnswer | BesteAnswer} Answer */
 
 /**
  * Some of the runs of "Kansverdeling": runs [runFrom, runTo) and the exact
@@ -77,10 +106,13 @@
 /**
  * The model's answer to question `Q`.
  * @template {Question} Q
- * @typedef {Q extends NodigQuestion ? NodigAnswer : KansenAnswer} AnswerTo
+ * @typedef {Q extends NodigQuestion ? NodigAnswer
+ *   : Q extends VerdedigingQuestion ? VerdedigingAnswer
+ *   : Q extends BesteQuestion ? BesteAnswer
+ *   : KansenAnswer} AnswerTo
  */
 
-/** @typedef {KansenAnswer | NodigAnswer | PartAnswer} AnyAnswer */
+/** @typedef {Answer | PartAnswer} AnyAnswer */
 
 /**
  * @typedef {{kind: 'ready'}

@@ -116,6 +116,41 @@
  * @property {string} answer
  */
 
+/**
+ * "Benodigde verdediging"'s answer: the villages, null when none will do;
+ * the stack they give (Speer, Zwaard, Boog, Zware; all 0 when none will
+ * do), and the answer and condition lines the dialog shows (the condition
+ * empty when none will do).
+ * @typedef {object} VerdedigingResult
+ * @property {number | null} villages
+ * @property {number[]} stack
+ * @property {string} answer
+ * @property {string} condition
+ */
+
+/**
+ * How a candidate army's run did: the clears it ended after, then the farm
+ * space lost in the last clear as a share of the army's.
+ * @typedef {object} BesteScore
+ * @property {number} clears
+ * @property {number} verlies
+ * @property {number} plaats
+ */
+
+/**
+ * "Beste leger"'s answer: the counts per unit of the question, in its order
+ * (null when no army clears the stack), which candidate that is and its
+ * score, and the lines the dialog shows: the army, its clears and the army
+ * as typed.
+ * @typedef {object} BesteResult
+ * @property {number[] | null} counts
+ * @property {number} [index]
+ * @property {BesteScore} [score]
+ * @property {string} answer
+ * @property {string} clears
+ * @property {string} typed
+ */
+
 /** @typedef {KansenResult | Fault | RunErrors} KansenAnswer */
 /** @typedef {{part: string}} Part a worker's share of a run, for the page's model to add up */
 /** @typedef {Part | Fault | RunErrors} PartAnswer */
@@ -137,6 +172,8 @@
  * @property {number} span
  */
 /** @typedef {NodigResult | Fault | RunErrors} NodigAnswer */
+/** @typedef {VerdedigingResult | Fault | RunErrors} VerdedigingAnswer */
+/** @typedef {BesteResult | Fault | RunErrors} BesteAnswer */
 
 /**
  * The attacker units whose column is shown, and the caption of the luck as
@@ -144,6 +181,80 @@
  * @typedef {object} Units
  * @property {string} vastGeluk
  * @property {{eenheid: number, name: string}[]} units
+ */
+
+/**
+ * A number field of a dialog as its model gives it: the name that finds
+ * it, its caption, bounds and the value it holds.
+ * @typedef {object} NumberField
+ * @property {string} name
+ * @property {string} label
+ * @property {string} accessibleName
+ * @property {number} low
+ * @property {number} high
+ * @property {number} value
+ */
+
+/** @typedef {'idle' | 'running' | 'done' | 'cancelled' | 'failed'} RunState */
+
+/**
+ * "Benodigde verdediging" as its model says to draw it: the fields, the luck
+ * as typed, the run's state, the answer and condition lines, whether the
+ * answer is stale and whether it can be taken over.
+ * @typedef {object} DefenceView
+ * @property {string} title
+ * @property {NumberField} clears
+ * @property {string} vastGeluk
+ * @property {string} zekerheid
+ * @property {NumberField} percent
+ * @property {NumberField} runs
+ * @property {string} seedLabel
+ * @property {RunState} state
+ * @property {string} answer
+ * @property {string} condition
+ * @property {boolean} stale
+ * @property {string} staleText
+ * @property {boolean} takeOver
+ * @property {string} takeOverCaption
+ */
+
+/** @typedef {{field: string, text: string}} FieldFault */
+
+/**
+ * What Start of "Benodigde verdediging" left: the fault of a field, or the
+ * question its run is to answer.
+ * @typedef {object} DefenceStarted
+ * @property {DefenceView} view
+ * @property {FieldFault} [fault]
+ * @property {{clears: number, percent: number, runs: number, seed: string}} [question]
+ */
+
+/**
+ * "Beste leger" as its model says to draw it.
+ * @typedef {object} BestView
+ * @property {string} title
+ * @property {string} unitsCaption
+ * @property {{eenheid: number, name: string, ticked: boolean}[]} units
+ * @property {NumberField} farm
+ * @property {NumberField} step
+ * @property {NumberField} max
+ * @property {string} vastGeluk
+ * @property {string} offer the armies the fields try, or why Start is off
+ * @property {boolean} startable
+ * @property {RunState} state
+ * @property {string} answer
+ * @property {string} clears
+ * @property {string} typed
+ * @property {boolean} stale
+ * @property {string} staleText
+ * @property {boolean} takeOver
+ * @property {string} takeOverCaption
+ */
+
+/**
+ * @typedef {object} BestStarted
+ * @property {BestView} view
+ * @property {{farm: number, step: number, max: number, eenheden: number[]}} [question]
  */
 
 /**
@@ -268,6 +379,43 @@ export function bindModel(module) {
       withBytes(module, new TextEncoder().encode(parts.join('\0')),
                 (at, length) => nodigStep(eenheid, clears, percent, runs, seed, ...search, at,
                                           length)),
+    /** @type {() => {view: DefenceView}} */
+    defenceDialog: jsonCall(module, 'velmora_defence_dialog', []),
+    /**
+     * Start with the fields as typed.
+     * @type {(clears: string, certain: number, percent: string, runs: string,
+     *         seed: string) => DefenceStarted}
+     */
+    defenceStart: jsonCall(module, 'velmora_defence_start',
+                           ['string', 'number', 'string', 'string', 'string']),
+    /**
+     * The run's end: 'done' with the villages (-1 for none), 'cancelled' or 'failed'.
+     * @type {(outcome: 'done' | 'cancelled' | 'failed', villages: number) => {view: DefenceView}}
+     */
+    defenceEnd: jsonCall(module, 'velmora_defence_end', ['string', 'number']),
+    /** @type {() => Update} "Overnemen in het venster" */
+    defenceTakeOver: jsonCall(module, 'velmora_defence_take_over', []),
+    /** @type {() => {view: BestView}} */
+    bestDialog: jsonCall(module, 'velmora_best_dialog', []),
+    /**
+     * A field as typed: the text of its fault, or empty.
+     * @type {(field: string, text: string) => {view: BestView, fault: string}}
+     */
+    bestType: jsonCall(module, 'velmora_best_type', ['string', 'string']),
+    /** @type {(eenheid: number, ticked: number) => {view: BestView}} */
+    bestTick: jsonCall(module, 'velmora_best_tick', ['number', 'number']),
+    /** @type {() => BestStarted} */
+    bestStart: jsonCall(module, 'velmora_best_start', []),
+    /**
+     * The run's end; with 'done' the counts (comma-separated, empty for
+     * none) and the answer's three lines.
+     * @type {(outcome: 'done' | 'cancelled' | 'failed', counts: string, answer: string,
+     *         clears: string, typed: string) => {view: BestView}}
+     */
+    bestEnd: jsonCall(module, 'velmora_best_end',
+                      ['string', 'string', 'string', 'string', 'string']),
+    /** @type {() => Update} "Overnemen in het venster" */
+    bestTakeOver: jsonCall(module, 'velmora_best_take_over', []),
     /** @type {() => void} "Simuleren" once on a window of its own, thrown away */
     warmUp: module.cwrap('velmora_warm_up', null, []),
   };
@@ -284,6 +432,7 @@ export function bindModel(module) {
  */
 export function bindAnalysis(module, onProgress) {
   module.onProgress = onProgress;
+  const beste = jsonCall(module, 'velmora_beste', ['string', 'number', 'number', 'number', 'string']);
   return {
     /** @type {(scenario: string, runs: number, seed: string, max: number) => KansenAnswer} */
     kansen: jsonCall(module, 'velmora_kansen', ['string', 'number', 'string', 'number']),
@@ -312,5 +461,19 @@ export function bindAnalysis(module, onProgress) {
     nodigTry: jsonCall(module, 'velmora_nodig_try',
                        ['string', 'number', 'number', 'number', 'number', 'number', 'string',
                         'number', 'number']),
+    /**
+     * `percent` 0 for the luck as typed.
+     * @type {(scenario: string, clears: number, percent: number, runs: number,
+     *         seed: string) => VerdedigingAnswer}
+     */
+    verdediging: jsonCall(module, 'velmora_verdediging',
+                          ['string', 'number', 'number', 'number', 'string']),
+    /**
+     * The units cross as their numbers, separated by commas.
+     * @type {(scenario: string, farm: number, step: number, max: number,
+     *         eenheden: number[]) => BesteAnswer}
+     */
+    beste: (scenario, farm, step, max, eenheden) =>
+      beste(scenario, farm, step, max, eenheden.join(',')),
   };
 }

@@ -16,12 +16,15 @@
 //   workers.js  the pool of analysis workers (analysis.js; messages.js says
 //               what they are asked and answer)
 //   chances.js, chart.js  "Kansverdeling"
-//   army.js     "Benodigd leger"; dialogs.js what both dialogs share
+//   army.js     "Benodigd leger"; dialogs.js what the dialogs share
+//   defence.js, best.js  "Benodigde verdediging" and "Beste leger"
 
 import { Ledger } from './actions.js';
 import { wireArmy } from './army.js';
+import { wireBest } from './best.js';
 import { MessageBoxes } from './boxes.js';
 import { wireChances } from './chances.js';
+import { wireDefence } from './defence.js';
 import { byId } from './dom.js';
 import { FormView } from './form.js';
 import { wireInput } from './input.js';
@@ -43,13 +46,18 @@ async function start() {
   const menu = new Menu(model, view, boxes, actions);
   menu.wire();
   const workers = new AnalysisWorkers(
-      () => document.querySelector('#kansen[open], #leger[open]') !== null, model);
+      () => document.querySelector('#kansen[open], #leger[open], #verdediging[open], #beste[open]')
+        !== null, model);
   const page = { model, view, boxes, actions, workers,
                  scenario: (/** @type {string} */ title) => menu.scenarioOrError(title) };
   const chances = wireChances(page);
   const army = wireArmy(page);
   view.afterApply(() => chances.checkWindow());
   view.afterApply(() => army.checkWindow());
+  const defence = wireDefence(page);
+  const best = wireBest(page);
+  view.afterApply(() => defence.checkWindow());
+  view.afterApply(() => best.checkWindow());
   menu.scenarioFromLink();
   view.followFocus();
   document.body.dataset.readyAt = String(performance.now());  // for bench/web_speed.py

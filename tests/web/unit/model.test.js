@@ -159,4 +159,16 @@ describe('bindAnalysis', () => {
     assert.deepEqual(run.nodig('', 5, 1, 0, 1000, '1'), { count: null, answer: 'Niet haalbaar' });
     assert.deepEqual(module.calls.at(-1), ['velmora_nodig', '', 5, 1, 0, 1000, '1']);
   });
+
+  test('beste hands the units over as one list, in their order', () => {
+    const module = fakeModule({
+      velmora_beste: (...args) => JSON.stringify({ counts: null, answer: args.join(' '),
+                                                   clears: '', typed: '' }),
+      velmora_verdediging: (...args) => JSON.stringify({ villages: null, stack: [0, 0, 0, 0],
+                                                         answer: args.join(' '), condition: '' }),
+    });
+    const run = bindAnalysis(module, () => {});
+    assert.equal(run.beste('s', 20400, 100, 100, [9, 3, 6]).answer, 's 20400 100 100 9,3,6');
+    assert.equal(run.verdediging('s', 2, 90, 1000, '7').answer, 's 2 90 1000 7');
+  });
 });
