@@ -351,6 +351,25 @@ struct BestArmyResult {
 std::optional<BestArmyResult> beste(const BattleInput& input, const BestArmyRequest& request,
                                     const RunControl& control = {});
 
+// beste in parts, for a face whose workers share no memory: each part runs
+// the candidates of a range of indices and keeps the first of its best; the
+// first of the parts' best, by score then lowest index, is beste's army.
+// Errors come by candidate index.
+struct BestArmyPart {
+  std::optional<std::uint64_t> index;  // none: no run of the part ended
+  BestArmyScore score;
+  FirstError error;
+};
+
+// How many candidates beste runs for the request, unsaturated.
+std::uint64_t bestArmyCandidates(const BestArmyRequest& request);
+// None when cancelled.
+std::optional<BestArmyPart> bestePart(const BattleInput& input, const BestArmyRequest& request,
+                                      TaskRange candidates, const RunControl& control = {});
+// beste's result from parts that between them hold every candidate once, in
+// any order; throws the first error of all.
+BestArmyResult mergeBest(const BestArmyRequest& request, const std::vector<BestArmyPart>& parts);
+
 // The score of one candidate's run, for an army already set in `input`.
 BestArmyScore bestArmyScore(const BattleInput& input, const BestArmyRequest& request);
 

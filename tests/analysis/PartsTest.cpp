@@ -243,5 +243,63 @@ TEST_F(Parts, APartsProgressEndsFull) {
   EXPECT_EQ(last, 1.0);
 }
 
+BestArmyRequest bestMix(std::int32_t farm, std::int32_t step, int max, std::vector<int> units) {
+  BestArmyRequest request;
+  request.farm = farm;
+  request.step = step;
+  request.max = max;
+  request.units = std::move(units);
+  return request;
+}
+
+// beste over candidate ranges: the first of the best of the parts, by score
+// then lowest index, is beste's army, however the candidates are split.
+TEST_F(Parts, BesteSplitAnywhereIsTheWhole) {
+  for (const BestArmyRequest& request : {bestMix(3000, 60, 8, {Lichte, Ram, Speer}),
+                                         bestMix(12000, 400, 20, {Bijl, Lichte, Zware, Ram})}) {
+    const BattleInput input = readInput();
+    const auto whole = beste(input, request);
+    ASSERT_TRUE(whole && whole->army);
+    const std::uint64_t count = bestArmyCandidates(request);
+    for (const unsigned workers : {1u, 3u, 16u, static_cast<unsigned>(count) + 5}) {
+      std::vector<BestArmyPart> parts;
+      for (const TaskRange& range : shareTasks(count, workers)) {
+        parts.push_back(*bestePart(input, request, range));
+      }
+      // The parts in reverse: the merge does not lean on their order.
+      std::reverse(parts.begin(), parts.end());
+      const BestArmyResult merged = mergeBest(request, parts);
+      ASSERT_TRUE(merged.army) << workers;
+      EXPECT_EQ(merged.army->index, whole->army->index) << workers;
+      EXPECT_EQ(merged.army->counts, whole->army->counts) << workers;
+      EXPECT_EQ(merged.army->score.aantalClears, whole->army->score.aantalClears) << workers;
+    }
+  }
+}
+
+// Parts whose best score the same: the lowest index wins; a better score
+// wins whatever its index; the lowest index of an error wins over all.
+TEST_F(Parts, TheFirstOfTheBestAndTheFirstErrorWinInCandidateOrder) {
+  const BestArmyRequest request = bestMix(3000, 60, 8, {Lichte, Ram, Speer});
+  const auto part = [](std::uint64_t index, int clears, std::int32_t verlies) {
+    BestArmyPart p;
+    p.index = index;
+    p.score = {clears, verlies, 100, 0};
+    return p;
+  };
+  EXPECT_EQ(mergeBest(request, {part(40, 2, 10), part(7, 2, 10), part(20, 2, 10)}).army->index, 7u);
+  EXPECT_EQ(mergeBest(request, {part(40, 2, 10), part(7, 2, 11), part(20, 3, 0)}).army->index, 40u);
+  EXPECT_FALSE(mergeBest(request, {BestArmyPart{}, BestArmyPart{}}).army);
+  BestArmyPart late = part(1, 1, 0), early = part(30, 2, 0);
+  late.error = {90, 0, HandlerError(ErrorKind::RealArithmetic, "candidate 90")};
+  early.error = {35, 0, HandlerError(ErrorKind::RealArithmetic, "candidate 35")};
+  try {
+    mergeBest(request, {late, early});
+    ADD_FAILURE() << "no error";
+  } catch (const HandlerError& e) {
+    EXPECT_STREQ(e.what(), "candidate 35");
+  }
+}
+
 }  // namespace
 }  // namespace velmora::test
