@@ -66,6 +66,17 @@ const char* answer(std::string text) {
   return last.c_str();
 }
 
+// A search as the page gives it back, in its four numbers.
+velmora::CountSearch searchOf(int phase, int lo, int hi, double tries) {
+  velmora::CountSearch search;
+  if (phase < 0 || phase > static_cast<int>(velmora::CountSearch::Phase::NotFound)) phase = 0;
+  search.phase = static_cast<velmora::CountSearch::Phase>(phase);
+  search.lo = lo;
+  search.hi = hi;
+  search.tries = static_cast<std::uint64_t>(std::clamp(tries, 0.0, 1e15));
+  return search;
+}
+
 }  // namespace
 
 extern "C" {
@@ -175,13 +186,8 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_nodig_try(const char* scenario, int een
 EMSCRIPTEN_KEEPALIVE const char* velmora_nodig_step(int eenheid, int clears, int percent, int runs,
                                                     const char* seed, int phase, int lo, int hi,
                                                     double tries, const char* parts, int length) {
-  velmora::CountSearch search;
-  if (phase < 0 || phase > static_cast<int>(velmora::CountSearch::Phase::NotFound)) phase = 0;
-  search.phase = static_cast<velmora::CountSearch::Phase>(phase);
-  search.lo = lo;
-  search.hi = hi;
-  search.tries = static_cast<std::uint64_t>(std::max(tries, 0.0));
-  return answer(window().nodigStep(eenheid, clears, percent, runs, seed, search,
+  return answer(window().nodigStep(eenheid, clears, percent, runs, seed,
+                                   searchOf(phase, lo, hi, tries),
                                    std::string_view(parts, static_cast<std::size_t>(length))));
 }
 
@@ -198,6 +204,48 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_beste(const char* scenario, int farm, i
   velmora::web::WebWindow fresh;
   if (auto error = fresh.reopen(scenario)) return answer(*error);
   return answer(fresh.beste(farm, step, max, unitList(eenheden), progressToScript()));
+}
+
+// verdediging with certainty and beste in parts, as nodig's and kansen's;
+// the steps and the merge open a window of their own on the page's
+// scenario too, for the build-up, the stack and the army as typed.
+EMSCRIPTEN_KEEPALIVE const char* velmora_verdediging_try(const char* scenario, int villages,
+                                                         int clears, int percent, int runs,
+                                                         const char* seed, double runFrom,
+                                                         double runTo) {
+  velmora::web::WebWindow fresh;
+  if (auto error = fresh.reopen(scenario)) return answer(*error);
+  return answer(fresh.verdedigingTryPart(villages, clears, percent, runs, seed,
+                                         taskRange(runFrom, runTo), progressToScript()));
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_verdediging_step(const char* scenario, int clears,
+                                                          int percent, int runs, const char* seed,
+                                                          int phase, int lo, int hi, double tries,
+                                                          const char* parts, int length) {
+  velmora::web::WebWindow fresh;
+  if (auto error = fresh.reopen(scenario)) return answer(*error);
+  return answer(fresh.verdedigingStep(clears, percent, runs, seed, searchOf(phase, lo, hi, tries),
+                                      std::string_view(parts, static_cast<std::size_t>(length))));
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_beste_shares(int farm, int step, int max,
+                                                      const char* eenheden, int workers) {
+  return answer(window().besteShares(farm, step, max, unitList(eenheden), workers));
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_beste_part(const char* scenario, int farm, int step,
+                                                    int max, const char* eenheden, double from,
+                                                    double to) {
+  velmora::web::WebWindow fresh;
+  if (auto error = fresh.reopen(scenario)) return answer(*error);
+  return answer(fresh.bestePart(farm, step, max, unitList(eenheden), taskRange(from, to),
+                                progressToScript()));
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_beste_merge(const char* scenario, int farm, int step,
+                                                     int max, const char* eenheden,
+                                                     const char* parts, int length) {
+  velmora::web::WebWindow fresh;
+  if (auto error = fresh.reopen(scenario)) return answer(*error);
+  return answer(fresh.besteMerge(farm, step, max, unitList(eenheden),
+                                 std::string_view(parts, static_cast<std::size_t>(length))));
 }
 
 // For the page: whether the window still reads as it did for the result of

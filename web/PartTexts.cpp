@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 namespace velmora::web {
 namespace {
@@ -23,6 +25,24 @@ class Reader {
     const auto [end, fault] = std::from_chars(rest_.data(), rest_.data() + rest_.size(), value);
     if (fault != std::errc{} || end == rest_.data()) return false;
     rest_.remove_prefix(static_cast<std::size_t>(end - rest_.data()));
+    return true;
+  }
+  // A double as "%a" writes it: every bit of it.
+  bool exactReal(double& value) {
+    skipSpace();
+    const std::size_t end = std::min(rest_.find(' '), rest_.size());
+    const std::string word(rest_.substr(0, end));
+    char* stop = nullptr;
+    value = std::strtod(word.c_str(), &stop);
+    if (word.empty() || stop != word.c_str() + word.size()) return false;
+    rest_.remove_prefix(end);
+    return true;
+  }
+  // A word that is `word`, taken when it is.
+  bool word(std::string_view word) {
+    skipSpace();
+    if (rest_.substr(0, word.size()) != word) return false;
+    rest_.remove_prefix(word.size());
     return true;
   }
   bool atEnd() {
@@ -95,6 +115,34 @@ std::optional<TriesPart> triesPartFromText(std::string_view text) {
   Reader read(text);
   TriesPart part;
   if (!read.number(part.ended) || !read.error(part.error)) return std::nullopt;
+  return part;
+}
+
+std::string bestPartText(const BestArmyPart& part) {
+  std::string out = "-";
+  if (part.index) {
+    char real[64];
+    std::snprintf(real, sizeof real, "%a", part.score.aantalClears);
+    out = std::to_string(*part.index) + ' ' + std::to_string(part.score.clears) + ' ' +
+          std::to_string(part.score.verlies) + ' ' + std::to_string(part.score.plaats) + ' ' + real;
+  }
+  writeError(out, part.error);
+  return out;
+}
+
+std::optional<BestArmyPart> bestPartFromText(std::string_view text) {
+  Reader read(text);
+  BestArmyPart part;
+  if (!read.word("-")) {
+    std::uint64_t index = 0;
+    if (!read.number(index) || !read.number(part.score.clears) ||
+        !read.number(part.score.verlies) || !read.number(part.score.plaats) ||
+        !read.exactReal(part.score.aantalClears)) {
+      return std::nullopt;
+    }
+    part.index = index;
+  }
+  if (!read.error(part.error)) return std::nullopt;
   return part;
 }
 

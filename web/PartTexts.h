@@ -5,6 +5,8 @@
 //
 //   chances part:  EXACT1 EXACT2 N (K COUNT){N} [! TASK STEP KIND MESSAGE]
 //   tries part:    ENDED [! TASK STEP KIND MESSAGE]
+//   best part:     - | INDEX CLEARS VERLIES PLAATS AANTALCLEARS (hexadecimal, exact)
+//                  [! TASK STEP KIND MESSAGE]
 #pragma once
 
 #include <optional>
@@ -22,6 +24,9 @@ std::optional<ChancesPart> chancesPartFromText(std::string_view text, int max);
 
 std::string triesPartText(const TriesPart& part);
 std::optional<TriesPart> triesPartFromText(std::string_view text);
+
+std::string bestPartText(const BestArmyPart& part);
+std::optional<BestArmyPart> bestPartFromText(std::string_view text);
 
 // The texts of several parts, as the page joins them: separated by NUL,
 // which no part's text holds.

@@ -484,6 +484,58 @@ std::string WebWindow::nodigTryPart(int unit, int count, int clears, int percent
   return partJson(triesPartText(*part));
 }
 
+namespace {
+
+std::string verdedigingJson(const DefenceNeededRequest& request,
+                            const DefenceNeededResult& result) {
+  Json json;
+  json.beginObject();
+  if (result.villages) {
+    json.field("villages", *result.villages);
+  } else {
+    json.key("villages").null();
+  }
+  json.key("stack").beginArray();
+  for (const std::int64_t count : villageStack(request.opbouw, result.villages.value_or(0))) {
+    json.value(count);
+  }
+  json.endArray();
+  json.field("answer", defenceNeededAnswer(request, result))
+      .field("condition", result.villages ? defenceNeededCondition(request) : std::string());
+  json.endObject();
+  return json.text();
+}
+
+// The search one step on, as nodigStep and verdedigingStep answer it.
+void writeStep(Json& json, const CountSearch& search) {
+  json.field("try", search.next());
+  json.key("search")
+      .beginArray()
+      .value(static_cast<int>(search.phase))
+      .value(search.lo)
+      .value(search.hi)
+      .value(static_cast<std::int64_t>(search.tries))
+      .endArray();
+  // As a search's own bar moves: every try its share of the tries a search
+  // takes at most, about.
+  const double span = 1000.0 / static_cast<double>(EstimatedTries);
+  json.field("from", std::min(1000.0, span * static_cast<double>(search.tries)))
+      .field("span", span);
+}
+
+// The parts' texts of a try, or none when one is not a part's.
+std::optional<std::vector<TriesPart>> readTries(std::string_view parts) {
+  std::vector<TriesPart> read;
+  for (const std::string_view text : splitParts(parts)) {
+    std::optional<TriesPart> part = triesPartFromText(text);
+    if (!part) return std::nullopt;
+    read.push_back(std::move(*part));
+  }
+  return read;
+}
+
+}  // namespace
+
 std::string WebWindow::nodigStep(int unit, int clears, int percent, int runs,
                                  const std::string& seed, const CountSearch& from,
                                  std::string_view parts) {
@@ -492,14 +544,10 @@ std::string WebWindow::nodigStep(int unit, int clears, int percent, int runs,
   const ArmyNeededRequest& request = std::get<ArmyNeededRequest>(checked);
   CountSearch search = from;
   if (!parts.empty()) {  // no parts: the search's first step
-    std::vector<TriesPart> read;
-    for (const std::string_view text : splitParts(parts)) {
-      std::optional<TriesPart> part = triesPartFromText(text);
-      if (!part) return errorObject(BadPart);
-      read.push_back(std::move(*part));
-    }
+    const std::optional<std::vector<TriesPart>> read = readTries(parts);
+    if (!read) return errorObject(BadPart);
     const Errors errors = form_.dispatch([&] {
-      search.feed(armyNeededDid(request, mergeTries(*request.certainty, read)), armyNeededGrowth);
+      search.feed(armyNeededDid(request, mergeTries(*request.certainty, *read)), armyNeededGrowth);
     });
     if (!errors.empty()) return errorsJson(errors);
   }
@@ -514,33 +562,29 @@ std::string WebWindow::nodigStep(int unit, int clears, int percent, int runs,
     }
     json.field("answer", armyNeededAnswer(request, result));
   } else {
-    json.field("try", search.next());
-    json.key("search")
-        .beginArray()
-        .value(static_cast<int>(search.phase))
-        .value(search.lo)
-        .value(search.hi)
-        .value(static_cast<std::int64_t>(search.tries))
-        .endArray();
-    // As nodig's own bar moves: every try its share of the tries a search
-    // takes at most, about.
-    const double span = 1000.0 / static_cast<double>(EstimatedTries);
-    json.field("from", std::min(1000.0, span * static_cast<double>(search.tries)))
-        .field("span", span);
+    writeStep(json, search);
   }
   json.endObject();
   return json.text();
 }
 
-std::string WebWindow::verdediging(int clears, int percent, int runs, const std::string& seed,
-                                   Progress progress) {
+std::variant<DefenceNeededRequest, std::string> WebWindow::defenceRequest(int clears, int percent,
+                                                                          int runs,
+                                                                          const std::string& seed) {
   // The question's numbers as the dialog's fields would hold them: the
   // model's rules judge them.
   const auto asked = DefenceNeededModel::request(
       {std::to_string(clears),
        {percent != 0, std::to_string(percent), std::to_string(runs), seed}});
   if (const auto* fault = std::get_if<FieldFault>(&asked)) return errorObject(fault->text);
-  DefenceNeededRequest request = std::get<DefenceNeededRequest>(asked);
+  return std::get<DefenceNeededRequest>(asked);
+}
+
+std::string WebWindow::verdediging(int clears, int percent, int runs, const std::string& seed,
+                                   Progress progress) {
+  auto asked = defenceRequest(clears, percent, runs, seed);
+  if (const auto* fault = std::get_if<std::string>(&asked)) return *fault;
+  DefenceNeededRequest& request = std::get<DefenceNeededRequest>(asked);
   RunControl control;
   control.progress = std::move(progress);
   std::optional<DefenceNeededResult> result;
@@ -548,30 +592,57 @@ std::string WebWindow::verdediging(int clears, int percent, int runs, const std:
     const BattleInput input = DefenceNeededModel::readWindow(form_, request);
     result = velmora::verdediging(input, request, control);
   });
+  if (!errors.empty() || !result) return errorsJson(errors);
+  return verdedigingJson(request, *result);
+}
+
+std::string WebWindow::verdedigingTryPart(int villages, int clears, int percent, int runs,
+                                          const std::string& seed, TaskRange runRange,
+                                          Progress progress) {
+  auto asked = defenceRequest(clears, percent, runs, seed);
+  if (const auto* fault = std::get_if<std::string>(&asked)) return *fault;
+  DefenceNeededRequest& request = std::get<DefenceNeededRequest>(asked);
+  if (!request.certainty) return errorObject("Procent, runs of seed buiten hun grenzen.");
+  RunControl control;
+  control.progress = std::move(progress);
+  std::optional<TriesPart> part;
+  const Errors errors = form_.dispatch([&] {
+    const BattleInput input = DefenceNeededModel::readWindow(form_, request);
+    // Every count the search tries fits the defender's counts.
+    const std::optional<BattleInput> trial = withVillages(input, request.opbouw, villages);
+    if (!trial) return;
+    part = tryRunsPart(*trial, request.clears, *request.certainty, runRange, control);
+  });
+  if (!errors.empty() || !part) return errorsJson(errors);
+  return partJson(triesPartText(*part));
+}
+
+std::string WebWindow::verdedigingStep(int clears, int percent, int runs, const std::string& seed,
+                                       const CountSearch& from, std::string_view parts) {
+  auto asked = defenceRequest(clears, percent, runs, seed);
+  if (const auto* fault = std::get_if<std::string>(&asked)) return *fault;
+  DefenceNeededRequest& request = std::get<DefenceNeededRequest>(asked);
+  if (!request.certainty) return errorObject("Procent, runs of seed buiten hun grenzen.");
+  CountSearch search = from;
+  const std::optional<std::vector<TriesPart>> read = readTries(parts);
+  if (!parts.empty() && !read) return errorObject(BadPart);
+  const Errors errors = form_.dispatch([&] {
+    const BattleInput input = DefenceNeededModel::readWindow(form_, request);
+    if (parts.empty()) return;  // the search's first step
+    search.feed(defenceNeededDid(request, mergeTries(*request.certainty, *read)),
+                [&](std::int32_t hi) { return defenceNeededGrowth(input, request.opbouw, hi); });
+  });
+  if (!errors.empty()) return errorsJson(errors);
+  if (search.over()) return verdedigingJson(request, DefenceNeededResult{search.answer()});
   Json json;
   json.beginObject();
-  if (!errors.empty() || !result) {
-    writeErrors(json, errors);
-  } else {
-    if (result->villages) {
-      json.field("villages", *result->villages);
-    } else {
-      json.key("villages").null();
-    }
-    json.key("stack").beginArray();
-    for (const std::int64_t count : villageStack(request.opbouw, result->villages.value_or(0))) {
-      json.value(count);
-    }
-    json.endArray();
-    json.field("answer", defenceNeededAnswer(request, *result))
-        .field("condition", result->villages ? defenceNeededCondition(request) : std::string());
-  }
+  writeStep(json, search);
   json.endObject();
   return json.text();
 }
 
-std::string WebWindow::beste(int farm, int step, int max, const std::vector<int>& eenheden,
-                             Progress progress) {
+std::variant<BestArmyRequest, std::string> WebWindow::bestRequest(
+    int farm, int step, int max, const std::vector<int>& eenheden) {
   BestArmyRequest request;
   const int units = static_cast<int>(eenheden.size());
   const BestArmyOffer offer = bestArmyOffer(farm, step, units);
@@ -587,21 +658,15 @@ std::string WebWindow::beste(int farm, int step, int max, const std::vector<int>
   request.step = step;
   request.max = max;
   request.units = eenheden;
-  RunControl control;
-  control.progress = std::move(progress);
-  std::optional<BestArmyAnswer> result;
-  const Errors errors = form_.dispatch([&] {
-    const BattleInput input = BestArmyModel::readWindow(form_, request);
-    result = bestArmyRun(input, request, control);
-  });
+  return request;
+}
+
+namespace {
+
+std::string besteJson(const BestArmyRequest& request, const BestArmyAnswer& result) {
   Json json;
   json.beginObject();
-  if (!errors.empty() || !result) {
-    writeErrors(json, errors);
-    json.endObject();
-    return json.text();
-  }
-  if (const auto& army = result->best.army) {
+  if (const auto& army = result.best.army) {
     json.key("counts").beginArray();
     for (const std::int32_t count : army->counts) json.value(count);
     json.endArray();
@@ -615,10 +680,90 @@ std::string WebWindow::beste(int farm, int step, int max, const std::vector<int>
   } else {
     json.key("counts").null();
   }
-  const BestArmyTexts texts = bestArmyTexts(request, *result);
+  const BestArmyTexts texts = bestArmyTexts(request, result);
   json.field("answer", texts.answer).field("clears", texts.clears).field("typed", texts.typed);
   json.endObject();
   return json.text();
+}
+
+}  // namespace
+
+std::string WebWindow::beste(int farm, int step, int max, const std::vector<int>& eenheden,
+                             Progress progress) {
+  auto asked = bestRequest(farm, step, max, eenheden);
+  if (const auto* fault = std::get_if<std::string>(&asked)) return *fault;
+  BestArmyRequest& request = std::get<BestArmyRequest>(asked);
+  RunControl control;
+  control.progress = std::move(progress);
+  std::optional<BestArmyAnswer> result;
+  const Errors errors = form_.dispatch([&] {
+    const BattleInput input = BestArmyModel::readWindow(form_, request);
+    result = bestArmyRun(input, request, control);
+  });
+  if (!errors.empty() || !result) return errorsJson(errors);
+  return besteJson(request, *result);
+}
+
+std::string WebWindow::besteShares(int farm, int step, int max, const std::vector<int>& eenheden,
+                                   int workers) {
+  auto asked = bestRequest(farm, step, max, eenheden);
+  const std::uint64_t count = std::holds_alternative<BestArmyRequest>(asked)
+                                  ? bestArmyCandidates(std::get<BestArmyRequest>(asked))
+                                  : 0;
+  Json json;
+  json.beginObject().key("parts").beginArray();
+  // A question the model refuses goes whole to one worker, which says why.
+  for (const TaskRange& r :
+       shareTasks(count, count > 0 ? static_cast<unsigned>(std::max(workers, 1)) : 1)) {
+    json.beginArray()
+        .value(static_cast<std::int64_t>(r.from))
+        .value(static_cast<std::int64_t>(r.to))
+        .endArray();
+  }
+  json.endArray().endObject();
+  return json.text();
+}
+
+std::string WebWindow::bestePart(int farm, int step, int max, const std::vector<int>& eenheden,
+                                 TaskRange candidates, Progress progress) {
+  auto asked = bestRequest(farm, step, max, eenheden);
+  if (const auto* fault = std::get_if<std::string>(&asked)) return *fault;
+  BestArmyRequest& request = std::get<BestArmyRequest>(asked);
+  RunControl control;
+  control.progress = std::move(progress);
+  std::optional<BestArmyPart> part;
+  const Errors errors = form_.dispatch([&] {
+    const BattleInput input = BestArmyModel::readWindow(form_, request);
+    part = velmora::bestePart(input, request, candidates, control);
+  });
+  if (!errors.empty() || !part) return errorsJson(errors);
+  return partJson(bestPartText(*part));
+}
+
+std::string WebWindow::besteMerge(int farm, int step, int max, const std::vector<int>& eenheden,
+                                  std::string_view parts) {
+  auto asked = bestRequest(farm, step, max, eenheden);
+  if (const auto* fault = std::get_if<std::string>(&asked)) return *fault;
+  BestArmyRequest& request = std::get<BestArmyRequest>(asked);
+  std::vector<BestArmyPart> read;
+  for (const std::string_view text : splitParts(parts)) {
+    std::optional<BestArmyPart> part = bestPartFromText(text);
+    if (!part) return errorObject(BadPart);
+    read.push_back(std::move(*part));
+  }
+  std::optional<BestArmyAnswer> result;
+  const Errors errors = form_.dispatch([&] {
+    const BattleInput input = BestArmyModel::readWindow(form_, request);
+    result = BestArmyAnswer{mergeBest(request, read), {}, std::nullopt};
+    // The typed army is one run more, as bestArmyRun runs it.
+    try {
+      result->typed = bestArmyScore(input, request);
+    } catch (const HandlerError& e) {
+      result->typedError = e.what();
+    }
+  });
+  if (!errors.empty() || !result) return errorsJson(errors);
+  return besteJson(request, *result);
 }
 
 void WebWindow::markKansen() {

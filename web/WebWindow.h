@@ -146,6 +146,25 @@ class WebWindow {
   std::string beste(int farm, int step, int max, const std::vector<int>& eenheden,
                     Progress progress = {});
 
+  // verdediging with certainty and beste in parts for the page's workers,
+  // as nodig's and kansen's: one part of the try of `villages` villages,
+  // and the search one step on (on a window opened on the page's scenario,
+  // whose build-up and stack it reads); how `workers` workers share beste's
+  // candidates ({"parts": [[from, to], …]}), the candidates `candidates` in
+  // a worker, and the parts added up (on a window opened on the scenario,
+  // which also runs the army as typed) into what beste answers.
+  std::string verdedigingTryPart(int villages, int clears, int percent, int runs,
+                                 const std::string& seed, TaskRange runRange,
+                                 Progress progress = {});
+  std::string verdedigingStep(int clears, int percent, int runs, const std::string& seed,
+                              const CountSearch& search, std::string_view parts);
+  std::string besteShares(int farm, int step, int max, const std::vector<int>& eenheden,
+                          int workers);
+  std::string bestePart(int farm, int step, int max, const std::vector<int>& eenheden,
+                        TaskRange candidates, Progress progress = {});
+  std::string besteMerge(int farm, int step, int max, const std::vector<int>& eenheden,
+                         std::string_view parts);
+
   // The page's "Benodigde verdediging", drawn from its model. Each answers
   // {"view": …}: the fields' captions, bounds and defaults, the luck as
   // typed, the run's state ("idle", "running", "done", "cancelled",
@@ -197,6 +216,10 @@ class WebWindow {
   std::optional<ChancesRequest> chancesRequest(int runs, const std::string& seed, int max);
   std::variant<ArmyNeededRequest, std::string> certainRequest(int unit, int clears, int percent,
                                                               int runs, const std::string& seed);
+  std::variant<DefenceNeededRequest, std::string> defenceRequest(int clears, int percent, int runs,
+                                                                 const std::string& seed);
+  std::variant<BestArmyRequest, std::string> bestRequest(int farm, int step, int max,
+                                                         const std::vector<int>& eenheden);
   void writeDefenceView(Json& json);
   void writeBestView(Json& json);
   BestArmyModel& bestModel();

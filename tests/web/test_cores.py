@@ -1,6 +1,6 @@
-"""The analysis on every core: Kansverdeling and Benodigd leger spread their
-runs over the pool of workers and give velmora-script's figures for any
-size of the pool; Annuleren ends every worker of the run; the bar sums the
+"""The analysis on every core: Kansverdeling, Benodigd leger, Benodigde
+verdediging and Beste leger spread their runs over the pool of workers and
+give velmora-script's figures for any size of the pool; Annuleren ends every worker of the run; the bar sums the
 workers' progress; a worker that cannot load ends the run with the
 dialog's failure."""
 from harness import *  # noqa: F401,F403
@@ -93,6 +93,7 @@ class Cores(PageCase):
             with self.subTest(workers=workers):
                 self.open_with(workers=workers)
                 self.assertEqual(self.spied('document.body.dataset.workers'), str(workers))
+                self.assert_best_is_velmora_scripts()
                 self.type_into('Att6', '0')
                 self.type_into('Att3', '5000')
                 self.click('kansen-open')
@@ -115,6 +116,43 @@ class Cores(PageCase):
                                  'Minstens %s Bijl: 3 clears in minstens 90 %% van 50 runs (seed 5)'
                                  % count)
                 self.click('leger-close')
+                self.assert_defence_is_velmora_scripts()
+
+    def answer_of(self, dialog):
+        self.click(dialog + '-start')
+        WebDriverWait(self.driver, TIMEOUT).until(
+            lambda d: self.element(dialog + '-answer').text not in ('', 'Bezig…'))
+        return self.element(dialog + '-answer').text
+
+    def assert_defence_is_velmora_scripts(self):
+        # Benodigde verdediging with certainty: its tries over the pool too.
+        build_up = (('DefOp1', '1000'), ('DefOp2', '1000'), ('DefOp4', '500'))
+        for name, text in build_up:
+            self.type_into(name, text)
+        self.click('verdediging-open')
+        self.click('verdediging-zeker')
+        self.fill('verdediging', (('clears', 1), ('percent', 90), ('runs', 300), ('seed', 7)))
+        script = 'set Att6 0\nset Att3 5000\n' + ''.join('set %s %s\n' % b for b in build_up)
+        villages = int(run_script(script + 'verdediging 1 90 300 7\n').split()[1])
+        self.assertEqual(self.answer_of('verdediging'), '%d dorpen: %d Speer, %d Zwaard, %d Zware'
+                         % (villages, 1000 * villages, 1000 * villages, 500 * villages))
+        self.click('verdediging-close')
+
+    def assert_best_is_velmora_scripts(self):
+        # Beste leger on the window as it opens: its candidates shared out,
+        # the first of the best wins.
+        self.click('beste-open')
+        for name, value in (('boerderij', 20400), ('stap', 100), ('maxClears', 100)):
+            field = self.element('beste-' + name)
+            self.act(lambda: (field.send_keys(Keys.CONTROL, 'a'), field.send_keys(str(value))))
+        lines = run_script('beste 20400 100 100 Att3 Att6 Att9\n').splitlines()
+        counts = [line.split('\t')[1] for line in lines[-4:-1]]
+        self.assertEqual(self.answer_of('beste'), '%s Bijl, %s LCav., %s Ram' % tuple(counts))
+        self.assertEqual(self.element('beste-clears').text,
+                         'Aantal clears nodig: ' + lines[-1].split('\t')[1])
+        # The army as typed, run once more where the parts are added up.
+        self.assertEqual(self.element('beste-getypt').text, 'Het leger zoals het getypt was: 1,07')
+        self.click('beste-close')
 
     def test_annuleren_ends_every_worker_of_the_run(self):
         self.open_with(workers=4)

@@ -31,6 +31,11 @@ function answerTo(run, q) {
     case 'kansen-part':
       return run.kansenPart(q.scenario, q.runs, q.seed, q.max, q.runFrom, q.runTo, q.luckFrom,
                             q.luckTo);
+    case 'verdediging-try':
+      return run.verdedigingTry(q.scenario, q.villages, q.clears, q.percent, q.runs, q.seed,
+                                q.runFrom, q.runTo);
+    case 'beste-part':
+      return run.bestePart(q.scenario, q.farm, q.step, q.max, q.eenheden, q.from, q.to);
     case 'nodig-try':
       return run.nodigTry(q.scenario, q.eenheid, q.count, q.clears, q.percent, q.runs, q.seed,
                           q.runFrom, q.runTo);

@@ -2,9 +2,11 @@
 // What the page and the analysis workers say to each other, declared once
 // for both: the page asks a worker one question, the worker answers with
 // messages that are each a kind and its data. A run of "Kansverdeling" asks
-// each worker of the pool a part ('kansen-part'); one of "Benodigd leger"
-// with certainty asks a part of every try ('nodig-try'); the page adds the
-// parts up in its own model.
+// each worker of the pool a part ('kansen-part'), one of "Beste leger" a
+// range of its candidates ('beste-part'); a search of "Benodigd leger" or
+// "Benodigde verdediging" with certainty asks a part of every try
+// ('nodig-try', 'verdediging-try'); the page adds the parts up in its own
+// model.
 //
 //   page ──> {kind: 'kansen' | 'nodig' | 'verdediging' | 'beste' | 'kansen-part' | …} ──> worker
 //   page <── {kind: 'ready'} once its model has loaded,
@@ -101,7 +103,38 @@
  * @property {number} runTo
  */
 
-/** @typedef {KansenPartQuestion | NodigTryQuestion} PartQuestion */
+/**
+ * Runs [runFrom, runTo) of the try of `villages` villages of a "Benodigde
+ * verdediging" search with certainty.
+ * @typedef {object} VerdedigingTryQuestion
+ * @property {'verdediging-try'} kind
+ * @property {string} scenario
+ * @property {number} villages
+ * @property {number} clears
+ * @property {number} percent
+ * @property {number} runs
+ * @property {string} seed
+ * @property {number} runFrom
+ * @property {number} runTo
+ */
+
+/**
+ * The candidates [from, to) of a "Beste leger" run, in the model's order.
+ * @typedef {object} BestePartQuestion
+ * @property {'beste-part'} kind
+ * @property {string} scenario
+ * @property {number} farm
+ * @property {number} step
+ * @property {number} max
+ * @property {number[]} eenheden
+ * @property {number} from
+ * @property {number} to
+ */
+
+/**
+ * @typedef {KansenPartQuestion | NodigTryQuestion | VerdedigingTryQuestion
+ *   | BestePartQuestion} PartQuestion
+ */
 
 /**
  * The model's answer to question `Q`.

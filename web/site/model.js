@@ -308,6 +308,14 @@ export function bindModel(module) {
   const nodigStale = module.cwrap('velmora_nodig_stale', 'number', []);
   const kansenMerge = jsonCall(module, 'velmora_kansen_merge',
                                ['number', 'string', 'number', 'number', 'number']);
+  const verdedigingStep = jsonCall(module, 'velmora_verdediging_step',
+                                   ['string', 'number', 'number', 'number', 'string', 'number',
+                                    'number', 'number', 'number', 'number', 'number']);
+  const besteShares = jsonCall(module, 'velmora_beste_shares',
+                               ['number', 'number', 'number', 'string', 'number']);
+  const besteMerge = jsonCall(module, 'velmora_beste_merge',
+                              ['string', 'number', 'number', 'number', 'string', 'number',
+                               'number']);
   const nodigStep = jsonCall(module, 'velmora_nodig_step',
                              ['number', 'number', 'number', 'number', 'string', 'number', 'number',
                               'number', 'number', 'number', 'number']);
@@ -416,6 +424,33 @@ export function bindModel(module) {
                       ['string', 'string', 'string', 'string', 'string']),
     /** @type {() => Update} "Overnemen in het venster" */
     bestTakeOver: jsonCall(module, 'velmora_best_take_over', []),
+    /**
+     * "Benodigde verdediging" with certainty one step on, on a window of its
+     * own opened on `scenario`, as nodigStep.
+     * @type {(scenario: string, clears: number, percent: number, runs: number, seed: string,
+     *         search: number[], parts: string[]) => NodigStep | VerdedigingAnswer}
+     */
+    verdedigingStep: (scenario, clears, percent, runs, seed, search, parts) =>
+      withBytes(module, new TextEncoder().encode(parts.join('\0')),
+                (at, length) => verdedigingStep(scenario, clears, percent, runs, seed, ...search,
+                                                at, length)),
+    /**
+     * How the workers share "Beste leger"'s candidates, [from, to).
+     * @type {(farm: number, step: number, max: number, eenheden: number[],
+     *         workers: number) => {parts: [number, number][]}}
+     */
+    besteShares: (farm, step, max, eenheden, workers) =>
+      besteShares(farm, step, max, eenheden.join(','), workers),
+    /**
+     * The parts of a "Beste leger" run added up, on a window of its own
+     * opened on `scenario`, which also runs the army as typed.
+     * @type {(scenario: string, farm: number, step: number, max: number, eenheden: number[],
+     *         parts: string[]) => BesteAnswer}
+     */
+    besteMerge: (scenario, farm, step, max, eenheden, parts) =>
+      withBytes(module, new TextEncoder().encode(parts.join('\0')),
+                (at, length) => besteMerge(scenario, farm, step, max, eenheden.join(','), at,
+                                           length)),
     /** @type {() => void} "Simuleren" once on a window of its own, thrown away */
     warmUp: module.cwrap('velmora_warm_up', null, []),
   };
@@ -433,6 +468,8 @@ export function bindModel(module) {
 export function bindAnalysis(module, onProgress) {
   module.onProgress = onProgress;
   const beste = jsonCall(module, 'velmora_beste', ['string', 'number', 'number', 'number', 'string']);
+  const bestePart = jsonCall(module, 'velmora_beste_part',
+                             ['string', 'number', 'number', 'number', 'string', 'number', 'number']);
   return {
     /** @type {(scenario: string, runs: number, seed: string, max: number) => KansenAnswer} */
     kansen: jsonCall(module, 'velmora_kansen', ['string', 'number', 'string', 'number']),
@@ -475,5 +512,20 @@ export function bindAnalysis(module, onProgress) {
      */
     beste: (scenario, farm, step, max, eenheden) =>
       beste(scenario, farm, step, max, eenheden.join(',')),
+    /**
+     * Runs [runFrom, runTo) of the try of `villages` villages.
+     * @type {(scenario: string, villages: number, clears: number, percent: number,
+     *         runs: number, seed: string, runFrom: number, runTo: number) => PartAnswer}
+     */
+    verdedigingTry: jsonCall(module, 'velmora_verdediging_try',
+                             ['string', 'number', 'number', 'number', 'number', 'string',
+                              'number', 'number']),
+    /**
+     * The candidates [from, to) of a "Beste leger" run.
+     * @type {(scenario: string, farm: number, step: number, max: number, eenheden: number[],
+     *         from: number, to: number) => PartAnswer}
+     */
+    bestePart: (scenario, farm, step, max, eenheden, from, to) =>
+      bestePart(scenario, farm, step, max, eenheden.join(','), from, to),
   };
 }

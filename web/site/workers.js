@@ -4,9 +4,10 @@
 // sets the fields, so Start does not wait for the model to load. A run
 // splits its runs over them as the page's model shares them out, each
 // worker a part, and adds up their answers in the model: the figures are
-// those of one worker, however many there are. "Benodigd leger" with
-// certainty does this for each try, its search one step on in the model
-// between tries; with the luck as typed a search is one run on one worker.
+// those of one worker, however many there are. "Beste leger" shares its
+// candidates; "Benodigd leger" and "Benodigde verdediging" with certainty
+// share each try, their search one step on in the model between tries;
+// with the luck as typed a search is one run on one worker.
 // The workers of a finished run, their code warmed up, are the next run's;
 // a cancelled or failed run's are ended at once, and while a dialog is open
 // fresh ones load.
@@ -17,8 +18,8 @@
 //   velmora.brokenWorker  any value: the workers' script is one that does
 //                         not exist, as when the server has gone
 
-/** @import { AnswerTo, AnyAnswer, NodigQuestion, PartQuestion, Question, Reply } from './messages.js' */
-/** @import { KansenAnswer, Model, NodigAnswer } from './model.js' */
+/** @import { Answer, AnswerTo, AnyAnswer, PartQuestion, Question, Reply } from './messages.js' */
+/** @import { Model, NodigStep } from './model.js' */
 
 const MostWorkers = 16;
 
@@ -66,7 +67,16 @@ function newWorker(script) {
 /**
  * What the pool asks the page's model: how a run is shared out, and the
  * parts added up.
- * @typedef {Pick<Model, 'kansenShares' | 'runShares' | 'kansenMerge' | 'nodigStep'>} Planner
+ * @typedef {Pick<Model, 'kansenShares' | 'runShares' | 'kansenMerge' | 'nodigStep'
+ *   | 'verdedigingStep' | 'besteShares' | 'besteMerge'>} Planner
+ */
+
+/**
+ * A search with certainty as the pool drives it: the model's step, and the
+ * question of one part of a try.
+ * @typedef {object} Stepper
+ * @property {(search: number[], parts: string[]) => NodigStep | Answer} step
+ * @property {(count: number, runFrom: number, runTo: number) => PartQuestion} ask
  */
 
 /**
@@ -201,11 +211,11 @@ export class AnalysisWorkers {
     // window, so the first says what all would.
     /**
      * @param {AnyAnswer[]} answers
-     * @returns {KansenAnswer | NodigAnswer | null}
+     * @returns {Answer | null}
      */
     const notAPart = (answers) => {
       const other = answers.find((a) => !isPart(a));
-      return other ? /** @type {KansenAnswer | NodigAnswer} */ (other) : null;
+      return other ? /** @type {Answer} */ (other) : null;
     };
     /** @param {AnyAnswer[]} answers all parts */
     const texts = (answers) => answers.map((a) => (/** @type {{part: string}} */ (a)).part);
@@ -220,9 +230,43 @@ export class AnalysisWorkers {
               const other = notAPart(answers);
               finish(other ?? this.planner.kansenMerge(q.runs, q.seed, q.max, texts(answers)));
             });
-    } else if (q.kind === 'nodig' && q.percent !== 0) {
-      this.#search(/** @type {NodigQuestion} */ (q), [0, 0, 0, 0], [], round, progress, finish,
-                   notAPart, texts);
+    } else if (q.kind === 'beste') {
+      const ranges = this.planner.besteShares(q.farm, q.step, q.max, q.eenheden, this.size).parts
+          .filter(([from, to]) => to > from);
+      if (ranges.length === 0) {
+        // No candidates, or a question the model refuses: one worker says what.
+        round([q], [1], () => {}, (answers) => finish(answers[0]));
+      } else {
+        round(ranges.map(([from, to]) => ({ kind: 'beste-part', scenario: q.scenario, farm: q.farm,
+                                            step: q.step, max: q.max, eenheden: q.eenheden, from,
+                                            to })),
+              ranges.map(([from, to]) => to - from), (promille) => progress(Math.floor(promille)),
+              (answers) => {
+                const other = notAPart(answers);
+                finish(other ?? this.planner.besteMerge(q.scenario, q.farm, q.step, q.max,
+                                                        q.eenheden, texts(answers)));
+              });
+      }
+    } else if ((q.kind === 'nodig' || q.kind === 'verdediging') && q.percent !== 0) {
+      /** @type {Stepper} */
+      const stepper = q.kind === 'nodig'
+        ? {
+            step: (search, parts) => this.planner.nodigStep(q.eenheid, q.clears, q.percent, q.runs,
+                                                            q.seed, search, parts),
+            ask: (count, runFrom, runTo) => ({
+              kind: 'nodig-try', scenario: q.scenario, eenheid: q.eenheid, count,
+              clears: q.clears, percent: q.percent, runs: q.runs, seed: q.seed, runFrom, runTo,
+            }),
+          }
+        : {
+            step: (search, parts) => this.planner.verdedigingStep(q.scenario, q.clears, q.percent,
+                                                                  q.runs, q.seed, search, parts),
+            ask: (villages, runFrom, runTo) => ({
+              kind: 'verdediging-try', scenario: q.scenario, villages, clears: q.clears,
+              percent: q.percent, runs: q.runs, seed: q.seed, runFrom, runTo,
+            }),
+          };
+      this.#search(q.runs, stepper, [0, 0, 0, 0], [], round, progress, finish, notAPart, texts);
     } else {
       round([q], [1], (promille) => progress(Math.floor(promille)), (answers) => finish(answers[0]));
     }
@@ -232,39 +276,37 @@ export class AnalysisWorkers {
   }
 
   /**
-   * A search with certainty: the model says what to try, each try's runs go
-   * over the workers, and their parts take the search one step on.
-   * @param {NodigQuestion} q
+   * A search with certainty: the model says what to try, each try's `runs`
+   * runs go over the workers, and their parts take the search one step on.
+   * @param {number} runs
+   * @param {Stepper} stepper
    * @param {number[]} search
    * @param {string[]} parts
    * @param {(questions: PartQuestion[], weights: number[], heard: (promille: number) => void,
    *          then: (answers: AnyAnswer[]) => void) => void} round
    * @param {(promille: number) => void} progress
    * @param {(answer: AnyAnswer) => void} finish
-   * @param {(answers: AnyAnswer[]) => KansenAnswer | NodigAnswer | null} notAPart
+   * @param {(answers: AnyAnswer[]) => Answer | null} notAPart
    * @param {(answers: AnyAnswer[]) => string[]} texts
    */
-  #search(q, search, parts, round, progress, finish, notAPart, texts) {
-    const step = this.planner.nodigStep(q.eenheid, q.clears, q.percent, q.runs, q.seed, search,
-                                        parts);
+  #search(runs, stepper, search, parts, round, progress, finish, notAPart, texts) {
+    const step = stepper.step(search, parts);
     if (!('try' in step)) {
       finish(step);
       return;
     }
-    const ranges = this.planner.runShares(q.runs, this.size).parts.filter(([a, b]) => b > a);
+    const ranges = this.planner.runShares(runs, this.size).parts.filter(([a, b]) => b > a);
     progress(Math.floor(step.from));
-    round(ranges.map(([runFrom, runTo]) => ({
-      kind: 'nodig-try', scenario: q.scenario, eenheid: q.eenheid, count: step.try,
-      clears: q.clears, percent: q.percent, runs: q.runs, seed: q.seed, runFrom, runTo,
-    })), ranges.map(([a, b]) => b - a),
+    round(ranges.map(([runFrom, runTo]) => stepper.ask(step.try, runFrom, runTo)),
+          ranges.map(([a, b]) => b - a),
           (promille) => progress(Math.min(1000, Math.floor(step.from + step.span * promille / 1000))),
           (answers) => {
             const other = notAPart(answers);
             if (other) {
               finish(other);
             } else {
-              this.#search(q, step.search, texts(answers), round, progress, finish, notAPart,
-                           texts);
+              this.#search(runs, stepper, step.search, texts(answers), round, progress, finish,
+                           notAPart, texts);
             }
           });
   }
