@@ -52,7 +52,12 @@ function reply(message) {
 const model = import('./velmora.js')
     .then(({ default: createVelmora }) => createVelmora())
     .then((module) => bindAnalysis(module, (promille) => reply(progress(promille))));
-model.then(() => reply(ready()));
+// Ready once the engine's code is compiled too: the browser compiles it at
+// its first call, which need not fall on the first run.
+model.then((run) => {
+  run.warmUp();
+  reply(ready());
+});
 
 // A model that fails to load, or fails in a run, ends the run as a fault
 // would.

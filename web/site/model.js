@@ -467,10 +467,13 @@ export function bindModel(module) {
  */
 export function bindAnalysis(module, onProgress) {
   module.onProgress = onProgress;
+  const warmUp = module.cwrap('velmora_warm_up', null, []);
   const beste = jsonCall(module, 'velmora_beste', ['string', 'number', 'number', 'number', 'string']);
   const bestePart = jsonCall(module, 'velmora_beste_part',
                              ['string', 'number', 'number', 'number', 'string', 'number', 'number']);
   return {
+    /** @type {() => void} "Simuleren" once on a window of its own, thrown away */
+    warmUp: () => warmUp(),
     /** @type {(scenario: string, runs: number, seed: string, max: number) => KansenAnswer} */
     kansen: jsonCall(module, 'velmora_kansen', ['string', 'number', 'string', 'number']),
     /**
