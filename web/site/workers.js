@@ -295,7 +295,9 @@ export class AnalysisWorkers {
       finish(step);
       return;
     }
-    const ranges = this.planner.runShares(runs, this.size).parts.filter(([a, b]) => b > a);
+    const shared = this.planner.runShares(runs, this.size).parts.filter(([a, b]) => b > a);
+    // No runs to share: one worker takes the try whole and says what is wrong.
+    const ranges = shared.length > 0 ? shared : [[0, runs]];
     progress(Math.floor(step.from));
     round(ranges.map(([runFrom, runTo]) => stepper.ask(step.try, runFrom, runTo)),
           ranges.map(([a, b]) => b - a),
