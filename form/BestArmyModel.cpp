@@ -91,12 +91,12 @@ void BestArmyModel::started(TForm1& form, const BestArmyRequest& request) {
 void BestArmyModel::finished(const BestArmyAnswer& answer) {
   std::optional<std::vector<std::int32_t>> counts;
   if (answer.best.army) counts = answer.best.army->counts;
-  finished(bestArmyTexts(request_, answer), std::move(counts));
+  finishedElsewhere(bestArmyTexts(request_, answer), std::move(counts));
   answer_ = answer;
 }
 
-void BestArmyModel::finished(const BestArmyTexts& texts,
-                             std::optional<std::vector<std::int32_t>> counts) {
+void BestArmyModel::finishedElsewhere(const BestArmyTexts& texts,
+                                      std::optional<std::vector<std::int32_t>> counts) {
   state_ = RunState::Done;
   texts_ = texts;
   counts_ = std::move(counts);

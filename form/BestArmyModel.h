@@ -64,9 +64,11 @@ class BestArmyModel {
   // A run goes for `request` on the window as it is now: the answer before
   // it goes.
   void started(TForm1& form, const BestArmyRequest& request);
-  // The run's answer, as worked out here or, with its lines, elsewhere.
   void finished(const BestArmyAnswer& answer);
-  void finished(const BestArmyTexts& texts, std::optional<std::vector<std::int32_t>> counts);
+  // The run's answer came from a run elsewhere (the page's worker), with
+  // its lines: the counts it found, none when no army does it.
+  void finishedElsewhere(const BestArmyTexts& texts,
+                         std::optional<std::vector<std::int32_t>> counts);
   void cancelled();
   void failed();
 

@@ -967,7 +967,7 @@ std::string WebWindow::bestEnd(const std::string& outcome, const std::string& co
         rest.remove_prefix(comma + 1);
       }
     }
-    model.finished(BestArmyTexts{answer, clears, typed}, std::move(army));
+    model.finishedElsewhere(BestArmyTexts{answer, clears, typed}, std::move(army));
   } else if (outcome == "cancelled") {
     model.cancelled();
   } else if (outcome == "failed") {

@@ -208,14 +208,14 @@ TEST(BestArmyModel, AnswersAsBesteAndTakesTheArmyOver) {
   EXPECT_EQ(form.control("Att9").text(), "220");
   // An answer worked out elsewhere, with its lines, is taken over the same way.
   model.started(form, *request);
-  model.finished(BestArmyTexts{"1 Bijl, 2 LCav., 3 Ram", "", ""},
-                 std::vector<std::int32_t>{1, 2, 3});
+  model.finishedElsewhere(BestArmyTexts{"1 Bijl, 2 LCav., 3 Ram", "", ""},
+                          std::vector<std::int32_t>{1, 2, 3});
   EXPECT_FALSE(model.answer());
   EXPECT_EQ(model.texts().answer, "1 Bijl, 2 LCav., 3 Ram");
   EXPECT_TRUE(model.takeOver(form).empty());
   EXPECT_EQ(form.control("Att6").text(), "2");
   model.started(form, *request);
-  model.finished(BestArmyTexts{"Niet haalbaar", "", ""}, std::nullopt);
+  model.finishedElsewhere(BestArmyTexts{"Niet haalbaar", "", ""}, std::nullopt);
   EXPECT_FALSE(model.canTakeOver(form));
 }
 

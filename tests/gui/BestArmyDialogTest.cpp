@@ -116,6 +116,30 @@ TEST_F(BestArmyDialogTest, StartsFromTheArmyAsTyped) {
 
 // The count of armies before Start follows the boxes, the budget and the
 // step; a choice that cannot start says why, and Start is off.
+// The dialog draws its model: the units offered with their ticks, and the
+// bounds and first value of each number.
+TEST_F(BestArmyDialogTest, DrawsItsModel) {
+  BestArmyDialog dialog(form(), *view_, keepBoxes(boxes_));
+  const BestArmyModel model(form());
+  ASSERT_EQ(static_cast<std::size_t>(dialog.findChildren<QCheckBox*>().size()),
+            model.units().size());
+  for (const BestArmyChoice& unit : model.units()) {
+    EXPECT_EQ(unitBox(dialog, unit.eenheid)->text().toStdString(), unit.name);
+    EXPECT_EQ(unitBox(dialog, unit.eenheid)->isChecked(), unit.ticked) << unit.name;
+  }
+  const std::pair<NumberField, int> fields[] = {{BestArmyModel::FarmField, model.farm()},
+                                                {BestArmyModel::StepField, model.step()},
+                                                {BestArmyModel::MaxField, model.max()}};
+  for (const auto& [field, value] : fields) {
+    auto* box = child<QSpinBox>(dialog, std::string(field.name).c_str());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->minimum(), field.low) << field.name;
+    EXPECT_EQ(box->maximum(), field.high) << field.name;
+    EXPECT_EQ(box->value(), value) << field.name;
+  }
+  EXPECT_EQ(text(dialog, "legers").toStdString(), model.offer().text);
+}
+
 TEST_F(BestArmyDialogTest, TheCountOfArmiesFollowsTheFields) {
   BestArmyDialog dialog(form(), *view_, keepBoxes(boxes_));
   dialog.show();

@@ -134,6 +134,24 @@ INSTANTIATE_TEST_SUITE_P(
                                         "5 dorpen: 5000 Speer, 5000 Zwaard, 2500 Zware"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The dialog draws its model's fields: the bounds and first value of each
+// number, and its captions.
+TEST_F(DefenceNeededDialogTest, DrawsItsModelsFields) {
+  DefenceNeededDialog dialog(form(), *view_, keepBoxes(boxes_));
+  EXPECT_EQ(dialog.windowTitle().toStdString(), DefenceNeededModel::Title);
+  for (const NumberField& field : {DefenceNeededModel::ClearsField, PercentField, RunsField}) {
+    auto* box = child<QSpinBox>(dialog, std::string(field.name).c_str());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->minimum(), field.low) << field.name;
+    EXPECT_EQ(box->maximum(), field.high) << field.name;
+    EXPECT_EQ(box->value(), field.value) << field.name;
+    EXPECT_EQ(box->accessibleName().toStdString(), field.accessibleName) << field.name;
+  }
+  EXPECT_EQ(child<QRadioButton>(dialog, "zekerheid")->text().toStdString(), CertainCaption);
+  EXPECT_EQ(child<QPushButton>(dialog, "overnemen")->text().toStdString(), TakeOverCaption);
+  EXPECT_EQ(child<QLabel>(dialog, "verouderd")->text().toStdString(), StaleText);
+}
+
 TEST_F(DefenceNeededDialogTest, SaysWhatTheStackStands) {
   DefenceNeededDialog dialog(form(), *view_, keepBoxes(boxes_));
   dialog.show();

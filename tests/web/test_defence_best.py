@@ -174,6 +174,15 @@ class DefenceBestDialogs(PageCase):
                          'nog na 1 clear met geluk 0.')
         self.assertEqual(self.element('verdediging-condition').text, '')
         self.assertFalse(self.element('verdediging-overnemen').is_enabled())
+        # A build-up that does not read stops the run with its error, as the
+        # script's verdediging does.
+        self.in_window('verdediging', 'DefOp1', 'x')
+        self.click('verdediging-start')
+        error = run_script('set DefOp1 x\nverdediging 1\n')
+        self.assertTrue(error.startswith('error: '), error)
+        self.assertEqual(self.wait_until_over('verdediging'), 'Gestopt met een fout.')
+        self.assertEqual(self.messages(), [('critical', 'Velmora Simulator+',
+                                            error[len('error: '):].strip())])
 
     def test_annuleren_stops_benodigde_verdediging(self):
         self.open()
@@ -279,3 +288,25 @@ class DefenceBestDialogs(PageCase):
         self.assertTrue(self.element('beste-cancel').get_property('disabled'))
         self.assertFalse(self.element('beste-start').get_property('disabled'))
         self.assertFalse(self.element('beste-overnemen').is_enabled())
+
+    def test_no_serious_accessibility_faults(self):
+        if not os.path.exists(AXE):
+            self.skipTest('axe-core is not installed: npm ci in tests/web')
+        with open(AXE, encoding='utf-8') as f:
+            axe = f.read()
+        self.open()
+        for dialog in ('verdediging', 'beste'):
+            with self.subTest(dialog=dialog):
+                self.click(dialog + '-open')
+                self.click(dialog + '-start')
+                self.wait_until_over(dialog)
+                self.driver.execute_script(axe)
+                faults = self.driver.execute_async_script(
+                    'const done = arguments[0];'
+                    'axe.run(document, {resultTypes: ["violations"]}).then('
+                    '  r => done(r.violations'
+                    '    .filter(v => ["serious", "critical"].includes(v.impact))'
+                    '    .map(v => v.id + ": " + v.nodes.map(n => n.target.join(" ")).join(", "))),'
+                    '  e => done(["axe failed: " + e]));')
+                self.assertEqual(faults, [])
+                self.click(dialog + '-close')
