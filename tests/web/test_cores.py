@@ -117,6 +117,16 @@ class Cores(PageCase):
                                  % count)
                 self.click('leger-close')
                 self.assert_defence_is_velmora_scripts()
+                # An error in the runs: the box velmora-script's kansen prints.
+                self.type_into('Moraal', '1E4000')
+                self.click('kansen-open')
+                self.kansen_run(3001, 42, 5)
+                self.assertEqual(self.element('kansen-status').text, 'Gestopt met een fout.')
+                expected = run_script('set Moraal 1E4000\nkansen 3001 42 5\n').splitlines()
+                self.assertEqual(expected, ['error: Floating point overflow.'])
+                self.assertEqual(self.messages(),
+                                 [('critical', 'Velmora Simulator+', 'Floating point overflow.')])
+                self.click('kansen-close')
 
     def answer_of(self, dialog):
         self.click(dialog + '-start')
