@@ -24,6 +24,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,36 @@ struct RunControl {
 
   bool cancelled() const { return cancel && cancel->load(std::memory_order_relaxed); }
 };
+
+// The first error of some numbered tasks: the lowest task that raised one,
+// and within it the lowest step (a task that fights several runs in order
+// says which one failed); an analysis rethrows the first of all.
+struct FirstError {
+  std::uint64_t task = std::numeric_limits<std::uint64_t>::max();
+  std::uint64_t step = 0;
+  std::optional<HandlerError> error;
+
+  bool raised() const { return task != std::numeric_limits<std::uint64_t>::max(); }
+  bool before(const FirstError& other) const {
+    return task != other.task ? task < other.task : step < other.step;
+  }
+  void keepFirst(const FirstError& other) {
+    if (other.raised() && other.before(*this)) *this = other;
+  }
+};
+
+// The tasks [from, to) of an analysis, in its order.
+struct TaskRange {
+  std::uint64_t from = 0;
+  std::uint64_t to = 0;
+
+  std::uint64_t size() const { return to > from ? to - from : 0; }
+};
+
+// `count` tasks shared out among `parts` ranges of sizes that differ by one
+// at most, the larger first; a range is empty when there are more parts than
+// tasks.
+std::vector<TaskRange> shareTasks(std::uint64_t count, unsigned parts);
 
 inline constexpr std::uint32_t MaxAnalysisRuns = 1000000;
 inline constexpr int MaxAnalysisClears = 100000;
@@ -89,6 +120,42 @@ struct ChancesResult {
 std::optional<ChancesResult> kansen(const BattleInput& input, const ChancesRequest& request,
                                     const RunControl& control = {});
 
+// --- kansen in parts, for a face that spreads the runs over workers that
+// share no memory (the page's): each part counts some of the runs and of the
+// exact first lucks, and the parts added up are kansen's result -------------
+
+// Errors come in kansen's order: its tasks are the runs 0 to RUNS - 1, then
+// the first lucks as RUNS + their index (0 to LuckCount - 1), the one-clear
+// run step 0 and the two-clear run of second luck k step k + 1.
+struct ChancesPart {
+  // [k]: the part's runs that ended after k clears, [0]: those that did not
+  // end within MAX; MAX + 1 entries.
+  std::vector<std::uint64_t> perClears;
+  std::int64_t exact1 = 0;  // the weights as ChancesResult sums them
+  std::int64_t exact2 = 0;
+  FirstError error;  // the part's first; its counts do not count then
+};
+
+// The runs `runs` and the first lucks `lucks` (0 to LuckCount - 1) of kansen.
+// None when cancelled.
+std::optional<ChancesPart> kansenPart(const BattleInput& input, const ChancesRequest& request,
+                                      TaskRange runs, TaskRange lucks,
+                                      const RunControl& control = {});
+
+// kansen's result from parts that between them hold every run and every
+// first luck once, in any order; throws the first error of all.
+ChancesResult mergeChances(const ChancesRequest& request, const std::vector<ChancesPart>& parts);
+
+// What each of `parts` parts of kansen takes: a share of the runs and of the
+// first lucks, and its work in runs of about two clears, so that the parts'
+// progress adds up to the whole's.
+struct ChancesShare {
+  TaskRange runs;
+  TaskRange lucks;
+  std::uint64_t work = 0;
+};
+std::vector<ChancesShare> shareChances(std::uint32_t runs, unsigned parts);
+
 // Geluk1 as the fixed luck of `nodig`, or the error that reading it raised.
 struct TypedLuck {
   double percent = 0;
@@ -101,6 +168,49 @@ struct RunCertainty {
   int percent = 90;
   std::uint32_t runs = 1000;
   std::uint64_t seed = 0;
+};
+
+// One try of a search: how many of its runs ended.
+struct TriedRuns {
+  std::uint64_t ended = 0;
+  std::uint64_t runs = 0;
+};
+
+// Some of the runs of one try with certainty, by run number: how many of
+// them ended within `clears`, and the first error among them.
+struct TriesPart {
+  std::uint64_t ended = 0;
+  FirstError error;
+};
+// None when cancelled.
+std::optional<TriesPart> tryRunsPart(const BattleInput& input, int clears,
+                                     const RunCertainty& certainty, TaskRange runs,
+                                     const RunControl& control = {});
+// The try from parts that between them hold each of its runs once; throws
+// the first error of all.
+TriedRuns mergeTries(const RunCertainty& certainty, const std::vector<TriesPart>& parts);
+
+// The search of nodig and verdediging, one try at a time, so that a face
+// which runs each try elsewhere follows the same rule: 0 first; when that
+// does not do it, 1, doubling until a try does it; then halving between the
+// last two tries. The answer is the smallest count tried that did it.
+struct CountSearch {
+  enum class Phase : std::uint8_t { Zero, Doubling, Halving, Found, NotFound };
+  // The count doubling goes to after `hi`; none where the search gives up.
+  using Growth = std::function<std::optional<std::int32_t>(std::int32_t hi)>;
+
+  Phase phase = Phase::Zero;
+  std::int32_t lo = 0;
+  std::int32_t hi = 0;
+  std::uint64_t tries = 0;  // fed so far
+
+  bool over() const { return phase == Phase::Found || phase == Phase::NotFound; }
+  // The count to try; only while not over.
+  std::int32_t next() const;
+  // What the try of next() said: whether it did what the search asks.
+  void feed(bool did, const Growth& grow);
+  // Once over: the count, none when no count tried did it.
+  std::optional<std::int32_t> answer() const;
 };
 
 struct ArmyNeededRequest {
@@ -125,6 +235,11 @@ struct ArmyNeededResult {
 // order that raised one.
 std::optional<ArmyNeededResult> nodig(const BattleInput& input, const ArmyNeededRequest& request,
                                       const RunControl& control = {});
+
+// How nodig's counts grow: doubling, and the largest count after 2^30.
+std::optional<std::int32_t> armyNeededGrowth(std::int32_t hi);
+// Whether a try of nodig did it: the fixed-luck run ended, or enough runs.
+bool armyNeededDid(const ArmyNeededRequest& request, const TriedRuns& tried);
 
 // ok(n) alone, for a count already set in `input`: does the fixed-luck run
 // end, or do enough random-luck runs end? None when cancelled.
@@ -167,6 +282,14 @@ std::optional<BattleInput> withVillages(const BattleInput& input, const Opbouw& 
 std::optional<DefenceNeededResult> verdediging(const BattleInput& input,
                                                const DefenceNeededRequest& request,
                                                const RunControl& control = {});
+
+// How verdediging's villages grow: doubling while the stack fits the
+// defender's counts and DefenceNeededLimit.
+std::optional<std::int32_t> defenceNeededGrowth(const BattleInput& input, const Opbouw& opbouw,
+                                                std::int32_t hi);
+// Whether a try of verdediging held: the fixed-luck run did not end, or
+// enough runs did not.
+bool defenceNeededDid(const DefenceNeededRequest& request, const TriedRuns& tried);
 
 // holds(v) alone, for a stack already set in `input`: is the stack still
 // standing after the fixed-luck run, or after enough random-luck runs? None
@@ -227,6 +350,25 @@ struct BestArmyResult {
 // HandlerError of the first candidate, in their order, whose run raised one.
 std::optional<BestArmyResult> beste(const BattleInput& input, const BestArmyRequest& request,
                                     const RunControl& control = {});
+
+// beste in parts, for a face whose workers share no memory: each part runs
+// the candidates of a range of indices and keeps the first of its best; the
+// first of the parts' best, by score then lowest index, is beste's army.
+// Errors come by candidate index.
+struct BestArmyPart {
+  std::optional<std::uint64_t> index;  // none: no run of the part ended
+  BestArmyScore score;
+  FirstError error;
+};
+
+// How many candidates beste runs for the request, unsaturated.
+std::uint64_t bestArmyCandidates(const BestArmyRequest& request);
+// None when cancelled.
+std::optional<BestArmyPart> bestePart(const BattleInput& input, const BestArmyRequest& request,
+                                      TaskRange candidates, const RunControl& control = {});
+// beste's result from parts that between them hold every candidate once, in
+// any order; throws the first error of all.
+BestArmyResult mergeBest(const BestArmyRequest& request, const std::vector<BestArmyPart>& parts);
 
 // The score of one candidate's run, for an army already set in `input`.
 BestArmyScore bestArmyScore(const BattleInput& input, const BestArmyRequest& request);

@@ -11,8 +11,7 @@ std::optional<bool> ok(const BattleInput& input, const ArmyNeededRequest& reques
   const std::optional<TriedRuns> tried =
       tryRuns(input, request.clears, request.luck, request.certainty, control, meter);
   if (!tried) return std::nullopt;
-  if (!request.certainty) return tried->ended > 0;
-  return reaches(tried->ended, tried->runs, request.certainty->percent);
+  return armyNeededDid(request, *tried);
 }
 
 }  // namespace
@@ -23,36 +22,29 @@ std::optional<bool> armyNeededOk(const BattleInput& input, const ArmyNeededReque
   return ok(input, request, control, meter);
 }
 
+std::optional<std::int32_t> armyNeededGrowth(std::int32_t hi) {
+  if (hi == ArmyNeededLimit) return std::nullopt;
+  return hi == (std::int32_t{1} << 30) ? ArmyNeededLimit : hi * 2;
+}
+
+bool armyNeededDid(const ArmyNeededRequest& request, const TriedRuns& tried) {
+  if (!request.certainty) return tried.ended > 0;
+  return reaches(tried.ended, tried.runs, request.certainty->percent);
+}
+
 std::optional<ArmyNeededResult> nodig(const BattleInput& input, const ArmyNeededRequest& request,
                                       const RunControl& control) {
   ProgressMeter meter(control, EstimatedTries * triedWork(request.certainty));
   BattleInput trial = input;
-  const auto okFor = [&](std::int32_t n) {
-    trial.att[request.unit] = n;
-    return ok(trial, request, control, meter);
-  };
-
-  const std::optional<bool> zero = okFor(0);
-  if (!zero) return std::nullopt;
-  if (*zero) return ArmyNeededResult{0};
-
-  std::int32_t lo = 0;
-  std::int32_t hi = 1;
-  for (;;) {
-    const std::optional<bool> done = okFor(hi);
-    if (!done) return std::nullopt;
-    if (*done) break;
-    if (hi == ArmyNeededLimit) return ArmyNeededResult{std::nullopt};
-    lo = hi;
-    hi = hi == (std::int32_t{1} << 30) ? ArmyNeededLimit : hi * 2;
+  CountSearch search;
+  while (!search.over()) {
+    trial.att[request.unit] = search.next();
+    const std::optional<TriedRuns> tried =
+        tryRuns(trial, request.clears, request.luck, request.certainty, control, meter);
+    if (!tried) return std::nullopt;
+    search.feed(armyNeededDid(request, *tried), armyNeededGrowth);
   }
-  while (hi - lo > 1) {
-    const std::int32_t mid = lo + (hi - lo) / 2;
-    const std::optional<bool> done = okFor(mid);
-    if (!done) return std::nullopt;
-    (*done ? hi : lo) = mid;
-  }
-  return ArmyNeededResult{hi};
+  return ArmyNeededResult{search.answer()};
 }
 
 }  // namespace velmora

@@ -126,19 +126,26 @@ BestArmyScore bestArmyScore(const BattleInput& input, const BestArmyRequest& req
   return scoreOf(input, request.luck, std::clamp(request.max, 1, MaxAnalysisClears), {});
 }
 
-std::optional<BestArmyResult> beste(const BattleInput& input, const BestArmyRequest& request,
-                                    const RunControl& control) {
+std::uint64_t bestArmyCandidates(const BestArmyRequest& request) {
+  const int units = static_cast<int>(request.units.size());
+  const std::int64_t steps = request.step > 0 ? request.farm / request.step : 0;
+  return units > 0 ? mixes(steps, units) : 0;
+}
+
+std::optional<BestArmyPart> bestePart(const BattleInput& input, const BestArmyRequest& request,
+                                      TaskRange candidates, const RunControl& control) {
   const int max = std::clamp(request.max, 1, MaxAnalysisClears);
   const int units = static_cast<int>(request.units.size());
   const std::int64_t steps = request.step > 0 ? request.farm / request.step : 0;
-  const std::uint64_t count = units > 0 ? mixes(steps, units) : 0;
+  candidates.to = std::min(candidates.to, bestArmyCandidates(request));
 
-  ProgressMeter meter(control, count);
+  ProgressMeter meter(control, candidates.size());
   FirstError error;
   bool cancelled = false;
   const std::vector<Best> bests =
-      runTasks(control, count, ArmiesPerChunk, 1, meter, error, cancelled, Best{},
-               [&](Best& best, std::uint64_t index) {
+      runTasks(control, candidates.size(), ArmiesPerChunk, 1, meter, error, cancelled, Best{},
+               [&](Best& best, std::uint64_t i) {
+                 const std::uint64_t index = candidates.from + i;
                  const std::vector<std::int32_t> counts =
                      countsOf(request, bestArmySteps(steps, units, index));
                  BattleInput trial = input;
@@ -149,17 +156,45 @@ std::optional<BestArmyResult> beste(const BattleInput& input, const BestArmyRequ
                  best.offer(index, scoreOf(trial, request.luck, max, control));
                });
   if (cancelled) return std::nullopt;
-  if (error.raised()) throw *error.error;
-
+  BestArmyPart part;
+  if (error.raised()) {
+    part.error = error;
+    part.error.task += candidates.from;
+    return part;
+  }
   // Each thread kept the first of its best; the first of theirs is the
   // first of all, whichever thread took which chunk.
   Best first;
   for (const Best& b : bests) {
     if (b.index) first.offer(*b.index, b.score);
   }
+  part.index = first.index;
+  part.score = first.score;
+  meter.report();
+  return part;
+}
+
+BestArmyResult mergeBest(const BestArmyRequest& request, const std::vector<BestArmyPart>& parts) {
+  FirstError error;
+  Best first;
+  for (const BestArmyPart& part : parts) {
+    error.keepFirst(part.error);
+    if (part.index) first.offer(*part.index, part.score);
+  }
+  if (error.raised()) throw *error.error;
   if (!first.index) return BestArmyResult{};
+  const int units = static_cast<int>(request.units.size());
+  const std::int64_t steps = request.step > 0 ? request.farm / request.step : 0;
   return BestArmyResult{BestArmy{
       *first.index, countsOf(request, bestArmySteps(steps, units, *first.index)), first.score}};
+}
+
+std::optional<BestArmyResult> beste(const BattleInput& input, const BestArmyRequest& request,
+                                    const RunControl& control) {
+  const std::optional<BestArmyPart> whole =
+      bestePart(input, request, {0, bestArmyCandidates(request)}, control);
+  if (!whole) return std::nullopt;
+  return mergeBest(request, {*whole});
 }
 
 }  // namespace velmora

@@ -54,40 +54,111 @@ void exactForFirstLuck(const BattleInput& input, const BattleState& begun, std::
   sums.exact2 += w1 * secondWeights;
 }
 
+// The error of tasks numbered from 0 in one runTasks call, in the numbers
+// of the analysis' order, which start at `first`.
+FirstError shifted(FirstError error, std::uint64_t first) {
+  if (error.raised()) error.task += first;
+  return error;
+}
+
 }  // namespace
 
-std::optional<ChancesResult> kansen(const BattleInput& input, const ChancesRequest& request,
-                                    const RunControl& control) {
-  const int max = std::clamp(request.max, 1, MaxAnalysisClears);
-  // Settling the armies raises what it raises in every run, so in run 0 first.
-  const BattleState begun = begunRun(input);
+std::vector<TaskRange> shareTasks(std::uint64_t count, unsigned parts) {
+  parts = std::max(parts, 1u);
+  std::vector<TaskRange> ranges;
+  ranges.reserve(parts);
+  std::uint64_t from = 0;
+  for (unsigned p = 0; p < parts; ++p) {
+    const std::uint64_t size = count / parts + (p < count % parts ? 1 : 0);
+    ranges.push_back({from, from + size});
+    from += size;
+  }
+  return ranges;
+}
 
-  ProgressMeter meter(control, request.runs + LuckCount * ExactWork);
+std::vector<ChancesShare> shareChances(std::uint32_t runs, unsigned parts) {
+  const std::vector<TaskRange> runRanges = shareTasks(runs, parts);
+  // The first lucks from the last part back, so that the parts that take
+  // one run more take one first luck fewer.
+  std::vector<TaskRange> luckRanges = shareTasks(LuckCount, parts);
+  std::vector<ChancesShare> shares;
+  for (std::size_t p = 0; p < runRanges.size(); ++p) {
+    const TaskRange lucks = luckRanges[runRanges.size() - 1 - p];
+    shares.push_back({runRanges[p], lucks, runRanges[p].size() + lucks.size() * ExactWork});
+  }
+  return shares;
+}
+
+std::optional<ChancesPart> kansenPart(const BattleInput& input, const ChancesRequest& request,
+                                      TaskRange runs, TaskRange lucks, const RunControl& control) {
+  const int max = std::clamp(request.max, 1, MaxAnalysisClears);
+  runs.to = std::min<std::uint64_t>(runs.to, request.runs);
+  lucks.to = std::min<std::uint64_t>(lucks.to, LuckCount);
+  ChancesPart part;
+  part.perClears.assign(static_cast<std::size_t>(max) + 1, 0);
+  ProgressMeter meter(control, runs.size() + lucks.size() * ExactWork);
+  if (runs.size() + lucks.size() == 0) {
+    meter.report();
+    return part;
+  }
+  // Settling the armies raises what it raises in every run, so in run 0 first.
+  std::optional<BattleState> settled;
+  try {
+    settled = begunRun(input);
+  } catch (const HandlerError& e) {
+    part.error = {0, 0, e};
+    return part;
+  }
+  const BattleState& begun = *settled;
+
   FirstError error;
   bool cancelled = false;
   const RunCounts empty{std::vector<std::uint64_t>(static_cast<std::size_t>(max) + 1, 0)};
   const std::vector<RunCounts> counts =
-      runTasks(control, request.runs, RunsPerChunk, 1, meter, error, cancelled, empty,
-               [&](RunCounts& count, std::uint64_t run) {
-                 RunLuck luck(runStart(request.seed, run));
+      runTasks(control, runs.size(), RunsPerChunk, 1, meter, error, cancelled, empty,
+               [&](RunCounts& count, std::uint64_t i) {
+                 RunLuck luck(runStart(request.seed, runs.from + i));
                  ++count.perClears[static_cast<std::size_t>(
                      clearsUntilEnd(input, begun, luck, max, control))];
                });
   if (cancelled) return std::nullopt;
-  if (error.raised()) throw *error.error;
+  part.error = shifted(error, runs.from);
+  if (part.error.raised()) return part;
+  for (const RunCounts& t : counts) {
+    for (std::size_t k = 0; k < part.perClears.size(); ++k) part.perClears[k] += t.perClears[k];
+  }
 
-  const std::vector<ExactSums> exactSums = runTasks(
-      control, LuckCount, 1, ExactWork, meter, error, cancelled, ExactSums{},
-      [&](ExactSums& sums, std::uint64_t index) { exactForFirstLuck(input, begun, index, sums); });
+  const std::vector<ExactSums> exactSums =
+      runTasks(control, lucks.size(), 1, ExactWork, meter, error, cancelled, ExactSums{},
+               [&](ExactSums& sums, std::uint64_t i) {
+                 exactForFirstLuck(input, begun, lucks.from + i, sums);
+               });
   if (cancelled) return std::nullopt;
+  part.error = shifted(error, request.runs + lucks.from);
+  for (const ExactSums& s : exactSums) {
+    part.exact1 += s.exact1;
+    part.exact2 += s.exact2;
+  }
+  meter.report();
+  return part;
+}
+
+ChancesResult mergeChances(const ChancesRequest& request, const std::vector<ChancesPart>& parts) {
+  FirstError error;
+  for (const ChancesPart& part : parts) error.keepFirst(part.error);
   if (error.raised()) throw *error.error;
 
+  const int max = std::clamp(request.max, 1, MaxAnalysisClears);
   ChancesResult result;
   result.request = request;
   result.request.max = max;
   std::vector<std::uint64_t> total(static_cast<std::size_t>(max) + 1, 0);
-  for (const RunCounts& t : counts) {
-    for (std::size_t k = 0; k < total.size(); ++k) total[k] += t.perClears[k];
+  for (const ChancesPart& part : parts) {
+    for (std::size_t k = 0; k < total.size() && k < part.perClears.size(); ++k) {
+      total[k] += part.perClears[k];
+    }
+    result.exact1 += part.exact1;
+    result.exact2 += part.exact2;
   }
   result.meer = total[0];
   std::size_t last = total.size() - 1;
@@ -105,11 +176,15 @@ std::optional<ChancesResult> kansen(const BattleInput& input, const ChancesReque
       }
     }
   }
-  for (const ExactSums& s : exactSums) {
-    result.exact1 += s.exact1;
-    result.exact2 += s.exact2;
-  }
   return result;
+}
+
+std::optional<ChancesResult> kansen(const BattleInput& input, const ChancesRequest& request,
+                                    const RunControl& control) {
+  const std::optional<ChancesPart> whole =
+      kansenPart(input, request, {0, request.runs}, {0, LuckCount}, control);
+  if (!whole) return std::nullopt;
+  return mergeChances(request, {*whole});
 }
 
 }  // namespace velmora

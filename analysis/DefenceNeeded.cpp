@@ -15,9 +15,7 @@ std::optional<bool> holds(const BattleInput& input, const DefenceNeededRequest& 
   const std::optional<TriedRuns> tried =
       tryRuns(input, request.clears, request.luck, request.certainty, control, meter);
   if (!tried) return std::nullopt;
-  const std::uint64_t standing = tried->runs - tried->ended;
-  if (!request.certainty) return standing > 0;
-  return reaches(standing, tried->runs, request.certainty->percent);
+  return defenceNeededDid(request, *tried);
 }
 
 }  // namespace
@@ -44,41 +42,37 @@ std::optional<bool> defenceHolds(const BattleInput& input, const DefenceNeededRe
   return holds(input, request, control, meter);
 }
 
+std::optional<std::int32_t> defenceNeededGrowth(const BattleInput& input, const Opbouw& opbouw,
+                                                std::int32_t hi) {
+  // Twice as many villages would put a count beyond what the defender's
+  // edits hold: the search stops before it.
+  if (hi == DefenceNeededLimit || !withVillages(input, opbouw, std::int64_t{hi} * 2)) {
+    return std::nullopt;
+  }
+  return hi * 2;
+}
+
+bool defenceNeededDid(const DefenceNeededRequest& request, const TriedRuns& tried) {
+  const std::uint64_t standing = tried.runs - tried.ended;
+  if (!request.certainty) return standing > 0;
+  return reaches(standing, tried.runs, request.certainty->percent);
+}
+
 std::optional<DefenceNeededResult> verdediging(const BattleInput& input,
                                                const DefenceNeededRequest& request,
                                                const RunControl& control) {
   ProgressMeter meter(control, EstimatedTries * triedWork(request.certainty));
   // Every count the search tries fits the defender's counts: 0, each doubling
   // only once it fits, and every halving lies below a count that did.
-  const auto holdsFor = [&](std::int32_t villages) {
-    return holds(*withVillages(input, request.opbouw, villages), request, control, meter);
-  };
-
-  const std::optional<bool> zero = holdsFor(0);
-  if (!zero) return std::nullopt;
-  if (*zero) return DefenceNeededResult{0};
-
-  std::int32_t lo = 0;
-  std::int32_t hi = 1;
-  for (;;) {
-    const std::optional<bool> done = holdsFor(hi);
-    if (!done) return std::nullopt;
-    if (*done) break;
-    // Twice as many villages would put a count beyond what the defender's
-    // edits hold: the search stops before it.
-    if (hi == DefenceNeededLimit || !withVillages(input, request.opbouw, std::int64_t{hi} * 2)) {
-      return DefenceNeededResult{std::nullopt};
-    }
-    lo = hi;
-    hi *= 2;
+  CountSearch search;
+  while (!search.over()) {
+    const std::optional<bool> held =
+        holds(*withVillages(input, request.opbouw, search.next()), request, control, meter);
+    if (!held) return std::nullopt;
+    search.feed(*held,
+                [&](std::int32_t hi) { return defenceNeededGrowth(input, request.opbouw, hi); });
   }
-  while (hi - lo > 1) {
-    const std::int32_t mid = lo + (hi - lo) / 2;
-    const std::optional<bool> done = holdsFor(mid);
-    if (!done) return std::nullopt;
-    (*done ? hi : lo) = mid;
-  }
-  return DefenceNeededResult{hi};
+  return DefenceNeededResult{search.answer()};
 }
 
 }  // namespace velmora

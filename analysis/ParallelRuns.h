@@ -27,17 +27,6 @@ struct TaskError {
   HandlerError error;
 };
 
-struct FirstError {
-  std::uint64_t task = std::numeric_limits<std::uint64_t>::max();
-  std::uint64_t step = 0;
-  std::optional<HandlerError> error;
-
-  bool raised() const { return task != std::numeric_limits<std::uint64_t>::max(); }
-  bool before(const FirstError& other) const {
-    return task != other.task ? task < other.task : step < other.step;
-  }
-};
-
 // The share of the work done, told to the caller from the calling thread.
 class ProgressMeter {
  public:

@@ -13,11 +13,6 @@
 
 namespace velmora {
 
-struct TriedRuns {
-  std::uint64_t ended = 0;
-  std::uint64_t runs = 0;
-};
-
 // The tries of a search: 0, then 1, 2, 4, ... and the largest count; then
 // about 31 halvings.
 inline constexpr std::uint64_t EstimatedTries = 64;

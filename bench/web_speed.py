@@ -13,11 +13,13 @@ Serves SITE_DIR on a free local port and reports, as the median of REPEATS
   - press: one default "Simuleren" after that (a mouse press on Button2: the
     model runs it twice, on focus-enter and on click), until the page has
     redrawn;
-  - worker: how long the analysis worker took to load (the page starts one
-    as the dialog opens, while the user sets its fields);
+  - worker: how long the analysis workers took to load (the page starts its
+    pool, one per logical core, as the dialog opens, while the user sets its
+    fields);
   - kansen: "Kansverdeling" opened from the menu, with 10000 runs, seed 1,
-    at most 100 clears, from Start, once the worker has loaded, until the
-    table shows; then once more on the same worker, its code warm;
+    at most 100 clears, from Start, once the pool has loaded, until the
+    table shows; then once more on the same workers, their code warm; then
+    the same with 100000 runs;
   - beste: "Beste leger" opened from the menu on the window as it opens,
     with the step 100 (`beste 20400 100 100 Att3 Att6 Att9`, 21115 armies,
     and the army as typed), from Start until the answer shows; then once
@@ -64,20 +66,21 @@ requestAnimationFrame(() => done([performance.now() - start,
 '''
 
 KANSEN = '''
-const done = arguments[arguments.length - 1];
+const [runs, done] = arguments;
 const field = (n) => document.getElementById("kansen-" + n);
 if (!document.getElementById("kansen").open) document.getElementById("kansen-open").click();
-field("runs").value = "10000";
+field("runs").value = String(runs);
 field("seed").value = "1";
 field("max").value = "100";
 const go = () => {
-  if (document.body.dataset.workerReadyMs === undefined) {
+  const data = document.body.dataset;
+  if (Number(data.workersReady ?? 0) < Number(data.workers)) {
     setTimeout(go, 10);
     return;
   }
   const start = performance.now();
   new MutationObserver((changes, observer) => {
-    if (!field("status").textContent.startsWith("10000 runs")) return;
+    if (!field("status").textContent.startsWith(runs + " runs")) return;
     observer.disconnect();
     done([performance.now() - start, field("exact").textContent]);
   }).observe(field("status"), {childList: true, characterData: true, subtree: true});
@@ -183,10 +186,11 @@ def main():
             ms, clear3 = driver.execute_async_script(PRESS)
             presses.append(ms)
             files = driver.execute_script(BYTES)
-        for _ in range(2):
-            ms, exact = driver.execute_async_script(KANSEN)
-            kansen.append(ms)
-        worker = driver.execute_script('return Number(document.body.dataset.workerReadyMs)')
+        for runs in (10000, 10000, 100000, 100000):
+            ms, exact = driver.execute_async_script(KANSEN, runs)
+            kansen.append((ms, exact))
+        worker, workers = driver.execute_script(
+            'return [Number(document.body.dataset.workerReadyMs), document.body.dataset.workers]')
         for _ in range(2):
             ms, army = driver.execute_async_script(BESTE)
             beste.append(ms)
@@ -207,8 +211,11 @@ def main():
           % (statistics.median(warms), repeats, ', '.join('%.0f' % v for v in warms)))
     print('one default Simuleren:    %.1f ms (median of %d; %s; Clear3 shows %s)'
           % (statistics.median(presses), repeats, ', '.join('%.1f' % v for v in presses), clear3))
-    print('analysis worker loaded:   %.0f ms' % worker)
-    print('kansen 10000 1 100:       %.0f ms, again %.0f ms (%s)' % (kansen[0], kansen[1], exact))
+    print('analysis workers loaded:  %.0f ms (the last of %s)' % (worker, workers))
+    for k, runs in ((0, 10000), (2, 100000)):
+        print('kansen %d 1 100:%s %.0f ms, again %.0f ms on %s workers (%s)'
+              % (runs, ' ' * (11 - len(str(runs))), kansen[k][0], kansen[k + 1][0], workers,
+                 kansen[k + 1][1]))
     print('beste 20400 100 100 Att3 Att6 Att9: %.0f ms, again %.0f ms (%s)'
           % (beste[0], beste[1], army))
     print('bytes over the wire, a first visit with the service worker\'s copies: %s'

@@ -5,6 +5,7 @@
 // next call.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <string_view>
@@ -28,6 +29,15 @@ velmora::web::WebWindow::Progress progressToScript() {
     shown = promille;
     velmora_post_progress(promille);
   };
+}
+
+// A range of tasks as the page gives it, in doubles (a JavaScript number);
+// anything below 0 is 0.
+velmora::TaskRange taskRange(double from, double to) {
+  const auto task = [](double v) -> std::uint64_t {
+    return v > 0 ? static_cast<std::uint64_t>(std::min(v, 1e15)) : 0;
+  };
+  return {task(from), task(to)};
 }
 
 std::vector<int> unitList(std::string_view text) {
@@ -54,6 +64,17 @@ const char* answer(std::string text) {
   static std::string last;
   last = std::move(text);
   return last.c_str();
+}
+
+// A search as the page gives it back, in its four numbers.
+velmora::CountSearch searchOf(int phase, int lo, int hi, double tries) {
+  velmora::CountSearch search;
+  if (phase < 0 || phase > static_cast<int>(velmora::CountSearch::Phase::NotFound)) phase = 0;
+  search.phase = static_cast<velmora::CountSearch::Phase>(phase);
+  search.lo = lo;
+  search.hi = hi;
+  search.tries = static_cast<std::uint64_t>(std::clamp(tries, 0.0, 1e15));
+  return search;
 }
 
 }  // namespace
@@ -122,6 +143,29 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_kansen(const char* scenario, int runs, 
   return answer(fresh.kansen(runs, seed, max, progressToScript()));
 }
 
+// kansen in parts: how the page's workers share a run, one part in a worker,
+// and the parts' texts (joined by NUL, crossing as bytes with their length)
+// added up on the page.
+EMSCRIPTEN_KEEPALIVE const char* velmora_kansen_shares(int runs, int workers) {
+  return answer(velmora::web::WebWindow::kansenShares(runs, workers));
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_run_shares(int runs, int workers) {
+  return answer(velmora::web::WebWindow::runShares(runs, workers));
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_kansen_part(const char* scenario, int runs,
+                                                     const char* seed, int max, double runFrom,
+                                                     double runTo, double luckFrom, double luckTo) {
+  velmora::web::WebWindow fresh;
+  if (auto error = fresh.reopen(scenario)) return answer(*error);
+  return answer(fresh.kansenPart(runs, seed, max, taskRange(runFrom, runTo),
+                                 taskRange(luckFrom, luckTo), progressToScript()));
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_kansen_merge(int runs, const char* seed, int max,
+                                                      const char* parts, int length) {
+  return answer(window().kansenMerge(runs, seed, max,
+                                     std::string_view(parts, static_cast<std::size_t>(length))));
+}
+
 // The units offered, keeping `keep` chosen while it is offered.
 EMSCRIPTEN_KEEPALIVE const char* velmora_units(int keep) {
   return answer(window().units(keep));
@@ -134,6 +178,24 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_nodig(const char* scenario, int eenheid
   velmora::web::WebWindow fresh;
   if (auto error = fresh.reopen(scenario)) return answer(*error);
   return answer(fresh.nodig(eenheid, clears, percent, runs, seed, progressToScript()));
+}
+
+// nodig with certainty, its tries shared by the page's workers: one part of
+// a try in a worker, and the search one step on, on the page.
+EMSCRIPTEN_KEEPALIVE const char* velmora_nodig_try(const char* scenario, int eenheid, int count,
+                                                   int clears, int percent, int runs,
+                                                   const char* seed, double runFrom, double runTo) {
+  velmora::web::WebWindow fresh;
+  if (auto error = fresh.reopen(scenario)) return answer(*error);
+  return answer(fresh.nodigTryPart(eenheid, count, clears, percent, runs, seed,
+                                   taskRange(runFrom, runTo), progressToScript()));
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_nodig_step(int eenheid, int clears, int percent, int runs,
+                                                    const char* seed, int phase, int lo, int hi,
+                                                    double tries, const char* parts, int length) {
+  return answer(window().nodigStep(eenheid, clears, percent, runs, seed,
+                                   searchOf(phase, lo, hi, tries),
+                                   std::string_view(parts, static_cast<std::size_t>(length))));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* velmora_verdediging(const char* scenario, int clears, int percent,
@@ -149,6 +211,48 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_beste(const char* scenario, int farm, i
   velmora::web::WebWindow fresh;
   if (auto error = fresh.reopen(scenario)) return answer(*error);
   return answer(fresh.beste(farm, step, max, unitList(eenheden), progressToScript()));
+}
+
+// verdediging with certainty and beste in parts, as nodig's and kansen's;
+// the steps and the merge open a window of their own on the page's
+// scenario too, for the build-up, the stack and the army as typed.
+EMSCRIPTEN_KEEPALIVE const char* velmora_verdediging_try(const char* scenario, int villages,
+                                                         int clears, int percent, int runs,
+                                                         const char* seed, double runFrom,
+                                                         double runTo) {
+  velmora::web::WebWindow fresh;
+  if (auto error = fresh.reopen(scenario)) return answer(*error);
+  return answer(fresh.verdedigingTryPart(villages, clears, percent, runs, seed,
+                                         taskRange(runFrom, runTo), progressToScript()));
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_verdediging_step(const char* scenario, int clears,
+                                                          int percent, int runs, const char* seed,
+                                                          int phase, int lo, int hi, double tries,
+                                                          const char* parts, int length) {
+  velmora::web::WebWindow fresh;
+  if (auto error = fresh.reopen(scenario)) return answer(*error);
+  return answer(fresh.verdedigingStep(clears, percent, runs, seed, searchOf(phase, lo, hi, tries),
+                                      std::string_view(parts, static_cast<std::size_t>(length))));
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_beste_shares(int farm, int step, int max,
+                                                      const char* eenheden, int workers) {
+  return answer(window().besteShares(farm, step, max, unitList(eenheden), workers));
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_beste_part(const char* scenario, int farm, int step,
+                                                    int max, const char* eenheden, double from,
+                                                    double to) {
+  velmora::web::WebWindow fresh;
+  if (auto error = fresh.reopen(scenario)) return answer(*error);
+  return answer(fresh.bestePart(farm, step, max, unitList(eenheden), taskRange(from, to),
+                                progressToScript()));
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_beste_merge(const char* scenario, int farm, int step,
+                                                     int max, const char* eenheden,
+                                                     const char* parts, int length) {
+  velmora::web::WebWindow fresh;
+  if (auto error = fresh.reopen(scenario)) return answer(*error);
+  return answer(fresh.besteMerge(farm, step, max, unitList(eenheden),
+                                 std::string_view(parts, static_cast<std::size_t>(length))));
 }
 
 // For the page: its own "Kansverdeling" and "Benodigd leger", whose runs go

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "analysis/Analysis.h"
+#include "analysis/Tries.h"
 #include "form/AccessibleNames.h"
 #include "form/AnalysisInput.h"
 #include "form/ArmyNeededModel.h"
@@ -20,6 +21,7 @@
 #include "form/ResultsText.h"
 #include "form/Scenario.h"
 #include "web/Json.h"
+#include "web/PartTexts.h"
 
 namespace velmora::web {
 namespace {
@@ -120,6 +122,47 @@ std::string_view stateName(RunState state) {
   }
   return "idle";
 }
+
+// What kansen's dialog shows of the result its model holds.
+std::string chancesJson(const ChancesModel& model) {
+  Json json;
+  json.beginObject();
+  const ChancesTexts& texts = *model.texts();
+  json.field("status", model.status());
+  json.key("rows").beginArray();
+  for (const auto& row : texts.rows) {
+    json.beginArray();
+    for (const std::string& cell : row) json.value(cell);
+    json.endArray();
+  }
+  json.endArray();
+  json.field("firstClears", texts.firstClears);
+  json.key("shares").beginArray();
+  for (const double share : texts.shares) json.value(share);
+  json.endArray();
+  json.field("percentiles", texts.percentiles).field("exact", texts.exact);
+  json.endObject();
+  return json.text();
+}
+
+std::string errorsJson(const Errors& errors) {
+  Json json;
+  json.beginObject();
+  writeErrors(json, errors);
+  json.endObject();
+  return json.text();
+}
+
+std::string partJson(const std::string& text) {
+  Json json;
+  json.beginObject().field("part", text).endObject();
+  return json.text();
+}
+
+// A part's text that is not one the workers write: a fault of the page.
+constexpr const char* BadPart = "Een deel van de runs kwam onleesbaar terug.";
+// A try in parts asked with the luck as typed: a fault of the page too.
+constexpr const char* CertaintyFault = "Procent, runs of seed buiten hun grenzen.";
 
 }  // namespace
 
@@ -297,10 +340,20 @@ std::string WebWindow::startAnew() {
   return update({});
 }
 
-std::string WebWindow::kansen(int runs, const std::string& seed, int max, Progress progress) {
+std::variant<ChancesRequest, std::string> WebWindow::chancesRequest(int runs,
+                                                                    const std::string& seed,
+                                                                    int max) {
+  // The question's numbers as the dialog's fields would hold them: the
+  // model's rules judge them.
   const auto asked = ChancesModel::request({std::to_string(runs), seed, std::to_string(max)});
   if (const auto* fault = std::get_if<FieldFault>(&asked)) return errorObject(fault->text);
-  const ChancesRequest request = std::get<ChancesRequest>(asked);
+  return std::get<ChancesRequest>(asked);
+}
+
+std::string WebWindow::kansen(int runs, const std::string& seed, int max, Progress progress) {
+  const auto asked = chancesRequest(runs, seed, max);
+  if (const auto* fault = std::get_if<std::string>(&asked)) return *fault;
+  const ChancesRequest& request = std::get<ChancesRequest>(asked);
   RunControl control;
   control.progress = std::move(progress);
   std::optional<ChancesResult> result;
@@ -309,30 +362,81 @@ std::string WebWindow::kansen(int runs, const std::string& seed, int max, Progre
     chances_.started(form_);
     result = velmora::kansen(input, request, control);
   });
-  Json json;
-  json.beginObject();
-  if (!errors.empty() || !result) {
-    writeErrors(json, errors);
-    json.endObject();
-    return json.text();
-  }
+  if (!errors.empty() || !result) return errorsJson(errors);
   chances_.finished(*result);
-  const ChancesTexts& texts = *chances_.texts();
-  json.field("status", chances_.status());
-  json.key("rows").beginArray();
-  for (const auto& row : texts.rows) {
-    json.beginArray();
-    for (const std::string& cell : row) json.value(cell);
-    json.endArray();
+  return chancesJson(chances_);
+}
+
+std::string WebWindow::kansenShares(int runs, int workers) {
+  Json json;
+  json.beginObject().key("parts").beginArray();
+  for (const ChancesShare& share : shareChances(static_cast<std::uint32_t>(std::max(runs, 0)),
+                                                static_cast<unsigned>(std::max(workers, 1)))) {
+    json.beginObject();
+    const auto range = [&](const char* name, TaskRange r) {
+      json.key(name)
+          .beginArray()
+          .value(static_cast<std::int64_t>(r.from))
+          .value(static_cast<std::int64_t>(r.to))
+          .endArray();
+    };
+    range("runs", share.runs);
+    range("lucks", share.lucks);
+    json.field("work", static_cast<std::int64_t>(share.work)).endObject();
   }
-  json.endArray();
-  json.field("firstClears", texts.firstClears);
-  json.key("shares").beginArray();
-  for (const double share : texts.shares) json.value(share);
-  json.endArray();
-  json.field("percentiles", texts.percentiles).field("exact", texts.exact);
-  json.endObject();
+  json.endArray().endObject();
   return json.text();
+}
+
+std::string WebWindow::runShares(int runs, int workers) {
+  Json json;
+  json.beginObject().key("parts").beginArray();
+  for (const TaskRange& r : shareTasks(static_cast<std::uint64_t>(std::max(runs, 0)),
+                                       static_cast<unsigned>(std::max(workers, 1)))) {
+    json.beginArray()
+        .value(static_cast<std::int64_t>(r.from))
+        .value(static_cast<std::int64_t>(r.to))
+        .endArray();
+  }
+  json.endArray().endObject();
+  return json.text();
+}
+
+std::string WebWindow::kansenPart(int runs, const std::string& seed, int max, TaskRange runRange,
+                                  TaskRange luckRange, Progress progress) {
+  const auto asked = chancesRequest(runs, seed, max);
+  if (const auto* fault = std::get_if<std::string>(&asked)) return *fault;
+  const ChancesRequest& request = std::get<ChancesRequest>(asked);
+  RunControl control;
+  control.progress = std::move(progress);
+  std::optional<ChancesPart> part;
+  const Errors errors = form_.dispatch([&] {
+    part =
+        velmora::kansenPart(ChancesModel::readWindow(form_), request, runRange, luckRange, control);
+  });
+  if (!errors.empty() || !part) return errorsJson(errors);
+  return partJson(chancesPartText(*part));
+}
+
+std::string WebWindow::kansenMerge(int runs, const std::string& seed, int max,
+                                   std::string_view parts) {
+  const auto asked = chancesRequest(runs, seed, max);
+  if (const auto* fault = std::get_if<std::string>(&asked)) return *fault;
+  const ChancesRequest& request = std::get<ChancesRequest>(asked);
+  std::vector<ChancesPart> read;
+  for (const std::string_view text : splitParts(parts)) {
+    std::optional<ChancesPart> part = chancesPartFromText(text, request.max);
+    if (!part) return errorObject(BadPart);
+    read.push_back(std::move(*part));
+  }
+  std::optional<ChancesResult> result;
+  const Errors errors = form_.dispatch([&] { result = mergeChances(request, read); });
+  if (!errors.empty() || !result) return errorsJson(errors);
+  // The texts of the whole, as the worker's model would write them; the
+  // page's model hears of the result when the page shows it.
+  ChancesModel whole;
+  whole.finished(*result);
+  return chancesJson(whole);
 }
 
 std::string WebWindow::units(int keep) {
@@ -387,15 +491,135 @@ std::string WebWindow::nodig(int unit, int clears, int percent, int runs, const 
   return json.text();
 }
 
-std::string WebWindow::verdediging(int clears, int percent, int runs, const std::string& seed,
-                                   Progress progress) {
+std::variant<ArmyNeededRequest, std::string> WebWindow::certainRequest(int unit, int clears,
+                                                                       int percent, int runs,
+                                                                       const std::string& seed) {
+  // A try's runs are shared out only with certainty: percent 0 asks none.
+  if (percent == 0) return errorObject(CertaintyFault);
+  auto asked = nodigRequest(unit, clears, percent, runs, seed);
+  if (const auto* fault = std::get_if<FieldFault>(&asked)) return errorObject(fault->text);
+  return std::get<ArmyNeededRequest>(asked);
+}
+
+std::string WebWindow::nodigTryPart(int unit, int count, int clears, int percent, int runs,
+                                    const std::string& seed, TaskRange runRange,
+                                    Progress progress) {
+  const auto checked = certainRequest(unit, clears, percent, runs, seed);
+  if (const auto* fault = std::get_if<std::string>(&checked)) return *fault;
+  const ArmyNeededRequest& request = std::get<ArmyNeededRequest>(checked);
+  RunControl control;
+  control.progress = std::move(progress);
+  std::optional<TriesPart> part;
+  const Errors errors = form_.dispatch([&] {
+    BattleInput input = analyseInput(form_);
+    input.att[unit] = count;
+    part = tryRunsPart(input, request.clears, *request.certainty, runRange, control);
+  });
+  if (!errors.empty() || !part) return errorsJson(errors);
+  return partJson(triesPartText(*part));
+}
+
+namespace {
+
+std::string verdedigingJson(const DefenceNeededRequest& request,
+                            const DefenceNeededResult& result) {
+  Json json;
+  json.beginObject();
+  if (result.villages) {
+    json.field("villages", *result.villages);
+  } else {
+    json.key("villages").null();
+  }
+  json.key("stack").beginArray();
+  for (const std::int64_t count : villageStack(request.opbouw, result.villages.value_or(0))) {
+    json.value(count);
+  }
+  json.endArray();
+  json.field("answer", defenceNeededAnswer(request, result))
+      .field("condition", result.villages ? defenceNeededCondition(request) : std::string());
+  json.endObject();
+  return json.text();
+}
+
+// The search one step on, as nodigStep and verdedigingStep answer it.
+void writeStep(Json& json, const CountSearch& search) {
+  json.field("try", search.next());
+  json.key("search")
+      .beginArray()
+      .value(static_cast<int>(search.phase))
+      .value(search.lo)
+      .value(search.hi)
+      .value(static_cast<std::int64_t>(search.tries))
+      .endArray();
+  // As a search's own bar moves: every try its share of the tries a search
+  // takes at most, about.
+  const double span = 1000.0 / static_cast<double>(EstimatedTries);
+  json.field("from", std::min(1000.0, span * static_cast<double>(search.tries)))
+      .field("span", span);
+}
+
+// The parts' texts of a try, or none when one is not a part's.
+std::optional<std::vector<TriesPart>> readTries(std::string_view parts) {
+  std::vector<TriesPart> read;
+  for (const std::string_view text : splitParts(parts)) {
+    std::optional<TriesPart> part = triesPartFromText(text);
+    if (!part) return std::nullopt;
+    read.push_back(std::move(*part));
+  }
+  return read;
+}
+
+}  // namespace
+
+std::string WebWindow::nodigStep(int unit, int clears, int percent, int runs,
+                                 const std::string& seed, const CountSearch& from,
+                                 std::string_view parts) {
+  const auto checked = certainRequest(unit, clears, percent, runs, seed);
+  if (const auto* fault = std::get_if<std::string>(&checked)) return *fault;
+  const ArmyNeededRequest& request = std::get<ArmyNeededRequest>(checked);
+  CountSearch search = from;
+  if (!parts.empty()) {  // no parts: the search's first step
+    const std::optional<std::vector<TriesPart>> read = readTries(parts);
+    if (!read) return errorObject(BadPart);
+    const Errors errors = form_.dispatch([&] {
+      search.feed(armyNeededDid(request, mergeTries(*request.certainty, *read)), armyNeededGrowth);
+    });
+    if (!errors.empty()) return errorsJson(errors);
+  }
+  Json json;
+  json.beginObject();
+  if (search.over()) {
+    const ArmyNeededResult result{search.answer()};
+    if (result.count) {
+      json.field("count", *result.count);
+    } else {
+      json.key("count").null();
+    }
+    json.field("answer", armyNeededAnswer(request, result));
+  } else {
+    writeStep(json, search);
+  }
+  json.endObject();
+  return json.text();
+}
+
+std::variant<DefenceNeededRequest, std::string> WebWindow::defenceRequest(int clears, int percent,
+                                                                          int runs,
+                                                                          const std::string& seed) {
   // The question's numbers as the dialog's fields would hold them: the
   // model's rules judge them.
   const auto asked = DefenceNeededModel::request(
       {std::to_string(clears),
        {percent != 0, std::to_string(percent), std::to_string(runs), seed}});
   if (const auto* fault = std::get_if<FieldFault>(&asked)) return errorObject(fault->text);
-  DefenceNeededRequest request = std::get<DefenceNeededRequest>(asked);
+  return std::get<DefenceNeededRequest>(asked);
+}
+
+std::string WebWindow::verdediging(int clears, int percent, int runs, const std::string& seed,
+                                   Progress progress) {
+  auto asked = defenceRequest(clears, percent, runs, seed);
+  if (const auto* fault = std::get_if<std::string>(&asked)) return *fault;
+  DefenceNeededRequest& request = std::get<DefenceNeededRequest>(asked);
   RunControl control;
   control.progress = std::move(progress);
   std::optional<DefenceNeededResult> result;
@@ -403,30 +627,57 @@ std::string WebWindow::verdediging(int clears, int percent, int runs, const std:
     const BattleInput input = DefenceNeededModel::readWindow(form_, request);
     result = velmora::verdediging(input, request, control);
   });
+  if (!errors.empty() || !result) return errorsJson(errors);
+  return verdedigingJson(request, *result);
+}
+
+std::string WebWindow::verdedigingTryPart(int villages, int clears, int percent, int runs,
+                                          const std::string& seed, TaskRange runRange,
+                                          Progress progress) {
+  auto asked = defenceRequest(clears, percent, runs, seed);
+  if (const auto* fault = std::get_if<std::string>(&asked)) return *fault;
+  DefenceNeededRequest& request = std::get<DefenceNeededRequest>(asked);
+  if (!request.certainty) return errorObject(CertaintyFault);
+  RunControl control;
+  control.progress = std::move(progress);
+  std::optional<TriesPart> part;
+  const Errors errors = form_.dispatch([&] {
+    const BattleInput input = DefenceNeededModel::readWindow(form_, request);
+    // Every count the search tries fits the defender's counts.
+    const std::optional<BattleInput> trial = withVillages(input, request.opbouw, villages);
+    if (!trial) return;
+    part = tryRunsPart(*trial, request.clears, *request.certainty, runRange, control);
+  });
+  if (!errors.empty() || !part) return errorsJson(errors);
+  return partJson(triesPartText(*part));
+}
+
+std::string WebWindow::verdedigingStep(int clears, int percent, int runs, const std::string& seed,
+                                       const CountSearch& from, std::string_view parts) {
+  auto asked = defenceRequest(clears, percent, runs, seed);
+  if (const auto* fault = std::get_if<std::string>(&asked)) return *fault;
+  DefenceNeededRequest& request = std::get<DefenceNeededRequest>(asked);
+  if (!request.certainty) return errorObject(CertaintyFault);
+  CountSearch search = from;
+  const std::optional<std::vector<TriesPart>> read = readTries(parts);
+  if (!parts.empty() && !read) return errorObject(BadPart);
+  const Errors errors = form_.dispatch([&] {
+    const BattleInput input = DefenceNeededModel::readWindow(form_, request);
+    if (parts.empty()) return;  // the search's first step
+    search.feed(defenceNeededDid(request, mergeTries(*request.certainty, *read)),
+                [&](std::int32_t hi) { return defenceNeededGrowth(input, request.opbouw, hi); });
+  });
+  if (!errors.empty()) return errorsJson(errors);
+  if (search.over()) return verdedigingJson(request, DefenceNeededResult{search.answer()});
   Json json;
   json.beginObject();
-  if (!errors.empty() || !result) {
-    writeErrors(json, errors);
-  } else {
-    if (result->villages) {
-      json.field("villages", *result->villages);
-    } else {
-      json.key("villages").null();
-    }
-    json.key("stack").beginArray();
-    for (const std::int64_t count : villageStack(request.opbouw, result->villages.value_or(0))) {
-      json.value(count);
-    }
-    json.endArray();
-    json.field("answer", defenceNeededAnswer(request, *result))
-        .field("condition", result->villages ? defenceNeededCondition(request) : std::string());
-  }
+  writeStep(json, search);
   json.endObject();
   return json.text();
 }
 
-std::string WebWindow::beste(int farm, int step, int max, const std::vector<int>& eenheden,
-                             Progress progress) {
+std::variant<BestArmyRequest, std::string> WebWindow::bestRequest(
+    int farm, int step, int max, const std::vector<int>& eenheden) {
   BestArmyRequest request;
   const int units = static_cast<int>(eenheden.size());
   const BestArmyOffer offer = bestArmyOffer(farm, step, units);
@@ -442,21 +693,15 @@ std::string WebWindow::beste(int farm, int step, int max, const std::vector<int>
   request.step = step;
   request.max = max;
   request.units = eenheden;
-  RunControl control;
-  control.progress = std::move(progress);
-  std::optional<BestArmyAnswer> result;
-  const Errors errors = form_.dispatch([&] {
-    const BattleInput input = BestArmyModel::readWindow(form_, request);
-    result = bestArmyRun(input, request, control);
-  });
+  return request;
+}
+
+namespace {
+
+std::string besteJson(const BestArmyRequest& request, const BestArmyAnswer& result) {
   Json json;
   json.beginObject();
-  if (!errors.empty() || !result) {
-    writeErrors(json, errors);
-    json.endObject();
-    return json.text();
-  }
-  if (const auto& army = result->best.army) {
+  if (const auto& army = result.best.army) {
     json.key("counts").beginArray();
     for (const std::int32_t count : army->counts) json.value(count);
     json.endArray();
@@ -470,10 +715,90 @@ std::string WebWindow::beste(int farm, int step, int max, const std::vector<int>
   } else {
     json.key("counts").null();
   }
-  const BestArmyTexts texts = bestArmyTexts(request, *result);
+  const BestArmyTexts texts = bestArmyTexts(request, result);
   json.field("answer", texts.answer).field("clears", texts.clears).field("typed", texts.typed);
   json.endObject();
   return json.text();
+}
+
+}  // namespace
+
+std::string WebWindow::beste(int farm, int step, int max, const std::vector<int>& eenheden,
+                             Progress progress) {
+  auto asked = bestRequest(farm, step, max, eenheden);
+  if (const auto* fault = std::get_if<std::string>(&asked)) return *fault;
+  BestArmyRequest& request = std::get<BestArmyRequest>(asked);
+  RunControl control;
+  control.progress = std::move(progress);
+  std::optional<BestArmyAnswer> result;
+  const Errors errors = form_.dispatch([&] {
+    const BattleInput input = BestArmyModel::readWindow(form_, request);
+    result = bestArmyRun(input, request, control);
+  });
+  if (!errors.empty() || !result) return errorsJson(errors);
+  return besteJson(request, *result);
+}
+
+std::string WebWindow::besteShares(int farm, int step, int max, const std::vector<int>& eenheden,
+                                   int workers) {
+  auto asked = bestRequest(farm, step, max, eenheden);
+  const std::uint64_t count = std::holds_alternative<BestArmyRequest>(asked)
+                                  ? bestArmyCandidates(std::get<BestArmyRequest>(asked))
+                                  : 0;
+  Json json;
+  json.beginObject().key("parts").beginArray();
+  // A question the model refuses goes whole to one worker, which says why.
+  for (const TaskRange& r :
+       shareTasks(count, count > 0 ? static_cast<unsigned>(std::max(workers, 1)) : 1)) {
+    json.beginArray()
+        .value(static_cast<std::int64_t>(r.from))
+        .value(static_cast<std::int64_t>(r.to))
+        .endArray();
+  }
+  json.endArray().endObject();
+  return json.text();
+}
+
+std::string WebWindow::bestePart(int farm, int step, int max, const std::vector<int>& eenheden,
+                                 TaskRange candidates, Progress progress) {
+  auto asked = bestRequest(farm, step, max, eenheden);
+  if (const auto* fault = std::get_if<std::string>(&asked)) return *fault;
+  BestArmyRequest& request = std::get<BestArmyRequest>(asked);
+  RunControl control;
+  control.progress = std::move(progress);
+  std::optional<BestArmyPart> part;
+  const Errors errors = form_.dispatch([&] {
+    const BattleInput input = BestArmyModel::readWindow(form_, request);
+    part = velmora::bestePart(input, request, candidates, control);
+  });
+  if (!errors.empty() || !part) return errorsJson(errors);
+  return partJson(bestPartText(*part));
+}
+
+std::string WebWindow::besteMerge(int farm, int step, int max, const std::vector<int>& eenheden,
+                                  std::string_view parts) {
+  auto asked = bestRequest(farm, step, max, eenheden);
+  if (const auto* fault = std::get_if<std::string>(&asked)) return *fault;
+  BestArmyRequest& request = std::get<BestArmyRequest>(asked);
+  std::vector<BestArmyPart> read;
+  for (const std::string_view text : splitParts(parts)) {
+    std::optional<BestArmyPart> part = bestPartFromText(text);
+    if (!part) return errorObject(BadPart);
+    read.push_back(std::move(*part));
+  }
+  std::optional<BestArmyAnswer> result;
+  const Errors errors = form_.dispatch([&] {
+    const BattleInput input = BestArmyModel::readWindow(form_, request);
+    result = BestArmyAnswer{mergeBest(request, read), {}, std::nullopt};
+    // The typed army is one run more, as bestArmyRun runs it.
+    try {
+      result->typed = bestArmyScore(input, request);
+    } catch (const HandlerError& e) {
+      result->typedError = e.what();
+    }
+  });
+  if (!errors.empty() || !result) return errorsJson(errors);
+  return besteJson(request, *result);
 }
 
 void WebWindow::markKansen() {

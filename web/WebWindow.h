@@ -77,6 +77,20 @@ class WebWindow {
   using Progress = std::function<void(double)>;
   std::string kansen(int runs, const std::string& seed, int max, Progress progress = {});
 
+  // kansen in parts, for the page's workers (analysis/Analysis.h): how
+  // `workers` workers share `runs` runs, as {"parts": [{"runs": [from, to],
+  // "lucks": [from, to], "work": w}, …]}; one part on this window's input,
+  // {"part": its text (web/PartTexts.h)} or what kansen answers when reading
+  // raised; and the parts' texts, joined by NUL, added up into what kansen
+  // answers.
+  static std::string kansenShares(int runs, int workers);
+  // How `workers` workers share `runs` runs of a try: {"parts": [[from,
+  // to], …]}.
+  static std::string runShares(int runs, int workers);
+  std::string kansenPart(int runs, const std::string& seed, int max, TaskRange runRange,
+                         TaskRange luckRange, Progress progress = {});
+  std::string kansenMerge(int runs, const std::string& seed, int max, std::string_view parts);
+
   // The page's own "Kansverdeling", whose runs go elsewhere: a run starts
   // on the window as it is now, its result is shown, and whether the window
   // reads otherwise now (form/ChancesModel.h judges).
@@ -96,6 +110,19 @@ class WebWindow {
   // model refuses, or {"errors": […]} as for kansen.
   std::string nodig(int unit, int clears, int percent, int runs, const std::string& seed,
                     Progress progress = {});
+
+  // nodig with certainty in tries whose runs the page's workers share: one
+  // part of the try of `count` of unit `unit`, the runs `runRange`, as
+  // {"part": its text} or what nodig answers when reading raised; and the
+  // search one step on from `search` (its phase, lo, hi and tries as
+  // CountSearch holds them) with the parts of its try, joined by NUL (none
+  // at the first step, from a fresh search): {"try": the count to try
+  // next, "search": [phase, lo, hi, tries], "from": the share done in
+  // thousandths, "span": the thousandths of one try} or what nodig answers.
+  std::string nodigTryPart(int unit, int count, int clears, int percent, int runs,
+                           const std::string& seed, TaskRange runRange, Progress progress = {});
+  std::string nodigStep(int unit, int clears, int percent, int runs, const std::string& seed,
+                        const CountSearch& search, std::string_view parts);
 
   // The page's own "Benodigd leger", whose runs go elsewhere: a run of
   // these fields starts on the window as it is now, its answer (the count,
@@ -136,6 +163,25 @@ class WebWindow {
   // {"errors": […]} as for kansen.
   std::string beste(int farm, int step, int max, const std::vector<int>& eenheden,
                     Progress progress = {});
+
+  // verdediging with certainty and beste in parts for the page's workers,
+  // as nodig's and kansen's: one part of the try of `villages` villages,
+  // and the search one step on (on a window opened on the page's scenario,
+  // whose build-up and stack it reads); how `workers` workers share beste's
+  // candidates ({"parts": [[from, to], …]}), the candidates `candidates` in
+  // a worker, and the parts added up (on a window opened on the scenario,
+  // which also runs the army as typed) into what beste answers.
+  std::string verdedigingTryPart(int villages, int clears, int percent, int runs,
+                                 const std::string& seed, TaskRange runRange,
+                                 Progress progress = {});
+  std::string verdedigingStep(int clears, int percent, int runs, const std::string& seed,
+                              const CountSearch& search, std::string_view parts);
+  std::string besteShares(int farm, int step, int max, const std::vector<int>& eenheden,
+                          int workers);
+  std::string bestePart(int farm, int step, int max, const std::vector<int>& eenheden,
+                        TaskRange candidates, Progress progress = {});
+  std::string besteMerge(int farm, int step, int max, const std::vector<int>& eenheden,
+                         std::string_view parts);
 
   // The page's "Benodigde verdediging", drawn from its model. Each answers
   // {"view": …}: the fields' captions, bounds and defaults, the luck as
@@ -188,7 +234,15 @@ class WebWindow {
   static std::variant<ArmyNeededRequest, FieldFault> nodigRequest(int unit, int clears, int percent,
                                                                   int runs,
                                                                   const std::string& seed);
-
+  static std::variant<ChancesRequest, std::string> chancesRequest(int runs, const std::string& seed,
+                                                                  int max);
+  static std::variant<ArmyNeededRequest, std::string> certainRequest(int unit, int clears,
+                                                                     int percent, int runs,
+                                                                     const std::string& seed);
+  std::variant<DefenceNeededRequest, std::string> defenceRequest(int clears, int percent, int runs,
+                                                                 const std::string& seed);
+  std::variant<BestArmyRequest, std::string> bestRequest(int farm, int step, int max,
+                                                         const std::vector<int>& eenheden);
   void writeDefenceView(Json& json);
   void writeBestView(Json& json);
   BestArmyModel& bestModel();

@@ -432,6 +432,13 @@ class Page(PageCase):
         text = self.element('leger-answer').text
         return text.startswith('Minstens ') or text.startswith('Niet haalbaar')
 
+    def endless_runs(self):
+        """A window whose runs go on to MAX clears however many workers share
+        them: a hundred Bijl against a million Speer."""
+        for name, text in (('Att3', '100'), ('Att6', '0'), ('Att9', '0'), ('Def1', '1000000'),
+                           ('Def8', '0')):
+            self.type_into(name, text)
+
     def kansen_dialog(self, runs, seed, clears):
         self.click('kansen-open')
         for name, value in (('runs', runs), ('seed', seed), ('max', clears)):
@@ -506,6 +513,7 @@ class Page(PageCase):
 
     def test_a_badly_formed_seed_shows_the_error_box(self):
         self.open()
+        self.endless_runs()
         self.click('kansen-open')
         for text in ('', '18446744073709551616', '12a', '-1'):
             with self.subTest(seed=text):
@@ -543,6 +551,7 @@ class Page(PageCase):
 
     def test_annuleren_stops_kansverdeling(self):
         self.open()
+        self.endless_runs()
         self.kansen_dialog(1000000, 1, 100000)
         self.assertEqual(self.element('kansen-status').text, 'Bezig…')
         self.assertFalse(self.element('kansen-cancel').get_property('disabled'))
@@ -618,13 +627,14 @@ class Page(PageCase):
         '};')
 
     def assert_cancel_stops(self, dialog, bar):
-        """Annuleren ends the worker at once: no report of it can move the
-        bar any further."""
+        """Annuleren ends the run's workers, one per worker of the pool, at
+        once: no report of theirs can move the bar any further."""
         self.driver.execute_script(self.COUNT_ENDED_WORKERS)
         self.click(dialog + '-cancel')
         status = 'kansen-status' if dialog == 'kansen' else 'leger-answer'
         self.assertEqual(self.element(status).text, 'Geannuleerd.')
-        self.assertEqual(self.driver.execute_script('return window.endedWorkers'), 1)
+        self.assertEqual(self.driver.execute_script('return window.endedWorkers'),
+                         int(self.driver.execute_script('return document.body.dataset.workers')))
         stopped = bar.get_property('value')
         self.assertLess(stopped, 1000)
         self.assertEqual(self.driver.execute_script('return window.seen.at(-1)'), stopped)
@@ -649,8 +659,13 @@ class Page(PageCase):
         self.assertEqual(seen, sorted(seen))
         self.assertTrue(any(0 < v < 1000 for v in seen), seen)
         # A long run, cancelled halfway: the bar starts again from 0 and stops.
-        self.element('kansen-runs').send_keys(Keys.CONTROL, 'a')
-        self.element('kansen-runs').send_keys('1000000')
+        self.click('kansen-close')
+        self.endless_runs()
+        self.click('kansen-open')
+        for name, value in (('runs', 1000000), ('max', 100000)):
+            field = self.element('kansen-' + name)
+            field.send_keys(Keys.CONTROL, 'a')
+            field.send_keys(str(value))
         self.driver.execute_script('window.seen = []')
         self.click('kansen-start')
         self.wait_for_progress(bar)
@@ -742,6 +757,7 @@ class Page(PageCase):
 
     def test_kansverdeling_run_locks_its_fields(self):
         self.open()
+        self.endless_runs()
         fields = ['kansen-runs', 'kansen-seed', 'kansen-max']
         # A run too long to end: the fields are shut and Annuleren has the
         # focus; a cancel gives both back to Start.

@@ -189,7 +189,10 @@ class DefenceBestDialogs(PageCase):
         self.type_into('DefOp1', '1000')
         self.click('verdediging-open')
         self.click('verdediging-zeker')
-        for name, text in (('percent', '99'), ('runs', '1000000'), ('seed', '1')):
+        # Runs of a stack that holds go on to the last clear: too long to
+        # end before the cancel, however many workers share them.
+        for name, text in (('percent', '99'), ('runs', '1000000'), ('seed', '1'),
+                           ('clears', '100000')):
             self.fill_plain('verdediging-' + name, text)
         self.click('verdediging-start')
         self.assertEqual(self.element('verdediging-answer').text, 'Bezig…')
@@ -267,10 +270,15 @@ class DefenceBestDialogs(PageCase):
 
     def test_annuleren_stops_beste_leger(self):
         self.open()
+        # A million Speer that no army clears within a hundred thousand
+        # clears: too long to end before the cancel, however many workers
+        # share the candidates.
+        self.type_into('Def1', '1000000')
         self.click('beste-open')
         self.click('beste-eenheid6')
         self.fill('beste-boerderij', '999999')
         self.fill('beste-stap', '1')
+        self.fill('beste-maxClears', '100000')
         self.assertEqual(self.element('beste-legers').text, '1000000 legers om te proberen.')
         self.click('beste-start')
         self.assertEqual(self.element('beste-answer').text, 'Bezig…')

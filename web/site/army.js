@@ -134,7 +134,7 @@ export function wireArmy(page) {
   button('overnemen').textContent = rules.takeOver;
   const d = byId('leger', HTMLDialogElement);
   byId('leger-open', HTMLButtonElement).addEventListener('click', actions.handler(() => {
-    workers.prepareSpare();
+    workers.prepareSpares();
     seedAtFirstOpening(d, input('seed'));
     if (!cancel) refresh();
     checkWindow();

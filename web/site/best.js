@@ -168,7 +168,7 @@ export function wireBest(page) {
   }
 
   byId('beste-open', HTMLButtonElement).addEventListener('click', actions.handler(() => {
-    workers.prepareSpare();
+    workers.prepareSpares();
     if (!d.dataset.opened) {
       // The model starts from the window as it is at the first opening.
       d.dataset.opened = 'true';

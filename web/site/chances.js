@@ -135,7 +135,7 @@ export function wireChances(page) {
   applyDialogRules('kansen', rules.kansen, rules);
   const d = byId('kansen', HTMLDialogElement);
   byId('kansen-open', HTMLButtonElement).addEventListener('click', actions.handler(() => {
-    workers.prepareSpare();
+    workers.prepareSpares();
     seedAtFirstOpening(d, input('seed'));
     checkWindow();
     d.showModal();

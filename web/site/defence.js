@@ -132,7 +132,7 @@ export function wireDefence(page) {
   const d = byId('verdediging', HTMLDialogElement);
   drawFields(model.defenceDialog().view);
   byId('verdediging-open', HTMLButtonElement).addEventListener('click', actions.handler(() => {
-    workers.prepareSpare();
+    workers.prepareSpares();
     seedAtFirstOpening(d, input('seed'));
     checkWindow();
     d.showModal();

@@ -1,15 +1,21 @@
 // @ts-check
-// What the page and the analysis worker say to each other, declared once for
-// both: the page asks one question, the worker answers with messages that
-// are each a kind and its data.
+// What the page and the analysis workers say to each other, declared once
+// for both: the page asks a worker one question, the worker answers with
+// messages that are each a kind and its data. A run of "Kansverdeling" asks
+// each worker of the pool a part ('kansen-part'), one of "Beste leger" a
+// range of its candidates ('beste-part'); a search of "Benodigd leger" or
+// "Benodigde verdediging" with certainty asks a part of every try
+// ('nodig-try', 'verdediging-try'); the page adds the parts up in its own
+// model.
 //
-//   page ──> {kind: 'kansen' | 'nodig' | 'verdediging' | 'beste', scenario, …} ──> worker
+//   page ──> {kind: 'kansen' | 'nodig' | 'verdediging' | 'beste' | 'kansen-part' | …} ──> worker
 //   page <── {kind: 'ready'} once its model has loaded,
-//            {kind: 'progress', data: 0…1000} now and then,
+//            {kind: 'progress', data: 0…1000} now and then, in thousandths
+//              of what it was asked,
 //            then {kind: 'answer', data: the model's answer},
 //            or {kind: 'error', message} when the model failed
 
-/** @import { BesteAnswer, KansenAnswer, NodigAnswer, VerdedigingAnswer } from './model.js' */
+/** @import { BesteAnswer, KansenAnswer, NodigAnswer, PartAnswer, VerdedigingAnswer } from './model.js' */
 
 /**
  * "Kansverdeling" on the page's window, written as "Scenario opslaan"
@@ -67,6 +73,70 @@
 /** @typedef {KansenAnswer | NodigAnswer | VerdedigingAnswer | BesteAnswer} Answer */
 
 /**
+ * Some of the runs of "Kansverdeling": runs [runFrom, runTo) and the exact
+ * part's first lucks [luckFrom, luckTo), as the model shared them out.
+ * @typedef {object} KansenPartQuestion
+ * @property {'kansen-part'} kind
+ * @property {string} scenario
+ * @property {number} runs
+ * @property {string} seed
+ * @property {number} max
+ * @property {number} runFrom
+ * @property {number} runTo
+ * @property {number} luckFrom
+ * @property {number} luckTo
+ */
+
+/**
+ * Runs [runFrom, runTo) of the try of `count` units `eenheid` of a
+ * "Benodigd leger" search with certainty.
+ * @typedef {object} NodigTryQuestion
+ * @property {'nodig-try'} kind
+ * @property {string} scenario
+ * @property {number} eenheid
+ * @property {number} count
+ * @property {number} clears
+ * @property {number} percent
+ * @property {number} runs
+ * @property {string} seed
+ * @property {number} runFrom
+ * @property {number} runTo
+ */
+
+/**
+ * Runs [runFrom, runTo) of the try of `villages` villages of a "Benodigde
+ * verdediging" search with certainty.
+ * @typedef {object} VerdedigingTryQuestion
+ * @property {'verdediging-try'} kind
+ * @property {string} scenario
+ * @property {number} villages
+ * @property {number} clears
+ * @property {number} percent
+ * @property {number} runs
+ * @property {string} seed
+ * @property {number} runFrom
+ * @property {number} runTo
+ */
+
+/**
+ * The candidates [from, to) of a "Beste leger" run, in the model's order.
+ * @typedef {object} BestePartQuestion
+ * @property {'beste-part'} kind
+ * @property {string} scenario
+ * @property {number} farm
+ * @property {number} step
+ * @property {number} max
+ * @property {number[]} eenheden
+ * @property {number} from
+ * @property {number} to
+ */
+
+/**
+ * @typedef {KansenPartQuestion | NodigTryQuestion | VerdedigingTryQuestion
+ *   | BestePartQuestion} PartQuestion
+ */
+
+/**
  * The model's answer to question `Q`.
  * @template {Question} Q
  * @typedef {Q extends NodigQuestion ? NodigAnswer
@@ -75,10 +145,12 @@
  *   : KansenAnswer} AnswerTo
  */
 
+/** @typedef {Answer | PartAnswer} AnyAnswer */
+
 /**
  * @typedef {{kind: 'ready'}
  *   | {kind: 'progress', data: number}
- *   | {kind: 'answer', data: Answer}
+ *   | {kind: 'answer', data: AnyAnswer}
  *   | {kind: 'error', message: string}} Reply
  */
 
@@ -96,7 +168,7 @@ export function progress(promille) {
 }
 
 /**
- * @param {Answer} answer
+ * @param {AnyAnswer} answer
  * @returns {Reply}
  */
 export function answered(answer) {

@@ -164,6 +164,25 @@
  */
 
 /** @typedef {KansenResult | Fault | RunErrors} KansenAnswer */
+/** @typedef {{part: string}} Part a worker's share of a run, for the page's model to add up */
+/** @typedef {Part | Fault | RunErrors} PartAnswer */
+
+/**
+ * How the pool's workers share a "Kansverdeling" run: each part's runs and
+ * first lucks, [from, to), and its work, by which its progress counts.
+ * @typedef {{runs: [number, number], lucks: [number, number], work: number}} KansenShare
+ */
+
+/**
+ * A "Benodigd leger" search with certainty one step on: the count to try
+ * next, the search as it stands (to give back with the try's parts), and
+ * the bar's thousandths before the try and for the whole try.
+ * @typedef {object} NodigStep
+ * @property {number} try
+ * @property {[number, number, number, number]} search
+ * @property {number} from
+ * @property {number} span
+ */
 /** @typedef {NodigResult | Fault | RunErrors} NodigAnswer */
 /** @typedef {VerdedigingResult | Fault | RunErrors} VerdedigingAnswer */
 /** @typedef {BesteResult | Fault | RunErrors} BesteAnswer */
@@ -336,6 +355,19 @@ export function bindModel(module) {
   const kansenStale = module.cwrap('velmora_kansen_stale', 'number', []);
   const nodigStale = module.cwrap('velmora_nodig_stale', 'number', []);
   const nodigCanTakeOver = module.cwrap('velmora_nodig_can_take_over', 'number', []);
+  const kansenMerge = jsonCall(module, 'velmora_kansen_merge',
+                               ['number', 'string', 'number', 'number', 'number']);
+  const verdedigingStep = jsonCall(module, 'velmora_verdediging_step',
+                                   ['string', 'number', 'number', 'number', 'string', 'number',
+                                    'number', 'number', 'number', 'number', 'number']);
+  const besteShares = jsonCall(module, 'velmora_beste_shares',
+                               ['number', 'number', 'number', 'string', 'number']);
+  const besteMerge = jsonCall(module, 'velmora_beste_merge',
+                              ['string', 'number', 'number', 'number', 'string', 'number',
+                               'number']);
+  const nodigStep = jsonCall(module, 'velmora_nodig_step',
+                             ['number', 'number', 'number', 'number', 'string', 'number', 'number',
+                              'number', 'number', 'number', 'number']);
   return {
     /** @type {() => FormTable} */
     form: jsonCall(module, 'velmora_form', []),
@@ -398,6 +430,28 @@ export function bindModel(module) {
     nodigCanTakeOver: () => nodigCanTakeOver() !== 0,
     /** @type {() => Update} "Overnemen in het venster": the answer's count, as typed */
     takeOverNodig: jsonCall(module, 'velmora_take_over_nodig', []),
+    /** @type {(runs: number, workers: number) => {parts: KansenShare[]}} */
+    kansenShares: jsonCall(module, 'velmora_kansen_shares', ['number', 'number']),
+    /** @type {(runs: number, workers: number) => {parts: [number, number][]}} a try's runs */
+    runShares: jsonCall(module, 'velmora_run_shares', ['number', 'number']),
+    /**
+     * The parts of a "Kansverdeling" run, each as a worker gave it, added up
+     * into the run's answer.
+     * @type {(runs: number, seed: string, max: number, parts: string[]) => KansenAnswer}
+     */
+    kansenMerge: (runs, seed, max, parts) =>
+      withBytes(module, new TextEncoder().encode(parts.join('\0')),
+                (at, length) => kansenMerge(runs, seed, max, at, length)),
+    /**
+     * The search one step on from `search` ([0, 0, 0, 0] at the start, with
+     * no parts) with the parts of its try.
+     * @type {(eenheid: number, clears: number, percent: number, runs: number, seed: string,
+     *         search: number[], parts: string[]) => NodigStep | NodigAnswer}
+     */
+    nodigStep: (eenheid, clears, percent, runs, seed, search, parts) =>
+      withBytes(module, new TextEncoder().encode(parts.join('\0')),
+                (at, length) => nodigStep(eenheid, clears, percent, runs, seed, ...search, at,
+                                          length)),
     /** @type {() => {view: DefenceView}} */
     defenceDialog: jsonCall(module, 'velmora_defence_dialog', []),
     /**
@@ -435,6 +489,33 @@ export function bindModel(module) {
                       ['string', 'string', 'string', 'string', 'string']),
     /** @type {() => Update} "Overnemen in het venster" */
     bestTakeOver: jsonCall(module, 'velmora_best_take_over', []),
+    /**
+     * "Benodigde verdediging" with certainty one step on, on a window of its
+     * own opened on `scenario`, as nodigStep.
+     * @type {(scenario: string, clears: number, percent: number, runs: number, seed: string,
+     *         search: number[], parts: string[]) => NodigStep | VerdedigingAnswer}
+     */
+    verdedigingStep: (scenario, clears, percent, runs, seed, search, parts) =>
+      withBytes(module, new TextEncoder().encode(parts.join('\0')),
+                (at, length) => verdedigingStep(scenario, clears, percent, runs, seed, ...search,
+                                                at, length)),
+    /**
+     * How the workers share "Beste leger"'s candidates, [from, to).
+     * @type {(farm: number, step: number, max: number, eenheden: number[],
+     *         workers: number) => {parts: [number, number][]}}
+     */
+    besteShares: (farm, step, max, eenheden, workers) =>
+      besteShares(farm, step, max, eenheden.join(','), workers),
+    /**
+     * The parts of a "Beste leger" run added up, on a window of its own
+     * opened on `scenario`, which also runs the army as typed.
+     * @type {(scenario: string, farm: number, step: number, max: number, eenheden: number[],
+     *         parts: string[]) => BesteAnswer}
+     */
+    besteMerge: (scenario, farm, step, max, eenheden, parts) =>
+      withBytes(module, new TextEncoder().encode(parts.join('\0')),
+                (at, length) => besteMerge(scenario, farm, step, max, eenheden.join(','), at,
+                                           length)),
     /** @type {() => void} "Simuleren" once on a window of its own, thrown away */
     warmUp: module.cwrap('velmora_warm_up', null, []),
   };
@@ -451,8 +532,13 @@ export function bindModel(module) {
  */
 export function bindAnalysis(module, onProgress) {
   module.onProgress = onProgress;
+  const warmUp = module.cwrap('velmora_warm_up', null, []);
   const beste = jsonCall(module, 'velmora_beste', ['string', 'number', 'number', 'number', 'string']);
+  const bestePart = jsonCall(module, 'velmora_beste_part',
+                             ['string', 'number', 'number', 'number', 'string', 'number', 'number']);
   return {
+    /** @type {() => void} "Simuleren" once on a window of its own, thrown away */
+    warmUp: () => warmUp(),
     /** @type {(scenario: string, runs: number, seed: string, max: number) => KansenAnswer} */
     kansen: jsonCall(module, 'velmora_kansen', ['string', 'number', 'string', 'number']),
     /**
@@ -462,6 +548,24 @@ export function bindAnalysis(module, onProgress) {
      */
     nodig: jsonCall(module, 'velmora_nodig',
                     ['string', 'number', 'number', 'number', 'number', 'string']),
+    /**
+     * A part of a "Kansverdeling" run: runs [runFrom, runTo), first lucks
+     * [luckFrom, luckTo).
+     * @type {(scenario: string, runs: number, seed: string, max: number, runFrom: number,
+     *         runTo: number, luckFrom: number, luckTo: number) => PartAnswer}
+     */
+    kansenPart: jsonCall(module, 'velmora_kansen_part',
+                         ['string', 'number', 'string', 'number', 'number', 'number', 'number',
+                          'number']),
+    /**
+     * Runs [runFrom, runTo) of the try of `count` units.
+     * @type {(scenario: string, eenheid: number, count: number, clears: number,
+     *         percent: number, runs: number, seed: string, runFrom: number,
+     *         runTo: number) => PartAnswer}
+     */
+    nodigTry: jsonCall(module, 'velmora_nodig_try',
+                       ['string', 'number', 'number', 'number', 'number', 'number', 'string',
+                        'number', 'number']),
     /**
      * `percent` 0 for the luck as typed.
      * @type {(scenario: string, clears: number, percent: number, runs: number,
@@ -476,5 +580,20 @@ export function bindAnalysis(module, onProgress) {
      */
     beste: (scenario, farm, step, max, eenheden) =>
       beste(scenario, farm, step, max, eenheden.join(',')),
+    /**
+     * Runs [runFrom, runTo) of the try of `villages` villages.
+     * @type {(scenario: string, villages: number, clears: number, percent: number,
+     *         runs: number, seed: string, runFrom: number, runTo: number) => PartAnswer}
+     */
+    verdedigingTry: jsonCall(module, 'velmora_verdediging_try',
+                             ['string', 'number', 'number', 'number', 'number', 'string',
+                              'number', 'number']),
+    /**
+     * The candidates [from, to) of a "Beste leger" run.
+     * @type {(scenario: string, farm: number, step: number, max: number, eenheden: number[],
+     *         from: number, to: number) => PartAnswer}
+     */
+    bestePart: (scenario, farm, step, max, eenheden, from, to) =>
+      bestePart(scenario, farm, step, max, eenheden.join(','), from, to),
   };
 }

@@ -18,8 +18,8 @@
 //   keys.js     the desktop's keys: F5, Ctrl+Enter, F10, Tab into an edit,
 //               and the hint line
 //   storage.js  the window kept in the browser over a reload; "Nieuw"
-//   workers.js  the analysis workers (analysis.js; messages.js says what
-//               they are asked and answer)
+//   workers.js  the pool of analysis workers (analysis.js; messages.js says
+//               what they are asked and answer)
 //   chances.js, chart.js  "Kansverdeling"
 //   army.js     "Benodigd leger"; dialogs.js what the dialogs share
 //   defence.js, best.js  "Benodigde verdediging" and "Beste leger"
@@ -62,7 +62,7 @@ async function start() {
   menu.wire();
   const workers = new AnalysisWorkers(
       () => document.querySelector('#kansen[open], #leger[open], #verdediging[open], #beste[open]')
-        !== null);
+        !== null, model);
   const page = { model, view, boxes, actions, workers,
                  scenario: (/** @type {string} */ title) => menu.scenarioOrError(title) };
   const chances = wireChances(page);

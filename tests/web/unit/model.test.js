@@ -138,6 +138,26 @@ describe('bindModel', () => {
   });
 });
 
+describe('the parts of a run', () => {
+  test('the parts cross as their bytes joined by NUL, the search as its four numbers', () => {
+    const heap = (module, at, length) => [...module.HEAPU8.subarray(at, at + length)].join(' ');
+    const module = fakeModule({
+      velmora_kansen_merge: (runs, seed, max, at, length) =>
+        JSON.stringify({ error: [runs, seed, max, heap(module, at, length)].join('|') }),
+      velmora_nodig_step: (...values) =>
+        JSON.stringify({ error: values.slice(0, 9).join(' ') + '|' +
+                               heap(module, values[9], values[10]) }),
+    });
+    const model = bindModel(module);
+    assert.deepEqual(model.kansenMerge(40, '7', 5, ['1 2', '3']),
+                     { error: '40|7|5|49 32 50 0 51' });
+    assert.deepEqual(model.nodigStep(3, 1, 90, 50, '5', [2, 8, 16, 6], ['4']),
+                     { error: '3 1 90 50 5 2 8 16 6|52' });
+    assert.deepEqual(model.nodigStep(3, 1, 90, 50, '5', [0, 0, 0, 0], []),
+                     { error: '3 1 90 50 5 0 0 0 0|' });
+  });
+});
+
 describe('bindAnalysis', () => {
   test('the worker\'s runs answer in JSON and report their progress', () => {
     const module = fakeModule({
