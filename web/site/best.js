@@ -7,7 +7,7 @@
 // player does.
 
 import { drawNumberField } from './defence.js';
-import { closeWith, showProgress, showRunning } from './dialogs.js';
+import { analyseOnBar, closeWith, showProgress, showRunning, wireTakeOver } from './dialogs.js';
 import { byId } from './dom.js';
 
 /** @import { DialogContext } from './dialogs.js' */
@@ -23,7 +23,7 @@ const FIELDS = /** @type {const} */ ([['farm', 'boerderij'], ['step', 'stap'],
  * @returns {{checkWindow(): void}}
  */
 export function wireBest(page) {
-  const { model, view, actions, boxes, workers } = page;
+  const { model, actions, boxes, workers } = page;
   /** @type {(() => void) | null} */
   let cancel = null;
   let unitsShown = '';  // the units whose boxes stand, as "3,6,9"
@@ -149,17 +149,11 @@ export function wireBest(page) {
     /** @type {BesteQuestion} */
     const q = { kind: 'beste', scenario, ...started.question };
     showRun(true, started.view);
-    showProgress(progressBar(), 0);
-    cancel = workers.analyse(q, (promille) => showProgress(progressBar(), promille), show,
-                             () => end('failed'));
+    cancel = analyseOnBar(page, q, progressBar(), show, () => end('failed'));
   }
 
   // The answer's counts typed into the units' attacker edits, as the user
   // would.
-  function takeOver() {
-    if (button('overnemen').disabled) return;
-    view.apply(model.bestTakeOver());
-  }
 
   const d = byId('beste', HTMLDialogElement);
 
@@ -188,7 +182,7 @@ export function wireBest(page) {
   }
   button('start').addEventListener('click', actions.handler(start));
   button('cancel').addEventListener('click', actions.handler(() => end('cancelled')));
-  button('overnemen').addEventListener('click', actions.handler(takeOver));
+  wireTakeOver(page, button('overnemen'), () => model.bestTakeOver());
   closeWith(page, d, button('close'), () => {
     if (cancel) end('cancelled');
   });

@@ -4,8 +4,8 @@
 // words the result, the dialog lays it out.
 
 import { drawShareChart } from './chart.js';
-import { applyDialogRules, clockSeed, closeWith, seedAtFirstOpening, seedOrSay, showProgress,
-         showRunning } from './dialogs.js';
+import { analyseOnBar, applyDialogRules, clockSeed, closeWith, seedAtFirstOpening, seedOrSay,
+         showProgress, showRunning } from './dialogs.js';
 import { byId } from './dom.js';
 
 /** @import { DialogContext } from './dialogs.js' */
@@ -121,15 +121,12 @@ export function wireChances(page) {
     showStale(false);
     model.markKansen();
     showRun(true);
-    showProgress(progressBar(), 0);
     table().tBodies[0].replaceChildren();
     drawShareChart(chart(), [], 1);
     element('percentielen').textContent = '';
     element('exact').textContent = '';
-    cancel = workers.analyse(
-        question, (promille) => showProgress(progressBar(), promille),
-        (answer) => show(answer),
-        () => stop(runStates.failed));
+    cancel = analyseOnBar(page, question, progressBar(), (answer) => show(answer),
+                          () => stop(runStates.failed));
   }
 
   applyDialogRules('kansen', rules.kansen, rules);

@@ -6,7 +6,8 @@
 // every field, line and button shows; this module draws it and hands it
 // what the player does.
 
-import { closeWith, seedAtFirstOpening, showProgress, showRunning } from './dialogs.js';
+import { analyseOnBar, closeWith, seedAtFirstOpening, showProgress, showRunning,
+         wireTakeOver } from './dialogs.js';
 import { byId } from './dom.js';
 
 /** @import { DialogContext } from './dialogs.js' */
@@ -33,7 +34,7 @@ export function drawNumberField(input, label, field, first) {
  * @returns {{checkWindow(): void}}
  */
 export function wireDefence(page) {
-  const { model, view, actions, boxes, workers } = page;
+  const { model, actions, boxes, workers } = page;
   /** @type {(() => void) | null} */
   let cancel = null;
 
@@ -114,16 +115,10 @@ export function wireDefence(page) {
     const q = { kind: 'verdediging', scenario, ...asked };
     draw(started.view);
     showRunning(button, [], true);
-    showProgress(progressBar(), 0);
-    cancel = workers.analyse(q, (promille) => showProgress(progressBar(), promille), show,
-                             () => end('failed'));
+    cancel = analyseOnBar(page, q, progressBar(), show, () => end('failed'));
   }
 
   // The answer's stack typed into the defender's edits, as the user would.
-  function takeOver() {
-    if (button('overnemen').disabled) return;
-    view.apply(model.defenceTakeOver());
-  }
 
   function checkWindow() {
     draw(model.defenceDialog().view);
@@ -139,7 +134,7 @@ export function wireDefence(page) {
   }));
   button('start').addEventListener('click', actions.handler(start));
   button('cancel').addEventListener('click', actions.handler(() => end('cancelled')));
-  button('overnemen').addEventListener('click', actions.handler(takeOver));
+  wireTakeOver(page, button('overnemen'), () => model.defenceTakeOver());
   input('vast').addEventListener('change', actions.handler(zekerheid));
   input('zeker').addEventListener('change', actions.handler(zekerheid));
   zekerheid();

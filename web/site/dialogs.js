@@ -1,7 +1,7 @@
 // @ts-check
-// What the two analysis dialogs, "Kansverdeling" and "Benodigd leger",
-// share: what of the page they work with, their Start and Annuleren, the
-// progress bar, the seed and how they close.
+// What the analysis dialogs share: what of the page they work with, their
+// Start and Annuleren, the progress bar and the run on the workers, the
+// seed, "Overnemen" and how they close.
 
 import { byId } from './dom.js';
 
@@ -10,6 +10,8 @@ import { byId } from './dom.js';
 /** @import { FormView } from './form.js' */
 /** @import { DialogRules, DialogTable, Model } from './model.js' */
 /** @import { AnalysisWorkers } from './workers.js' */
+/** @import { AnswerTo, Question } from './messages.js' */
+/** @import { Update } from './model.js' */
 
 /**
  * @typedef {object} DialogContext
@@ -62,6 +64,35 @@ export function applyDialogRules(prefix, table, rules) {
  */
 export function showProgress(bar, promille) {
   bar.value = promille;
+}
+
+/**
+ * A dialog's question to the analysis workers, its share done on `bar`
+ * from 0; returns what cancels it.
+ * @template {Question} Q
+ * @param {DialogContext} page
+ * @param {Q} question
+ * @param {HTMLProgressElement} bar
+ * @param {(answer: AnswerTo<Q>) => void} done
+ * @param {() => void} failed
+ * @returns {() => void}
+ */
+export function analyseOnBar(page, question, bar, done, failed) {
+  showProgress(bar, 0);
+  return page.workers.analyse(question, (promille) => showProgress(bar, promille), done, failed);
+}
+
+/**
+ * "Overnemen in het venster": a click has the window take what the model
+ * types, unless the model has the button off.
+ * @param {DialogContext} page
+ * @param {HTMLButtonElement} button
+ * @param {() => Update} takeOver
+ */
+export function wireTakeOver(page, button, takeOver) {
+  button.addEventListener('click', page.actions.handler(() => {
+    if (!button.disabled) page.view.apply(takeOver());
+  }));
 }
 
 /**
