@@ -6,11 +6,13 @@
 //   dialog-texts SCENARIO nodig UNIT CLEARS [PERCENT RUNS SEED]
 //   dialog-texts SCENARIO verdediging CLEARS [PERCENT RUNS SEED]
 //   dialog-texts SCENARIO beste FARM STEP MAX UNIT UNIT [UNIT [UNIT]]
+//   dialog-texts SCENARIO eenheden
 //
 // SCENARIO is a file as "Scenario openen" reads it, opened on the window as
 // it opens; UNIT a unit's number, 1 to 12. Each line printed is a name, then
 // its texts, separated by TAB: `row` once for the table's column heads and
-// once per row, `box` for each error box the run raised.
+// once per row, `unit` once per unit "Benodigd leger" offers (its number and
+// name), `box` for each error box the run raised.
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -155,11 +157,19 @@ void beste(TForm1& form, const Words& words) {
   line("typed", {texts.typed});
 }
 
+void eenheden(TForm1& form) {
+  ArmyNeededModel model;
+  model.refreshUnits(form);
+  for (const AttackerUnit& unit : model.units()) {
+    line("unit", {std::to_string(unit.eenheid), unit.name});
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 4) {
-    std::cerr << "usage: dialog-texts SCENARIO kansen|nodig|verdediging|beste NUMBER…\n";
+  if (argc < 3) {
+    std::cerr << "usage: dialog-texts SCENARIO kansen|nodig|verdediging|beste|eenheden NUMBER…\n";
     return 2;
   }
   std::ifstream file(argv[1], std::ios::binary);
@@ -185,6 +195,8 @@ int main(int argc, char** argv) {
     verdediging(form, words);
   } else if (question == "beste") {
     beste(form, words);
+  } else if (question == "eenheden") {
+    eenheden(form);
   } else {
     std::cerr << "dialog-texts: no question " << question << '\n';
     return 2;

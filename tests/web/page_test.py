@@ -706,11 +706,14 @@ class Page(PageCase):
         self.click('kansen-start')
         WebDriverWait(self.driver, 120).until(
             lambda d: self.element('kansen-status').text.startswith('20 runs'))
-        self.assertEqual(self.element('kansen-status').text,
-                         '20 runs, seed %s, hoogstens 10 clears per run.' % seeds[1])
+        model = dialog_texts('', 'kansen', 20, seeds[1], 10)
+        self.assertEqual(model['status'], [[self.element('kansen-status').text]])
+        self.assertIn(' seed %s,' % seeds[1], model['status'][0][0])
         lines = run_script('kansen 20 %s 10\n' % seeds[1]).splitlines()
         figures = dict(l.split('\t') for l in lines[1:])
-        self.assertEqual(self.grid('kansen-table')[-1][:2], ['> 10', figures['meer']])
+        table = self.grid('kansen-table')
+        self.assertEqual(table, model['row'])
+        self.assertEqual(table[-1][:2], ['> 10', figures['meer']])
 
     # The page's clock in whole microseconds since 1970, as a seed reads it.
     PAGE_CLOCK = 'return Math.floor((performance.timeOrigin + performance.now()) * 1000)'
@@ -899,14 +902,13 @@ class Page(PageCase):
                                               'Att12')):
             with self.subTest(fragment=fragment):
                 self.open(fragment)
-                dump = run_script(urllib.parse.unquote(fragment[1:]) + 'dump\n').splitlines()
-                shown = [int(f[0][3:]) for f in (l.split('\t') for l in dump)
-                         if f[0] in ['Att%d' % u for u in range(1, 13)] and f[1] == '1']
+                model = dialog_texts(urllib.parse.unquote(fragment[1:]), 'eenheden')
                 self.click('leger-open')
                 options = self.driver.execute_script(
                     'return [...document.getElementById("leger-eenheid").options]'
-                    '.map(o => Number(o.value))')
-                self.assertEqual(options, sorted(shown))
+                    '.map(o => [o.value, o.text])')
+                self.assertEqual(options, model['unit'])
+                self.assertIn(unit[3:], [value for value, _ in options])
                 # Any of them gives an answer that can be taken over.
                 Select(self.element('leger-eenheid')).select_by_value(unit[3:])
                 self.leger_run()
