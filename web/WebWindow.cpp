@@ -98,6 +98,26 @@ std::string_view stateName(RunState state) {
   return "idle";
 }
 
+// The end of a view of a dialog whose answer can be taken over: whether the
+// window still gives the answer, its note, and "Overnemen" with its caption.
+template <typename Model>
+void writeAnswerAge(Json& json, const Model& model, TForm1& form) {
+  json.field("stale", model.stale(form))
+      .field("staleText", StaleText)
+      .field("takeOver", model.canTakeOver(form))
+      .field("takeOverCaption", withoutAccelerator(TakeOverCaption));
+}
+
+// One object, its fields written by `write`.
+template <typename Write>
+std::string objectText(Write write) {
+  Json json;
+  json.beginObject();
+  write(json);
+  json.endObject();
+  return json.text();
+}
+
 }  // namespace
 
 std::string WebWindow::form() {
@@ -531,20 +551,13 @@ void WebWindow::writeDefenceView(Json& json) {
   json.field("seedLabel", withoutAccelerator(SeedLabel))
       .field("state", stateName(defence_.state()))
       .field("answer", defence_.answer())
-      .field("condition", defence_.condition())
-      .field("stale", defence_.stale(form_))
-      .field("staleText", StaleText)
-      .field("takeOver", defence_.canTakeOver(form_))
-      .field("takeOverCaption", withoutAccelerator(TakeOverCaption))
-      .endObject();
+      .field("condition", defence_.condition());
+  writeAnswerAge(json, defence_, form_);
+  json.endObject();
 }
 
 std::string WebWindow::defenceDialog() {
-  Json json;
-  json.beginObject();
-  writeDefenceView(json);
-  json.endObject();
-  return json.text();
+  return objectText([this](Json& json) { writeDefenceView(json); });
 }
 
 std::string WebWindow::defenceStart(const std::string& clears, bool certain,
@@ -623,20 +636,13 @@ void WebWindow::writeBestView(Json& json) {
       .field("state", stateName(model.state()))
       .field("answer", texts.answer)
       .field("clears", texts.clears)
-      .field("typed", texts.typed)
-      .field("stale", model.stale(form_))
-      .field("staleText", StaleText)
-      .field("takeOver", model.canTakeOver(form_))
-      .field("takeOverCaption", withoutAccelerator(TakeOverCaption))
-      .endObject();
+      .field("typed", texts.typed);
+  writeAnswerAge(json, model, form_);
+  json.endObject();
 }
 
 std::string WebWindow::bestDialog() {
-  Json json;
-  json.beginObject();
-  writeBestView(json);
-  json.endObject();
-  return json.text();
+  return objectText([this](Json& json) { writeBestView(json); });
 }
 
 std::string WebWindow::bestType(const std::string& field, const std::string& text) {

@@ -4,8 +4,8 @@
 // run in a worker on the page's scenario; its count can be taken over into
 // the window.
 
-import { analyseOnBar, applyDialogRules, closeWith, seedAtFirstOpening, seedOrSay, showProgress,
-         showRunning, wireTakeOver } from './dialogs.js';
+import { analyseOnBar, applyDialogRules, closeWith, dialogParts, seedAtFirstOpening, seedOrSay,
+         showProgress, showRunning, wireTakeOver } from './dialogs.js';
 import { byId } from './dom.js';
 
 /** @import { DialogContext } from './dialogs.js' */
@@ -24,13 +24,7 @@ export function wireArmy(page) {
   let cancel = null;
   let shown = false;  // an answer is on the line
 
-  /** @param {string} name */
-  const input = (name) => byId('leger-' + name, HTMLInputElement);
-  /** @param {string} name */
-  const button = (name) => byId('leger-' + name, HTMLButtonElement);
-  /** @param {string} name */
-  const element = (name) => byId('leger-' + name, HTMLElement);
-  const progressBar = () => byId('leger-progress', HTMLProgressElement);
+  const { input, button, element, progressBar } = dialogParts('leger');
 
   // The fields stay open while a run goes: the run took what they said.
   /** @param {boolean} running */

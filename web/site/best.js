@@ -7,7 +7,7 @@
 // player does.
 
 import { drawNumberField } from './defence.js';
-import { analyseOnBar, closeWith, showProgress, showRunning, wireTakeOver } from './dialogs.js';
+import { analyseOnBar, closeWith, dialogParts, showProgress, showRunning, wireTakeOver } from './dialogs.js';
 import { byId } from './dom.js';
 
 /** @import { DialogContext } from './dialogs.js' */
@@ -28,13 +28,7 @@ export function wireBest(page) {
   let cancel = null;
   let unitsShown = '';  // the units whose boxes stand, as "3,6,9"
 
-  /** @param {string} name */
-  const input = (name) => byId('beste-' + name, HTMLInputElement);
-  /** @param {string} name */
-  const button = (name) => byId('beste-' + name, HTMLButtonElement);
-  /** @param {string} name */
-  const element = (name) => byId('beste-' + name, HTMLElement);
-  const progressBar = () => byId('beste-progress', HTMLProgressElement);
+  const { input, button, element, progressBar } = dialogParts('beste');
 
   /**
    * A box per unit the window shows, ticked as the model says; the boxes

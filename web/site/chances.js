@@ -4,8 +4,8 @@
 // words the result, the dialog lays it out.
 
 import { drawShareChart } from './chart.js';
-import { analyseOnBar, applyDialogRules, clockSeed, closeWith, seedAtFirstOpening, seedOrSay,
-         showProgress, showRunning } from './dialogs.js';
+import { analyseOnBar, applyDialogRules, clockSeed, closeWith, dialogParts, seedAtFirstOpening,
+         seedOrSay, showProgress, showRunning } from './dialogs.js';
 import { byId } from './dom.js';
 
 /** @import { DialogContext } from './dialogs.js' */
@@ -33,15 +33,9 @@ export function wireChances(page) {
   let cancel = null;
   let shown = false;  // a result is in the table
 
-  /** @param {string} name */
-  const input = (name) => byId('kansen-' + name, HTMLInputElement);
-  /** @param {string} name */
-  const button = (name) => byId('kansen-' + name, HTMLButtonElement);
-  /** @param {string} name */
-  const element = (name) => byId('kansen-' + name, HTMLElement);
+  const { input, button, element, progressBar } = dialogParts('kansen');
   const table = () => byId('kansen-table', HTMLTableElement);
   const chart = () => byId('kansen-chart', SVGSVGElement);
-  const progressBar = () => byId('kansen-progress', HTMLProgressElement);
 
   /** @param {boolean} running */
   function showRun(running) {

@@ -6,7 +6,7 @@
 // every field, line and button shows; this module draws it and hands it
 // what the player does.
 
-import { analyseOnBar, closeWith, seedAtFirstOpening, showProgress, showRunning,
+import { analyseOnBar, closeWith, dialogParts, seedAtFirstOpening, showProgress, showRunning,
          wireTakeOver } from './dialogs.js';
 import { byId } from './dom.js';
 
@@ -38,13 +38,7 @@ export function wireDefence(page) {
   /** @type {(() => void) | null} */
   let cancel = null;
 
-  /** @param {string} name */
-  const input = (name) => byId('verdediging-' + name, HTMLInputElement);
-  /** @param {string} name */
-  const button = (name) => byId('verdediging-' + name, HTMLButtonElement);
-  /** @param {string} name */
-  const element = (name) => byId('verdediging-' + name, HTMLElement);
-  const progressBar = () => byId('verdediging-progress', HTMLProgressElement);
+  const { input, button, element, progressBar } = dialogParts('verdediging');
 
   /**
    * What the model says: the luck as typed, the answer and its condition,

@@ -25,6 +25,23 @@ import { byId } from './dom.js';
  */
 
 /**
+ * The elements of dialog `prefix` by their names: `input('seed')` is
+ * `#prefix-seed`.
+ * @param {string} prefix
+ */
+export function dialogParts(prefix) {
+  return {
+    /** @param {string} name */
+    input: (name) => byId(prefix + '-' + name, HTMLInputElement),
+    /** @param {string} name */
+    button: (name) => byId(prefix + '-' + name, HTMLButtonElement),
+    /** @param {string} name */
+    element: (name) => byId(prefix + '-' + name, HTMLElement),
+    progressBar: () => byId(prefix + '-progress', HTMLProgressElement),
+  };
+}
+
+/**
  * Start and Annuleren swap and the focus goes to the one that can be
  * pressed; while a run goes, `fields` take no input.
  * @param {(name: string) => HTMLInputElement | HTMLButtonElement} field
