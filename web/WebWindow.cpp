@@ -108,6 +108,16 @@ void writeAnswerAge(Json& json, const Model& model, TForm1& form) {
       .field("takeOverCaption", withoutAccelerator(TakeOverCaption));
 }
 
+// How the page's run ended, told to the model when it was cancelled or
+// failed. True when it gave a result while the model's run goes: the
+// caller hands the model that result.
+template <typename Model>
+bool resultWhileRunning(Model& model, std::string_view outcome) {
+  if (outcome == "cancelled") model.cancelled();
+  if (outcome == "failed") model.failed();
+  return outcome == "done" && model.state() == RunState::Running;
+}
+
 // One object, its fields written by `write`.
 template <typename Write>
 std::string objectText(Write write) {
@@ -587,14 +597,10 @@ std::string WebWindow::defenceStart(const std::string& clears, bool certain,
 }
 
 std::string WebWindow::defenceEnd(const std::string& outcome, int villages) {
-  if (outcome == "done" && defence_.state() == RunState::Running) {
+  if (resultWhileRunning(defence_, outcome)) {
     DefenceNeededResult result;
     if (villages >= 0) result.villages = villages;
     defence_.finished(result);
-  } else if (outcome == "cancelled") {
-    defence_.cancelled();
-  } else if (outcome == "failed") {
-    defence_.failed();
   }
   return defenceDialog();
 }
@@ -688,7 +694,7 @@ std::string WebWindow::bestEnd(const std::string& outcome, const std::string& co
                                const std::string& answer, const std::string& clears,
                                const std::string& typed) {
   BestArmyModel& model = bestModel();
-  if (outcome == "done" && model.running()) {
+  if (resultWhileRunning(model, outcome)) {
     std::optional<std::vector<std::int32_t>> army;
     if (!counts.empty()) {
       army.emplace();
@@ -704,10 +710,6 @@ std::string WebWindow::bestEnd(const std::string& outcome, const std::string& co
       }
     }
     model.finishedElsewhere(BestArmyTexts{answer, clears, typed}, std::move(army));
-  } else if (outcome == "cancelled") {
-    model.cancelled();
-  } else if (outcome == "failed") {
-    model.failed();
   }
   return bestDialog();
 }

@@ -4,8 +4,8 @@
 // run in a worker on the page's scenario; its count can be taken over into
 // the window.
 
-import { analyseOnBar, applyDialogRules, closeWith, dialogParts, seedAtFirstOpening, seedOrSay,
-         showProgress, showRunning, wireTakeOver } from './dialogs.js';
+import { analyseOnBar, applyDialogRules, closeWith, dialogParts, resultOrSay, seedAtFirstOpening,
+         seedOrSay, showProgress, showRunning, wireTakeOver } from './dialogs.js';
 import { byId } from './dom.js';
 
 /** @import { DialogContext } from './dialogs.js' */
@@ -17,7 +17,7 @@ import { byId } from './dom.js';
  * @returns {{checkWindow(): void}}
  */
 export function wireArmy(page) {
-  const { model, actions, boxes, workers } = page;
+  const { model, actions, workers } = page;
   const rules = model.dialogRules();
   const { runStates } = rules;
   /** @type {(() => void) | null} */
@@ -77,11 +77,7 @@ export function wireArmy(page) {
 
   /** @param {NodigAnswer} answer */
   function show(answer) {
-    if ('error' in answer || 'errors' in answer) {
-      stop(runStates.failed);
-      boxes.showErrors(answer);
-      return;
-    }
+    if (!resultOrSay(page, answer, () => stop(runStates.failed))) return;
     stop('');
     showProgress(progressBar(), 1000);
     element('answer').textContent = answer.answer;

@@ -7,7 +7,8 @@
 // player does.
 
 import { drawNumberField } from './defence.js';
-import { analyseOnBar, closeWith, dialogParts, showProgress, showRunning, wireTakeOver } from './dialogs.js';
+import { analyseOnBar, closeWith, dialogParts, resultOrSay, showProgress, showRunning,
+         wireTakeOver } from './dialogs.js';
 import { byId } from './dom.js';
 
 /** @import { DialogContext } from './dialogs.js' */
@@ -23,7 +24,7 @@ const FIELDS = /** @type {const} */ ([['farm', 'boerderij'], ['step', 'stap'],
  * @returns {{checkWindow(): void}}
  */
 export function wireBest(page) {
-  const { model, actions, boxes, workers } = page;
+  const { model, actions, workers } = page;
   /** @type {(() => void) | null} */
   let cancel = null;
   let unitsShown = '';  // the units whose boxes stand, as "3,6,9"
@@ -117,11 +118,7 @@ export function wireBest(page) {
 
   /** @param {BesteAnswer} answer */
   function show(answer) {
-    if ('error' in answer || 'errors' in answer) {
-      end('failed');
-      boxes.showErrors(answer);
-      return;
-    }
+    if (!resultOrSay(page, answer, () => end('failed'))) return;
     showProgress(progressBar(), 1000);
     end('done', answer.counts === null ? '' : answer.counts.join(','), answer.answer,
         answer.clears, answer.typed);

@@ -4,8 +4,8 @@
 // words the result, the dialog lays it out.
 
 import { drawShareChart } from './chart.js';
-import { analyseOnBar, applyDialogRules, clockSeed, closeWith, dialogParts, seedAtFirstOpening,
-         seedOrSay, showProgress, showRunning } from './dialogs.js';
+import { analyseOnBar, applyDialogRules, clockSeed, closeWith, dialogParts, resultOrSay,
+         seedAtFirstOpening, seedOrSay, showProgress, showRunning } from './dialogs.js';
 import { byId } from './dom.js';
 
 /** @import { DialogContext } from './dialogs.js' */
@@ -26,7 +26,7 @@ export function tableText(table) {
  * @returns {{checkWindow(): void}}
  */
 export function wireChances(page) {
-  const { model, actions, boxes, workers } = page;
+  const { model, actions, workers } = page;
   const rules = model.dialogRules();
   const { runStates } = rules;
   /** @type {(() => void) | null} */
@@ -68,11 +68,7 @@ export function wireChances(page) {
   // the chart's bars, the percentiles and the exact line.
   /** @param {KansenAnswer} answer */
   function show(answer) {
-    if ('error' in answer || 'errors' in answer) {
-      stop(runStates.failed);
-      boxes.showErrors(answer);
-      return;
-    }
+    if (!resultOrSay(page, answer, () => stop(runStates.failed))) return;
     stop(answer.status);
     showProgress(progressBar(), 1000);
     table().tBodies[0].replaceChildren(...answer.rows.map((cells) => {

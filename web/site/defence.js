@@ -6,8 +6,8 @@
 // every field, line and button shows; this module draws it and hands it
 // what the player does.
 
-import { analyseOnBar, closeWith, dialogParts, seedAtFirstOpening, showProgress, showRunning,
-         wireTakeOver } from './dialogs.js';
+import { analyseOnBar, closeWith, dialogParts, resultOrSay, seedAtFirstOpening, showProgress,
+         showRunning, wireTakeOver } from './dialogs.js';
 import { byId } from './dom.js';
 
 /** @import { DialogContext } from './dialogs.js' */
@@ -84,11 +84,7 @@ export function wireDefence(page) {
 
   /** @param {VerdedigingAnswer} answer */
   function show(answer) {
-    if ('error' in answer || 'errors' in answer) {
-      end('failed');
-      boxes.showErrors(answer);
-      return;
-    }
+    if (!resultOrSay(page, answer, () => end('failed'))) return;
     showProgress(progressBar(), 1000);
     end('done', answer.villages === null ? -1 : answer.villages);
   }

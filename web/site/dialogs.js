@@ -11,7 +11,7 @@ import { byId } from './dom.js';
 /** @import { DialogRules, DialogTable, Model } from './model.js' */
 /** @import { AnalysisWorkers } from './workers.js' */
 /** @import { AnswerTo, Question } from './messages.js' */
-/** @import { Update } from './model.js' */
+/** @import { Fault, RunErrors, Update } from './model.js' */
 
 /**
  * @typedef {object} DialogContext
@@ -97,6 +97,24 @@ export function showProgress(bar, promille) {
 export function analyseOnBar(page, question, bar, done, failed) {
   showProgress(bar, 0);
   return page.workers.analyse(question, (promille) => showProgress(bar, promille), done, failed);
+}
+
+/**
+ * Whether an analysis gave its result; when it did not, the dialog ends
+ * its run as failed and the boxes of the answer show.
+ * @template {object} A
+ * @param {DialogContext} page
+ * @param {A | Fault | RunErrors} answer
+ * @param {() => void} failed
+ * @returns {answer is A}
+ */
+export function resultOrSay(page, answer, failed) {
+  if ('error' in answer || 'errors' in answer) {
+    failed();
+    page.boxes.showErrors(/** @type {Fault | RunErrors} */ (answer));
+    return false;
+  }
+  return true;
 }
 
 /**

@@ -1,9 +1,9 @@
-// The analysis dialogs' seed from the clock, their run on the workers and
-// their "Overnemen".
+// What the analysis dialogs share: the seed from the clock, a run on the
+// workers, an answer that is no result, and "Overnemen".
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { analyseOnBar, clockSeed, wireTakeOver } from '../../../web/site/dialogs.js';
+import { analyseOnBar, clockSeed, resultOrSay, wireTakeOver } from '../../../web/site/dialogs.js';
 
 test('a clock seed is the clock in whole microseconds', () => {
   assert.equal(clockSeed(0), '0');
@@ -70,4 +70,19 @@ test('Overnemen types what the model gives only while the button is on', () => {
   button.disabled = false;
   press();
   assert.deepEqual(applied, [{ typed: 1 }]);
+});
+
+test('a result goes on; a fault or the boxes of a run end it as failed and show', () => {
+  /** @type {unknown[]} */
+  const shown = [];
+  const page = /** @type {any} */ ({ boxes: { showErrors: (/** @type {unknown} */ a) => shown.push(a) } });
+  let failures = 0;
+  const failed = () => ++failures;
+  assert.equal(resultOrSay(page, { status: 'klaar' }, failed), true);
+  assert.deepEqual([shown, failures], [[], 0]);
+  const fault = { error: 'De seed is een getal van 0 tot 18446744073709551615.' };
+  const errors = { errors: [{ kind: 'critical', text: 'Ongeldig getal.', stop: false }] };
+  assert.equal(resultOrSay(page, fault, failed), false);
+  assert.equal(resultOrSay(page, errors, failed), false);
+  assert.deepEqual([shown, failures], [[fault, errors], 2]);
 });
