@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "analysis/Analysis.h"
@@ -116,6 +118,27 @@ bool resultWhileRunning(Model& model, std::string_view outcome) {
   if (outcome == "cancelled") model.cancelled();
   if (outcome == "failed") model.failed();
   return outcome == "done" && model.state() == RunState::Running;
+}
+
+// A worker's run on the window, as a handler runs: `run` gets the control
+// that reports `progress` and returns the result, none when cancelled. The
+// answer is the boxes the run raised, or no boxes for a cancelled run, or
+// what `write` writes of the result.
+template <typename Run, typename Write>
+std::string runAnswer(TForm1& form, WebWindow::Progress progress, Run run, Write write) {
+  RunControl control;
+  control.progress = std::move(progress);
+  std::invoke_result_t<Run, const RunControl&> result;
+  const Errors errors = form.dispatch([&] { result = run(control); });
+  Json json;
+  json.beginObject();
+  if (!errors.empty() || !result) {
+    writeErrors(json, errors);
+  } else {
+    write(json, *result);
+  }
+  json.endObject();
+  return json.text();
 }
 
 // One object, its fields written by `write`.
@@ -306,38 +329,28 @@ std::string WebWindow::kansen(int runs, const std::string& seed, int max, Progre
   const auto asked = ChancesModel::request({std::to_string(runs), seed, std::to_string(max)});
   if (const auto* fault = std::get_if<FieldFault>(&asked)) return errorObject(fault->text);
   const ChancesRequest request = std::get<ChancesRequest>(asked);
-  RunControl control;
-  control.progress = std::move(progress);
-  std::optional<ChancesResult> result;
-  const Errors errors = form_.dispatch([&] {
+  const auto run = [&](const RunControl& control) {
     const BattleInput input = ChancesModel::readWindow(form_);
     chances_.started(form_);
-    result = velmora::kansen(input, request, control);
-  });
-  Json json;
-  json.beginObject();
-  if (!errors.empty() || !result) {
-    writeErrors(json, errors);
-    json.endObject();
-    return json.text();
-  }
-  chances_.finished(*result);
-  const ChancesTexts& texts = *chances_.texts();
-  json.field("status", chances_.status());
-  json.key("rows").beginArray();
-  for (const auto& row : texts.rows) {
-    json.beginArray();
-    for (const std::string& cell : row) json.value(cell);
+    return velmora::kansen(input, request, control);
+  };
+  return runAnswer(form_, std::move(progress), run, [&](Json& json, const ChancesResult& result) {
+    chances_.finished(result);
+    const ChancesTexts& texts = *chances_.texts();
+    json.field("status", chances_.status());
+    json.key("rows").beginArray();
+    for (const auto& row : texts.rows) {
+      json.beginArray();
+      for (const std::string& cell : row) json.value(cell);
+      json.endArray();
+    }
     json.endArray();
-  }
-  json.endArray();
-  json.field("firstClears", texts.firstClears);
-  json.key("shares").beginArray();
-  for (const double share : texts.shares) json.value(share);
-  json.endArray();
-  json.field("percentiles", texts.percentiles).field("exact", texts.exact);
-  json.endObject();
-  return json.text();
+    json.field("firstClears", texts.firstClears);
+    json.key("shares").beginArray();
+    for (const double share : texts.shares) json.value(share);
+    json.endArray();
+    json.field("percentiles", texts.percentiles).field("exact", texts.exact);
+  });
 }
 
 std::string WebWindow::units(int keep) {
@@ -367,29 +380,21 @@ std::string WebWindow::nodig(int unit, int clears, int percent, int runs, const 
   auto asked = nodigRequest(unit, clears, percent, runs, seed);
   if (const auto* fault = std::get_if<FieldFault>(&asked)) return errorObject(fault->text);
   ArmyNeededRequest request = std::get<ArmyNeededRequest>(asked);
-  RunControl control;
-  control.progress = std::move(progress);
-  std::optional<ArmyNeededResult> result;
-  const Errors errors = form_.dispatch([&] {
+  const auto run = [&](const RunControl& control) {
     const BattleInput input = ArmyNeededModel::readWindow(form_, request);
     army_.started(form_, request);
-    result = velmora::nodig(input, request, control);
-  });
-  Json json;
-  json.beginObject();
-  if (!errors.empty() || !result) {
-    writeErrors(json, errors);
-  } else {
-    army_.finished(*result);
-    if (result->count) {
-      json.field("count", *result->count);
-    } else {
-      json.key("count").null();
-    }
-    json.field("answer", army_.answer());
-  }
-  json.endObject();
-  return json.text();
+    return velmora::nodig(input, request, control);
+  };
+  return runAnswer(form_, std::move(progress), run,
+                   [&](Json& json, const ArmyNeededResult& result) {
+                     army_.finished(result);
+                     if (result.count) {
+                       json.field("count", *result.count);
+                     } else {
+                       json.key("count").null();
+                     }
+                     json.field("answer", army_.answer());
+                   });
 }
 
 std::string WebWindow::verdediging(int clears, int percent, int runs, const std::string& seed,
@@ -401,34 +406,49 @@ std::string WebWindow::verdediging(int clears, int percent, int runs, const std:
        {percent != 0, std::to_string(percent), std::to_string(runs), seed}});
   if (const auto* fault = std::get_if<FieldFault>(&asked)) return errorObject(fault->text);
   DefenceNeededRequest request = std::get<DefenceNeededRequest>(asked);
-  RunControl control;
-  control.progress = std::move(progress);
-  std::optional<DefenceNeededResult> result;
-  const Errors errors = form_.dispatch([&] {
+  const auto run = [&](const RunControl& control) {
     const BattleInput input = DefenceNeededModel::readWindow(form_, request);
-    result = velmora::verdediging(input, request, control);
-  });
-  Json json;
-  json.beginObject();
-  if (!errors.empty() || !result) {
-    writeErrors(json, errors);
-  } else {
-    if (result->villages) {
-      json.field("villages", *result->villages);
-    } else {
-      json.key("villages").null();
-    }
-    json.key("stack").beginArray();
-    for (const std::int64_t count : villageStack(request.opbouw, result->villages.value_or(0))) {
-      json.value(count);
-    }
-    json.endArray();
-    json.field("answer", defenceNeededAnswer(request, *result))
-        .field("condition", result->villages ? defenceNeededCondition(request) : std::string());
-  }
-  json.endObject();
-  return json.text();
+    return velmora::verdediging(input, request, control);
+  };
+  return runAnswer(
+      form_, std::move(progress), run, [&](Json& json, const DefenceNeededResult& result) {
+        if (result.villages) {
+          json.field("villages", *result.villages);
+        } else {
+          json.key("villages").null();
+        }
+        json.key("stack").beginArray();
+        for (const std::int64_t count : villageStack(request.opbouw, result.villages.value_or(0))) {
+          json.value(count);
+        }
+        json.endArray();
+        json.field("answer", defenceNeededAnswer(request, result))
+            .field("condition", result.villages ? defenceNeededCondition(request) : std::string());
+      });
 }
+
+namespace {
+
+void writeBestAnswer(Json& json, const BestArmyRequest& request, const BestArmyAnswer& answer) {
+  if (const auto& army = answer.best.army) {
+    json.key("counts").beginArray();
+    for (const std::int32_t count : army->counts) json.value(count);
+    json.endArray();
+    json.field("index", static_cast<std::int64_t>(army->index));
+    json.key("score")
+        .beginObject()
+        .field("clears", army->score.clears)
+        .field("verlies", army->score.verlies)
+        .field("plaats", army->score.plaats)
+        .endObject();
+  } else {
+    json.key("counts").null();
+  }
+  const BestArmyTexts texts = bestArmyTexts(request, answer);
+  json.field("answer", texts.answer).field("clears", texts.clears).field("typed", texts.typed);
+}
+
+}  // namespace
 
 std::string WebWindow::beste(int farm, int step, int max, const std::vector<int>& eenheden,
                              Progress progress) {
@@ -447,38 +467,13 @@ std::string WebWindow::beste(int farm, int step, int max, const std::vector<int>
   request.step = step;
   request.max = max;
   request.units = eenheden;
-  RunControl control;
-  control.progress = std::move(progress);
-  std::optional<BestArmyAnswer> result;
-  const Errors errors = form_.dispatch([&] {
+  const auto run = [&](const RunControl& control) {
     const BattleInput input = BestArmyModel::readWindow(form_, request);
-    result = bestArmyRun(input, request, control);
+    return bestArmyRun(input, request, control);
+  };
+  return runAnswer(form_, std::move(progress), run, [&](Json& json, const BestArmyAnswer& answer) {
+    writeBestAnswer(json, request, answer);
   });
-  Json json;
-  json.beginObject();
-  if (!errors.empty() || !result) {
-    writeErrors(json, errors);
-    json.endObject();
-    return json.text();
-  }
-  if (const auto& army = result->best.army) {
-    json.key("counts").beginArray();
-    for (const std::int32_t count : army->counts) json.value(count);
-    json.endArray();
-    json.field("index", static_cast<std::int64_t>(army->index));
-    json.key("score")
-        .beginObject()
-        .field("clears", army->score.clears)
-        .field("verlies", army->score.verlies)
-        .field("plaats", army->score.plaats)
-        .endObject();
-  } else {
-    json.key("counts").null();
-  }
-  const BestArmyTexts texts = bestArmyTexts(request, *result);
-  json.field("answer", texts.answer).field("clears", texts.clears).field("typed", texts.typed);
-  json.endObject();
-  return json.text();
 }
 
 void WebWindow::markKansen() {
