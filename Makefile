@@ -7,7 +7,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 APP := build/dev/desktop/velmora
 
-.PHONY: all deps deps-run deps-test deps-platforms deps-web build run test test-platforms web check-web test-web differential-web page-web bench-web page-screenshots format-check test-dev test-asan test-fuzz test-cross desktop-mingw differential native-script bench fuzz fuzz-one screenshot package format clean
+.PHONY: all deps deps-run deps-test deps-platforms deps-web build run test test-platforms web check-web test-web differential-web page-web bench-web page-screenshots format-check test-dev test-asan test-fuzz test-cross desktop-mingw differential native-script bench fuzz fuzz-one screenshot package format clean dialog-texts
 
 all: build
 
@@ -162,9 +162,15 @@ differential-web: web native-script
 # checks its accessibility. WEB_BROWSERS browsers (one per processor, at most
 # four: each holds a few hundred megabytes) run the tests side by side.
 WEB_BROWSERS ?= $(shell n=$(JOBS); echo $$(( n < 4 ? n : 4 )))
-page-web: web native-script tests/web/node_modules/.package-lock.json
+page-web: web native-script dialog-texts tests/web/node_modules/.package-lock.json
 	/usr/bin/python3 tests/web/page_test.py $(WEB_SITE) $(CURDIR)/build/dev/script/velmora-script \
-	  --processes $(WEB_BROWSERS)
+	  $(CURDIR)/build/dev/tests/dialog-texts --processes $(WEB_BROWSERS)
+
+# What the analysis dialogs' models show for a question, natively: the page's
+# dialogs are held against it.
+dialog-texts:
+	cmake --preset dev -DVELMORA_TESTS=ON
+	cmake --build --preset dev -j $(JOBS) --target dialog-texts
 
 tests/web/node_modules/.package-lock.json: tests/web/package-lock.json tests/web/package.json
 	cd tests/web && npm ci --ignore-scripts --no-audit --no-fund

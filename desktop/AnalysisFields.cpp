@@ -95,8 +95,13 @@ QLineEdit* makeSeedEdit(QWidget* parent) {
 }
 
 std::optional<BattleInput> inputOrSay(TForm1& form, QWidget* dialog, const ErrorBox& box) {
+  return inputOrSay([&] { return analyseInput(form); }, dialog, box);
+}
+
+std::optional<BattleInput> inputOrSay(const std::function<BattleInput()>& read, QWidget* dialog,
+                                      const ErrorBox& box) {
   try {
-    return analyseInput(form);
+    return read();
   } catch (const HandlerError& e) {
     box(dialog, QCoreApplication::applicationName(), {e.kind(), errorBoxText(e.what())});
     return std::nullopt;

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QVBoxLayout>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "analysis/Analysis.h"
@@ -62,6 +63,9 @@ QLineEdit* makeSeedEdit(QWidget* parent);
 // The window's input as "Simuleren" reads it; when reading fails, the same
 // error box "Simuleren" would show, and nothing.
 std::optional<BattleInput> inputOrSay(TForm1& form, QWidget* dialog, const ErrorBox& box);
+// The same for a dialog's own reading of the window (a model's readWindow).
+std::optional<BattleInput> inputOrSay(const std::function<BattleInput()>& read, QWidget* dialog,
+                                      const ErrorBox& box);
 
 // The layout of a dialog's contents, inside a scroll area that fills the
 // dialog: on a small screen or at a large scale the contents scroll inside,

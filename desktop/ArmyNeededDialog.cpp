@@ -99,13 +99,9 @@ void ArmyNeededDialog::start() {
     return;
   }
   ArmyNeededRequest request = std::get<ArmyNeededRequest>(asked);
-  std::optional<BattleInput> input;
-  try {
-    input = ArmyNeededModel::readWindow(form_, request);
-  } catch (const HandlerError& e) {
-    errorBox_(this, QCoreApplication::applicationName(), {e.kind(), errorBoxText(e.what())});
-    return;
-  }
+  const std::optional<BattleInput> input =
+      inputOrSay([&] { return ArmyNeededModel::readWindow(form_, request); }, this, errorBox_);
+  if (!input) return;
   // The old answer goes as a run starts: it was for other settings or
   // another window.
   model_.started(form_, request);

@@ -168,13 +168,9 @@ void BestArmyDialog::start() {
     refreshOffer();
     return;
   }
-  std::optional<BattleInput> input;
-  try {
-    input = BestArmyModel::readWindow(form_, *request);
-  } catch (const HandlerError& e) {
-    errorBox_(this, QCoreApplication::applicationName(), {e.kind(), errorBoxText(e.what())});
-    return;
-  }
+  const std::optional<BattleInput> input =
+      inputOrSay([&] { return BestArmyModel::readWindow(form_, *request); }, this, errorBox_);
+  if (!input) return;
   // The old answer goes as a run starts: it was for other settings or
   // another window.
   model_.started(form_, *request);
@@ -193,14 +189,7 @@ void BestArmyDialog::cancel() {
 void BestArmyDialog::finished(const RunOutcome<BestArmyAnswer>& outcome) {
   buttons_->setRunning(false);
   refreshOffer();  // Start stays off while the fields cannot start
-  if (outcome.error) {
-    model_.failed();
-  } else if (!outcome.result) {
-    model_.cancelled();
-  } else {
-    model_.finished(*outcome.result);
-    buttons_->progress->setValue(RunProgressMaximum);
-  }
+  if (tellModel(model_, outcome)) buttons_->progress->setValue(RunProgressMaximum);
   if (!model_.answer()) {
     answer_->setText(toQString(model_.texts().answer));
     if (outcome.error) errorBox_(this, QCoreApplication::applicationName(), *outcome.error);

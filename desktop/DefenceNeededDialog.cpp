@@ -91,13 +91,9 @@ void DefenceNeededDialog::start() {
     return;
   }
   DefenceNeededRequest request = std::get<DefenceNeededRequest>(asked);
-  std::optional<BattleInput> input;
-  try {
-    input = DefenceNeededModel::readWindow(form_, request);
-  } catch (const HandlerError& e) {
-    errorBox_(this, QCoreApplication::applicationName(), {e.kind(), errorBoxText(e.what())});
-    return;
-  }
+  const std::optional<BattleInput> input =
+      inputOrSay([&] { return DefenceNeededModel::readWindow(form_, request); }, this, errorBox_);
+  if (!input) return;
   // The old answer goes as a run starts: it was for other settings or
   // another window.
   model_.started(form_, request);
@@ -116,14 +112,7 @@ void DefenceNeededDialog::cancel() {
 
 void DefenceNeededDialog::finished(const RunOutcome<DefenceNeededResult>& outcome) {
   buttons_->setRunning(false);
-  if (outcome.error) {
-    model_.failed();
-  } else if (!outcome.result) {
-    model_.cancelled();
-  } else {
-    model_.finished(*outcome.result);
-    buttons_->progress->setValue(RunProgressMaximum);
-  }
+  if (tellModel(model_, outcome)) buttons_->progress->setValue(RunProgressMaximum);
   answer_->setText(toQString(model_.answer()));
   if (outcome.error) errorBox_(this, QCoreApplication::applicationName(), *outcome.error);
   if (!model_.result()) return;

@@ -31,12 +31,9 @@ std::variant<ArmyNeededRequest, FieldFault> ArmyNeededModel::request(const Field
     return FieldFault{UnitField.name, numberFault(UnitField)};
   }
   request.unit = fields.unit;
-  const std::optional<int> clears = numberFromText(ClearsField, fields.clears);
-  if (!clears) return FieldFault{ClearsField.name, numberFault(ClearsField)};
-  request.clears = *clears;
-  auto luck = readLuck(fields.luck);
-  if (auto* fault = std::get_if<FieldFault>(&luck)) return std::move(*fault);
-  request.certainty = std::get<std::optional<RunCertainty>>(luck);
+  if (auto fault = readSearch(ClearsField, fields.clears, fields.luck, request)) {
+    return std::move(*fault);
+  }
   return request;
 }
 

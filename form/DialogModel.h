@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "analysis/Analysis.h"
@@ -78,5 +79,20 @@ struct LuckTexts {
 // The certainty the luck fields ask for, none for a fixed luck; or the
 // fault of the first field that holds no value: percent, runs, seed.
 std::variant<std::optional<RunCertainty>, FieldFault> readLuck(const LuckTexts& luck);
+
+// The clears of a search and the luck of its runs, as its fields ask, into
+// `request`; or the fault of the first field that holds no value: the
+// clears, then the luck's.
+template <typename Request>
+std::optional<FieldFault> readSearch(const NumberField& clearsField, std::string_view clears,
+                                     const LuckTexts& luck, Request& request) {
+  const std::optional<int> count = numberFromText(clearsField, clears);
+  if (!count) return FieldFault{clearsField.name, numberFault(clearsField)};
+  request.clears = *count;
+  auto read = readLuck(luck);
+  if (auto* fault = std::get_if<FieldFault>(&read)) return std::move(*fault);
+  request.certainty = std::get<std::optional<RunCertainty>>(read);
+  return std::nullopt;
+}
 
 }  // namespace velmora

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "analysis/Analysis.h"
@@ -145,10 +147,61 @@ std::string chancesJson(const ChancesModel& model) {
   return json.text();
 }
 
+// The end of a view of a dialog whose answer can be taken over: whether the
+// window still gives the answer, its note, and "Overnemen" with its caption.
+template <typename Model>
+void writeAnswerAge(Json& json, const Model& model, TForm1& form) {
+  json.field("stale", model.stale(form))
+      .field("staleText", StaleText)
+      .field("takeOver", model.canTakeOver(form))
+      .field("takeOverCaption", withoutAccelerator(TakeOverCaption));
+}
+
+// How the page's run ended, told to the model when it was cancelled or
+// failed. True when it gave a result while the model's run goes: the
+// caller hands the model that result.
+template <typename Model>
+bool resultWhileRunning(Model& model, std::string_view outcome) {
+  if (outcome == "cancelled") model.cancelled();
+  if (outcome == "failed") model.failed();
+  return outcome == "done" && model.state() == RunState::Running;
+}
+
+// A worker's run on the window, as a handler runs: `run` gets the control
+// that reports `progress` and returns the result, none when cancelled. The
+// answer is the boxes the run raised, or no boxes for a cancelled run, or
+// what `write` writes of the result.
+template <typename Run, typename Write>
+std::string runAnswer(TForm1& form, WebWindow::Progress progress, Run run, Write write) {
+  RunControl control;
+  control.progress = std::move(progress);
+  std::invoke_result_t<Run, const RunControl&> result;
+  const Errors errors = form.dispatch([&] { result = run(control); });
+  Json json;
+  json.beginObject();
+  if (!errors.empty() || !result) {
+    writeErrors(json, errors);
+  } else {
+    write(json, *result);
+  }
+  json.endObject();
+  return json.text();
+}
+
 std::string errorsJson(const Errors& errors) {
   Json json;
   json.beginObject();
   writeErrors(json, errors);
+  json.endObject();
+  return json.text();
+}
+
+// One object, its fields written by `write`.
+template <typename Write>
+std::string objectText(Write write) {
+  Json json;
+  json.beginObject();
+  write(json);
   json.endObject();
   return json.text();
 }
@@ -466,29 +519,21 @@ std::string WebWindow::nodig(int unit, int clears, int percent, int runs, const 
   auto asked = nodigRequest(unit, clears, percent, runs, seed);
   if (const auto* fault = std::get_if<FieldFault>(&asked)) return errorObject(fault->text);
   ArmyNeededRequest request = std::get<ArmyNeededRequest>(asked);
-  RunControl control;
-  control.progress = std::move(progress);
-  std::optional<ArmyNeededResult> result;
-  const Errors errors = form_.dispatch([&] {
+  const auto run = [&](const RunControl& control) {
     const BattleInput input = ArmyNeededModel::readWindow(form_, request);
     army_.started(form_, request);
-    result = velmora::nodig(input, request, control);
-  });
-  Json json;
-  json.beginObject();
-  if (!errors.empty() || !result) {
-    writeErrors(json, errors);
-  } else {
-    army_.finished(*result);
-    if (result->count) {
-      json.field("count", *result->count);
-    } else {
-      json.key("count").null();
-    }
-    json.field("answer", army_.answer());
-  }
-  json.endObject();
-  return json.text();
+    return velmora::nodig(input, request, control);
+  };
+  return runAnswer(form_, std::move(progress), run,
+                   [&](Json& json, const ArmyNeededResult& result) {
+                     army_.finished(result);
+                     if (result.count) {
+                       json.field("count", *result.count);
+                     } else {
+                       json.key("count").null();
+                     }
+                     json.field("answer", army_.answer());
+                   });
 }
 
 std::variant<ArmyNeededRequest, std::string> WebWindow::certainRequest(int unit, int clears,
@@ -881,20 +926,13 @@ void WebWindow::writeDefenceView(Json& json) {
   json.field("seedLabel", withoutAccelerator(SeedLabel))
       .field("state", stateName(defence_.state()))
       .field("answer", defence_.answer())
-      .field("condition", defence_.condition())
-      .field("stale", defence_.stale(form_))
-      .field("staleText", StaleText)
-      .field("takeOver", defence_.canTakeOver(form_))
-      .field("takeOverCaption", withoutAccelerator(TakeOverCaption))
-      .endObject();
+      .field("condition", defence_.condition());
+  writeAnswerAge(json, defence_, form_);
+  json.endObject();
 }
 
 std::string WebWindow::defenceDialog() {
-  Json json;
-  json.beginObject();
-  writeDefenceView(json);
-  json.endObject();
-  return json.text();
+  return objectText([this](Json& json) { writeDefenceView(json); });
 }
 
 std::string WebWindow::defenceStart(const std::string& clears, bool certain,
@@ -924,14 +962,10 @@ std::string WebWindow::defenceStart(const std::string& clears, bool certain,
 }
 
 std::string WebWindow::defenceEnd(const std::string& outcome, int villages) {
-  if (outcome == "done" && defence_.state() == RunState::Running) {
+  if (resultWhileRunning(defence_, outcome)) {
     DefenceNeededResult result;
     if (villages >= 0) result.villages = villages;
     defence_.finished(result);
-  } else if (outcome == "cancelled") {
-    defence_.cancelled();
-  } else if (outcome == "failed") {
-    defence_.failed();
   }
   return defenceDialog();
 }
@@ -973,20 +1007,13 @@ void WebWindow::writeBestView(Json& json) {
       .field("state", stateName(model.state()))
       .field("answer", texts.answer)
       .field("clears", texts.clears)
-      .field("typed", texts.typed)
-      .field("stale", model.stale(form_))
-      .field("staleText", StaleText)
-      .field("takeOver", model.canTakeOver(form_))
-      .field("takeOverCaption", withoutAccelerator(TakeOverCaption))
-      .endObject();
+      .field("typed", texts.typed);
+  writeAnswerAge(json, model, form_);
+  json.endObject();
 }
 
 std::string WebWindow::bestDialog() {
-  Json json;
-  json.beginObject();
-  writeBestView(json);
-  json.endObject();
-  return json.text();
+  return objectText([this](Json& json) { writeBestView(json); });
 }
 
 std::string WebWindow::bestType(const std::string& field, const std::string& text) {
@@ -1032,7 +1059,7 @@ std::string WebWindow::bestEnd(const std::string& outcome, const std::string& co
                                const std::string& answer, const std::string& clears,
                                const std::string& typed) {
   BestArmyModel& model = bestModel();
-  if (outcome == "done" && model.running()) {
+  if (resultWhileRunning(model, outcome)) {
     std::optional<std::vector<std::int32_t>> army;
     if (!counts.empty()) {
       army.emplace();
@@ -1048,10 +1075,6 @@ std::string WebWindow::bestEnd(const std::string& outcome, const std::string& co
       }
     }
     model.finishedElsewhere(BestArmyTexts{answer, clears, typed}, std::move(army));
-  } else if (outcome == "cancelled") {
-    model.cancelled();
-  } else if (outcome == "failed") {
-    model.failed();
   }
   return bestDialog();
 }

@@ -1,10 +1,8 @@
 #!/usr/bin/env python3
 """What every browser test of the page shares: the served site, the browser,
 velmora-script's answers, and a test case whose helpers drive the page and
-wait until it has handled each action. page_test.py sets SITE and SCRIPT
-before any test runs."""
-import decimal
-import math
+wait until it has handled each action. page_test.py sets SITE, SCRIPT and
+DIALOG_TEXTS before any test runs."""
 import os
 import random
 import shlex
@@ -27,6 +25,7 @@ from selenium.webdriver.support.ui import Select, WebDriverWait
 
 SITE = None
 SCRIPT = None
+DIALOG_TEXTS = None
 TIMEOUT = 120  # seconds: only how long a test waits before it fails
 AXE = os.path.join(os.path.dirname(os.path.abspath(__file__)),
                    'node_modules', 'axe-core', 'axe.min.js')
@@ -74,42 +73,24 @@ def scenario_text(rng):
     return '\n'.join(lines) + '\n'
 
 
-def percent_text(share, decimals=2):
-    """A share as the desktop writes it: the double's exact value rounded,
-    a half away from zero, and a comma."""
-    exact = decimal.Decimal(share * 100)
-    rounded = exact.quantize(decimal.Decimal(1).scaleb(-decimals), rounding=decimal.ROUND_HALF_UP)
-    return ('%s %%' % rounded).replace('.', ',')
-
-
-def wilson95(count, total):
-    """The desktop's 95 % score interval, step by step in doubles."""
-    z = 1.959963984540054
-    n = float(total)
-    p = count / n
-    z2n = z * z / n
-    centre = (p + z2n / 2) / (1 + z2n)
-    half = z * math.sqrt(p * (1 - p) / n + z2n / (4 * n)) / (1 + z2n)
-    return max(0.0, centre - half), min(1.0, centre + half)
-
-
-def desktop_table(figures, runs, most):
-    """The rows of the desktop's Kansverdeling table from kansen's counts:
-    from the first number of clears after which a run ended, then the runs
-    that did not end."""
-    rows = [['Clears', 'Runs', 'Aandeel', 'Cumulatief', '95 %-interval']]
-    within = 0
-    for k in sorted((k for k in figures if k.isdigit()), key=int):
-        count = int(figures[k])
-        within += count
-        if within == 0:
-            continue
-        low, high = wilson95(within, runs)
-        rows.append([k, str(count), percent_text(count / runs), percent_text(within / runs),
-                     percent_text(low) + ' – ' + percent_text(high)])
-    meer = int(figures['meer'])
-    rows.append(['> %d' % most, str(meer), percent_text(meer / runs), '', ''])
-    return rows
+def dialog_texts(scenario, question, *numbers):
+    """What an analysis dialog's model shows for QUESTION (kansen, nodig,
+    verdediging or beste, with its NUMBERS as the dialog's fields hold them)
+    on SCENARIO, worked out natively: each name it prints with its texts,
+    `row` with the table's rows, column heads first."""
+    with tempfile.NamedTemporaryFile('w', suffix='.velmora', delete=False) as f:
+        f.write(scenario)
+        path = f.name
+    try:
+        done = subprocess.run([DIALOG_TEXTS, path, question] + [str(n) for n in numbers],
+                              capture_output=True, check=True)
+    finally:
+        os.unlink(path)
+    texts = {}
+    for line in done.stdout.decode('utf-8').splitlines():
+        name, *cells = line.split('\t')
+        texts.setdefault(name, []).append(cells)
+    return texts
 
 
 def run_script(text):

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """The web page in headless Chromium, against velmora-script's answers.
 
-    page_test.py SITE_DIR VELMORA_SCRIPT [--processes N | unittest options]
+    page_test.py SITE_DIR VELMORA_SCRIPT DIALOG_TEXTS [--processes N | unittest options]
 
 Serves SITE_DIR on a free local port as a static host does (serve.py: the
 compressed copies to a browser that accepts them), drives the page through
 chromedriver and checks what it shows against the same actions run by
 VELMORA_SCRIPT (a command line: the native program, or node with
-velmora-script.js). axe-core, installed by `npm ci` in tests/web, checks the
+velmora-script.js); the analysis dialogs' texts against what their models
+show for the same question natively (DIALOG_TEXTS: tests/web/dialog_texts.cpp,
+built in the dev tree). axe-core, installed by `npm ci` in tests/web, checks the
 page's accessibility. --processes N runs the tests in N processes side by
 side, each with its own browser. A browser keeps the page's service worker
 from one test to the next: after its first load, the page's files come from
@@ -456,21 +458,23 @@ class Page(PageCase):
             lambda d: self.element('kansen-status').text.startswith('300 runs'))
         self.assertEqual(self.element('kansen-status').text,
                          '300 runs, seed 7, hoogstens 50 clears per run.')
+        # The dialog draws what the model shows for the same question; its
+        # runs are those velmora-script's kansen counts.
+        model = dialog_texts('set Att3 8000\n', 'kansen', 300, 7, 50)
+        self.assertEqual(model['status'], [[self.element('kansen-status').text]])
+        table = self.grid('kansen-table')
+        self.assertEqual(table, model['row'])
+        self.assertGreater(len(table), 3)
         lines = run_script('set Att3 8000\nkansen 300 7 50\n').splitlines()
         self.assertEqual(lines[0], 'kansen 300 7 50')
         figures = dict(l.split('\t') for l in lines[1:])
-        table = self.grid('kansen-table')
-        self.assertEqual(table, desktop_table(figures, 300, 50))
-        self.assertGreater(len(table), 3)
-        self.assertEqual(self.element('kansen-percentielen').text,
-                         'Percentielen (clears): ' + ', '.join(
-                             '%s: %s' % (q, figures[q]) for q in ('p50', 'p90', 'p95', 'p99')))
-        exact1 = int(figures['exact1'].split('/')[0])
-        exact2 = int(figures['exact2'].split('/')[0])
-        self.assertEqual(self.element('kansen-exact').text,
-                         'Exact, over alle 501 gelukken: 1 clear %s (%s); hoogstens 2 clears %s (%s).'
-                         % (percent_text(exact1 / 1000, 1), figures['exact1'],
-                            percent_text(exact2 / 1000000, 4), figures['exact2']))
+        self.assertEqual([row[1] for row in table[1:]],
+                         [figures[row[0]] for row in table[1:-1]] + [figures['meer']])
+        self.assertEqual(model['percentiles'], [[self.element('kansen-percentielen').text]])
+        exact = self.element('kansen-exact').text
+        self.assertEqual(model['exact'], [[exact]])
+        for name in ('exact1', 'exact2'):
+            self.assertIn('(%s)' % figures[name], exact)
         # The chart: a bar per number of clears in the table, as high as its
         # share, with its name and what it shows.
         chart = self.element('kansen-chart')
@@ -503,9 +507,10 @@ class Page(PageCase):
         WebDriverWait(self.driver, 120).until(
             lambda d: self.element('kansen-status').text.startswith('40 runs'))
         lines = run_script('set Att3 1\nkansen 40 2 5\n').splitlines()
-        figures = dict(l.split('\t') for l in lines[1:])
+        self.assertEqual(lines[1], '1\t0')
         table = self.grid('kansen-table')
-        self.assertEqual(table, desktop_table(figures, 40, 5))
+        self.assertEqual(table, dialog_texts('set Att3 1\n', 'kansen', 40, 2, 5)['row'])
+        self.assertEqual(table[1][0], '2')
         bars = self.driver.execute_script(
             'return [...document.querySelectorAll("#kansen-chart rect.bar")]'
             '.map(b => b.dataset.clears)')
@@ -567,12 +572,11 @@ class Page(PageCase):
         self.open()
         self.type_into('Geluk1', '-5')
         before = self.inputs()
-        cases = (('2', None, 'set Geluk1 -5\nnodig Att3 2\n', '2 clears met geluk -5'),
-                 ('3', ('90', '50', '5'), 'nodig Att3 3 90 50 5\n',
-                  '3 clears in minstens 90 % van 50 runs (seed 5)'))
+        cases = (('2', None, 'set Geluk1 -5\nnodig Att3 2\n'),
+                 ('3', ('90', '50', '5'), 'nodig Att3 3 90 50 5\n'))
         self.click('leger-open')
         self.assertEqual(Select(self.element('leger-eenheid')).first_selected_option.text, 'Bijl')
-        for clears, zeker, script, how in cases:
+        for clears, zeker, script in cases:
             self.element('leger-clears').send_keys(Keys.CONTROL, 'a')
             self.element('leger-clears').send_keys(clears)
             if zeker:
@@ -585,9 +589,10 @@ class Page(PageCase):
                 lambda d: self.leger_answered())
             expected = run_script(script).splitlines()[-1]
             self.assertTrue(expected.startswith('nodig Att3 '), expected)
-            count = expected[len('nodig Att3 '):]
-            self.assertEqual(self.element('leger-answer').text,
-                             'Minstens %s Bijl: %s' % (count, how))
+            answer = self.element('leger-answer')
+            self.assertEqual(answer.get_attribute('data-count'), expected[len('nodig Att3 '):])
+            model = dialog_texts('set Geluk1 -5\n', 'nodig', 3, clears, *(zeker or ()))
+            self.assertEqual(model['answer'], [[answer.text]])
         self.assertEqual(self.inputs(), before)
         # A fixed-luck answer names the luck the run read: clamped to 25.
         self.click('leger-close')
@@ -716,11 +721,14 @@ class Page(PageCase):
         self.click('kansen-start')
         WebDriverWait(self.driver, 120).until(
             lambda d: self.element('kansen-status').text.startswith('20 runs'))
-        self.assertEqual(self.element('kansen-status').text,
-                         '20 runs, seed %s, hoogstens 10 clears per run.' % seeds[1])
+        model = dialog_texts('', 'kansen', 20, seeds[1], 10)
+        self.assertEqual(model['status'], [[self.element('kansen-status').text]])
+        self.assertIn(' seed %s,' % seeds[1], model['status'][0][0])
         lines = run_script('kansen 20 %s 10\n' % seeds[1]).splitlines()
         figures = dict(l.split('\t') for l in lines[1:])
-        self.assertEqual(self.grid('kansen-table')[-1][:2], ['> 10', figures['meer']])
+        table = self.grid('kansen-table')
+        self.assertEqual(table, model['row'])
+        self.assertEqual(table[-1][:2], ['> 10', figures['meer']])
 
     # The page's clock in whole microseconds since 1970, as a seed reads it.
     PAGE_CLOCK = 'return Math.floor((performance.timeOrigin + performance.now()) * 1000)'
@@ -910,14 +918,13 @@ class Page(PageCase):
                                               'Att12')):
             with self.subTest(fragment=fragment):
                 self.open(fragment)
-                dump = run_script(urllib.parse.unquote(fragment[1:]) + 'dump\n').splitlines()
-                shown = [int(f[0][3:]) for f in (l.split('\t') for l in dump)
-                         if f[0] in ['Att%d' % u for u in range(1, 13)] and f[1] == '1']
+                model = dialog_texts(urllib.parse.unquote(fragment[1:]), 'eenheden')
                 self.click('leger-open')
                 options = self.driver.execute_script(
                     'return [...document.getElementById("leger-eenheid").options]'
-                    '.map(o => Number(o.value))')
-                self.assertEqual(options, sorted(shown))
+                    '.map(o => [o.value, o.text])')
+                self.assertEqual(options, model['unit'])
+                self.assertIn(unit[3:], [value for value, _ in options])
                 # Any of them gives an answer that can be taken over.
                 Select(self.element('leger-eenheid')).select_by_value(unit[3:])
                 self.leger_run()
@@ -974,7 +981,7 @@ def run_side_by_side(processes):
         logs.append(log)
         runs.append(subprocess.Popen(
             [sys.executable, os.path.abspath(__file__), harness.SITE, shlex.join(harness.SCRIPT),
-             '--claims', claims.name], stdout=log, stderr=subprocess.STDOUT))
+             harness.DIALOG_TEXTS, '--claims', claims.name], stdout=log, stderr=subprocess.STDOUT))
     failed = False
     for k, (run, log) in enumerate(zip(runs, logs)):
         failed |= run.wait() != 0
@@ -1002,11 +1009,12 @@ def all_tests():
 
 
 def main():
-    if len(sys.argv) < 3:
+    if len(sys.argv) < 4:
         sys.exit(__doc__)
     harness.SITE = os.path.abspath(sys.argv[1])
     harness.SCRIPT = shlex.split(sys.argv[2])
-    options = sys.argv[3:]
+    harness.DIALOG_TEXTS = os.path.abspath(sys.argv[3])
+    options = sys.argv[4:]
     if len(options) == 2 and options[0] == '--processes':
         run_side_by_side(int(options[1]))
     if len(options) == 2 and options[0] == '--claims':

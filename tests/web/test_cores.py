@@ -75,18 +75,22 @@ class Cores(PageCase):
             lambda d: self.element('kansen-status').text != 'Bezig…')
 
     def assert_kansen_is_velmora_scripts(self, before, runs, seed, most):
+        """The dialog shows what the model shows for the same question, and
+        its runs are those velmora-script's kansen counts."""
         lines = run_script(before + 'kansen %d %d %d\n' % (runs, seed, most)).splitlines()
         figures = dict(line.split('\t') for line in lines[lines.index(
             'kansen %d %d %d' % (runs, seed, most)) + 1:])
-        self.assertEqual(self.element('kansen-status').text,
-                         '%d runs, seed %d, hoogstens %d clears per run.' % (runs, seed, most))
-        self.assertEqual(self.grid('kansen-table'), desktop_table(figures, runs, most))
-        self.assertEqual(self.element('kansen-percentielen').text,
-                         'Percentielen (clears): ' + ', '.join(
-                             '%s: %s' % (q, figures[q]) for q in ('p50', 'p90', 'p95', 'p99')))
+        model = dialog_texts(before, 'kansen', runs, seed, most)
+        self.assertEqual(model['status'], [[self.element('kansen-status').text]])
+        table = self.grid('kansen-table')
+        self.assertEqual(table, model['row'])
+        self.assertEqual([row[1] for row in table[1:]],
+                         [figures[row[0]] for row in table[1:-1]] + [figures['meer']])
+        self.assertEqual(model['percentiles'], [[self.element('kansen-percentielen').text]])
         exact = self.element('kansen-exact').text
-        self.assertIn('(%s)' % figures['exact1'], exact)
-        self.assertIn('(%s)' % figures['exact2'], exact)
+        self.assertEqual(model['exact'], [[exact]])
+        for name in ('exact1', 'exact2'):
+            self.assertIn('(%s)' % figures[name], exact)
 
     def test_one_and_several_workers_give_velmora_scripts_figures(self):
         for workers in (1, 3, 16):
@@ -111,10 +115,11 @@ class Cores(PageCase):
                 WebDriverWait(self.driver, TIMEOUT).until(
                     lambda d: self.element('leger-answer').text not in ('', 'Bezig…'))
                 expected = run_script('set Att6 0\nset Att3 5000\nnodig Att3 3 90 50 5\n')
-                count = expected.splitlines()[-1][len('nodig Att3 '):]
-                self.assertEqual(self.element('leger-answer').text,
-                                 'Minstens %s Bijl: 3 clears in minstens 90 %% van 50 runs (seed 5)'
-                                 % count)
+                answer = self.element('leger-answer')
+                self.assertEqual(answer.get_attribute('data-count'),
+                                 expected.splitlines()[-1][len('nodig Att3 '):])
+                model = dialog_texts('set Att6 0\nset Att3 5000\n', 'nodig', 3, 3, 90, 50, 5)
+                self.assertEqual(model['answer'], [[answer.text]])
                 self.click('leger-close')
                 self.assert_defence_is_velmora_scripts()
                 # An error in the runs: the box velmora-script's kansen prints.
@@ -143,9 +148,10 @@ class Cores(PageCase):
         self.click('verdediging-zeker')
         self.fill('verdediging', (('clears', 1), ('percent', 90), ('runs', 300), ('seed', 7)))
         script = 'set Att6 0\nset Att3 5000\n' + ''.join('set %s %s\n' % b for b in build_up)
-        villages = int(run_script(script + 'verdediging 1 90 300 7\n').split()[1])
-        self.assertEqual(self.answer_of('verdediging'), '%d dorpen: %d Speer, %d Zwaard, %d Zware'
-                         % (villages, 1000 * villages, 1000 * villages, 500 * villages))
+        villages = run_script(script + 'verdediging 1 90 300 7\n').split()[1]
+        model = dialog_texts(script, 'verdediging', 1, 90, 300, 7)
+        self.assertEqual(model['answer'], [[self.answer_of('verdediging')]])
+        self.assertTrue(model['answer'][0][0].startswith(villages + ' dorpen: '), model)
         self.click('verdediging-close')
 
     def assert_best_is_velmora_scripts(self):
@@ -157,9 +163,11 @@ class Cores(PageCase):
             self.act(lambda: (field.send_keys(Keys.CONTROL, 'a'), field.send_keys(str(value))))
         lines = run_script('beste 20400 100 100 Att3 Att6 Att9\n').splitlines()
         counts = [line.split('\t')[1] for line in lines[-4:-1]]
-        self.assertEqual(self.answer_of('beste'), '%s Bijl, %s LCav., %s Ram' % tuple(counts))
-        self.assertEqual(self.element('beste-clears').text,
-                         'Aantal clears nodig: ' + lines[-1].split('\t')[1])
+        model = dialog_texts('', 'beste', 20400, 100, 100, 3, 6, 9)
+        self.assertEqual(model['counts'], [counts])
+        self.assertEqual(model['answer'], [[self.answer_of('beste')]])
+        self.assertEqual(model['clears'], [[self.element('beste-clears').text]])
+        self.assertTrue(model['clears'][0][0].endswith(' ' + lines[-1].split('\t')[1]))
         # The army as typed, run once more where the parts are added up.
         self.assertEqual(self.element('beste-getypt').text, 'Het leger zoals het getypt was: 1,07')
         self.click('beste-close')

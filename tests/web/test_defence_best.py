@@ -38,17 +38,13 @@ class DefenceBestWorker(PageCase):
                 numbers = [clears, percent, runs, seed] if percent else [clears]
                 expected = run_script(scenario + 'verdediging %s\n'
                                       % ' '.join(map(str, numbers))).split(' ', 1)[1].strip()
-                if expected == 'niet haalbaar':
-                    self.assertIsNone(answer['villages'])
-                    self.assertTrue(answer['answer'].startswith('Niet haalbaar: '), answer)
-                    self.assertEqual(answer['condition'], '')
-                    continue
-                villages = int(expected)
-                self.assertEqual(answer['villages'], villages)
-                self.assertEqual(answer['stack'], [1000 * villages, 1000 * villages, 0,
-                                                   500 * villages])
-                self.assertEqual(answer['answer'], '%d dorpen: %d Speer, %d Zwaard, %d Zware'
-                                 % (villages, 1000 * villages, 1000 * villages, 500 * villages))
+                self.assertEqual(answer['villages'],
+                                 None if expected == 'niet haalbaar' else int(expected))
+                # The words and the stack as the model gives them.
+                model = dialog_texts(scenario, 'verdediging', *numbers)
+                self.assertEqual(answer['stack'], [int(count) for count in model['stack'][0]])
+                self.assertEqual([[answer['answer']]], model['answer'])
+                self.assertEqual([[answer['condition']]], model['condition'])
 
     def test_beste_answers_as_the_script(self):
         self.open()
@@ -57,8 +53,11 @@ class DefenceBestWorker(PageCase):
         lines = run_script('beste 20400 100 100 Att3 Att6 Att9\n').splitlines()
         counts = [int(line.split('\t')[1]) for line in lines[1:4]]
         self.assertEqual(answer['counts'], counts)
-        self.assertEqual(answer['answer'], '%d Bijl, %d LCav., %d Ram' % tuple(counts))
-        self.assertEqual(answer['clears'], 'Aantal clears nodig: ' + lines[4].split('\t')[1])
+        model = dialog_texts('', 'beste', 20400, 100, 100, 3, 6, 9)
+        self.assertEqual(model['counts'], [[str(count) for count in counts]])
+        for name in ('answer', 'clears', 'typed'):
+            self.assertEqual([[answer[name]]], model[name], name)
+        self.assertTrue(answer['clears'].endswith(' ' + lines[4].split('\t')[1]), answer)
         self.assertEqual(answer['typed'], 'Het leger zoals het getypt was: 1,07')
 
 
@@ -127,11 +126,12 @@ class DefenceBestDialogs(PageCase):
                         self.fill_plain('verdediging-' + name, text)
                 self.click('verdediging-start')
                 answer = self.wait_until_over('verdediging')
-                villages = int(run_script(BUILD_UP + 'verdediging %s\n' % numbers).split()[1])
-                self.assertEqual(answer, '%d dorpen: %d Speer, %d Zwaard, %d Zware'
-                                 % (villages, 1000 * villages, 1000 * villages, 500 * villages))
-                self.assertTrue(self.element('verdediging-condition').text.startswith(
-                    'De stack staat nog na %s clear' % words[0]))
+                villages = run_script(BUILD_UP + 'verdediging %s\n' % numbers).split()[1]
+                model = dialog_texts(BUILD_UP, 'verdediging', *words)
+                self.assertEqual(model['villages'], [[villages]])
+                self.assertEqual(model['answer'], [[answer]])
+                self.assertEqual(model['condition'],
+                                 [[self.element('verdediging-condition').text]])
                 self.assert_stale('verdediging', False)
         # Overnemen writes the stack of the answer (7 villages for 2 clears),
         # which it does not depend on: the answer stays current.
@@ -228,9 +228,11 @@ class DefenceBestDialogs(PageCase):
         answer = self.wait_until_over('beste')
         lines = run_script('beste 20400 100 100 Att3 Att6 Att9\n').splitlines()
         counts = [line.split('\t')[1] for line in lines[1:4]]
-        self.assertEqual(answer, '%s Bijl, %s LCav., %s Ram' % tuple(counts))
-        self.assertEqual(self.element('beste-clears').text,
-                         'Aantal clears nodig: ' + lines[4].split('\t')[1])
+        model = dialog_texts('', 'beste', 20400, 100, 100, 3, 6, 9)
+        self.assertEqual(model['counts'], [counts])
+        self.assertEqual(model['answer'], [[answer]])
+        self.assertEqual(model['clears'], [[self.element('beste-clears').text]])
+        self.assertTrue(model['clears'][0][0].endswith(' ' + lines[4].split('\t')[1]))
         self.assertEqual(self.element('beste-getypt').text, 'Het leger zoals het getypt was: 1,07')
         self.assert_stale('beste', False)
         self.click('beste-overnemen')

@@ -4,8 +4,8 @@
 // run in a worker on the page's scenario; its count can be taken over into
 // the window.
 
-import { applyDialogRules, closeWith, seedAtFirstOpening, seedOrSay, showProgress,
-         showRunning } from './dialogs.js';
+import { analyseOnBar, applyDialogRules, closeWith, dialogParts, resultOrSay, seedAtFirstOpening,
+         seedOrSay, showProgress, showRunning, wireTakeOver } from './dialogs.js';
 import { byId } from './dom.js';
 
 /** @import { DialogContext } from './dialogs.js' */
@@ -17,20 +17,14 @@ import { byId } from './dom.js';
  * @returns {{checkWindow(): void}}
  */
 export function wireArmy(page) {
-  const { model, view, actions, boxes, workers } = page;
+  const { model, actions, workers } = page;
   const rules = model.dialogRules();
   const { runStates } = rules;
   /** @type {(() => void) | null} */
   let cancel = null;
   let shown = false;  // an answer is on the line
 
-  /** @param {string} name */
-  const input = (name) => byId('leger-' + name, HTMLInputElement);
-  /** @param {string} name */
-  const button = (name) => byId('leger-' + name, HTMLButtonElement);
-  /** @param {string} name */
-  const element = (name) => byId('leger-' + name, HTMLElement);
-  const progressBar = () => byId('leger-progress', HTMLProgressElement);
+  const { input, button, element, progressBar } = dialogParts('leger');
 
   // The fields stay open while a run goes: the run took what they said.
   /** @param {boolean} running */
@@ -83,11 +77,7 @@ export function wireArmy(page) {
 
   /** @param {NodigAnswer} answer */
   function show(answer) {
-    if ('error' in answer || 'errors' in answer) {
-      stop(runStates.failed);
-      boxes.showErrors(answer);
-      return;
-    }
+    if (!resultOrSay(page, answer, () => stop(runStates.failed))) return;
     stop('');
     showProgress(progressBar(), 1000);
     element('answer').textContent = answer.answer;
@@ -118,17 +108,11 @@ export function wireArmy(page) {
     forget();
     model.markNodig(q.eenheid, q.clears, q.percent, q.runs, q.seed);
     showRun(true);
-    showProgress(progressBar(), 0);
-    cancel = workers.analyse(
-        q, (promille) => showProgress(progressBar(), promille),
-        (answer) => show(answer), () => stop(runStates.failed));
+    cancel = analyseOnBar(page, q, progressBar(), (answer) => show(answer),
+                          () => stop(runStates.failed));
   }
 
   // The answer's count typed into the unit's attacker edit, as the user would.
-  function takeOver() {
-    if (button('overnemen').disabled) return;
-    view.apply(model.takeOverNodig());
-  }
 
   applyDialogRules('leger', rules.leger, rules);
   button('overnemen').textContent = rules.takeOver;
@@ -142,7 +126,7 @@ export function wireArmy(page) {
   }));
   button('start').addEventListener('click', actions.handler(start));
   button('cancel').addEventListener('click', actions.handler(() => stop(runStates.cancelled)));
-  button('overnemen').addEventListener('click', actions.handler(takeOver));
+  wireTakeOver(page, button('overnemen'), () => model.takeOverNodig());
   input('vast').addEventListener('change', actions.handler(zekerheid));
   input('zeker').addEventListener('change', actions.handler(zekerheid));
   zekerheid();

@@ -7,7 +7,8 @@
 // player does.
 
 import { drawNumberField } from './defence.js';
-import { closeWith, showProgress, showRunning } from './dialogs.js';
+import { analyseOnBar, closeWith, dialogParts, resultOrSay, showProgress, showRunning,
+         wireTakeOver } from './dialogs.js';
 import { byId } from './dom.js';
 
 /** @import { DialogContext } from './dialogs.js' */
@@ -23,18 +24,12 @@ const FIELDS = /** @type {const} */ ([['farm', 'boerderij'], ['step', 'stap'],
  * @returns {{checkWindow(): void}}
  */
 export function wireBest(page) {
-  const { model, view, actions, boxes, workers } = page;
+  const { model, actions, workers } = page;
   /** @type {(() => void) | null} */
   let cancel = null;
   let unitsShown = '';  // the units whose boxes stand, as "3,6,9"
 
-  /** @param {string} name */
-  const input = (name) => byId('beste-' + name, HTMLInputElement);
-  /** @param {string} name */
-  const button = (name) => byId('beste-' + name, HTMLButtonElement);
-  /** @param {string} name */
-  const element = (name) => byId('beste-' + name, HTMLElement);
-  const progressBar = () => byId('beste-progress', HTMLProgressElement);
+  const { input, button, element, progressBar } = dialogParts('beste');
 
   /**
    * A box per unit the window shows, ticked as the model says; the boxes
@@ -123,11 +118,7 @@ export function wireBest(page) {
 
   /** @param {BesteAnswer} answer */
   function show(answer) {
-    if ('error' in answer || 'errors' in answer) {
-      end('failed');
-      boxes.showErrors(answer);
-      return;
-    }
+    if (!resultOrSay(page, answer, () => end('failed'))) return;
     showProgress(progressBar(), 1000);
     end('done', answer.counts === null ? '' : answer.counts.join(','), answer.answer,
         answer.clears, answer.typed);
@@ -149,17 +140,11 @@ export function wireBest(page) {
     /** @type {BesteQuestion} */
     const q = { kind: 'beste', scenario, ...started.question };
     showRun(true, started.view);
-    showProgress(progressBar(), 0);
-    cancel = workers.analyse(q, (promille) => showProgress(progressBar(), promille), show,
-                             () => end('failed'));
+    cancel = analyseOnBar(page, q, progressBar(), show, () => end('failed'));
   }
 
   // The answer's counts typed into the units' attacker edits, as the user
   // would.
-  function takeOver() {
-    if (button('overnemen').disabled) return;
-    view.apply(model.bestTakeOver());
-  }
 
   const d = byId('beste', HTMLDialogElement);
 
@@ -188,7 +173,7 @@ export function wireBest(page) {
   }
   button('start').addEventListener('click', actions.handler(start));
   button('cancel').addEventListener('click', actions.handler(() => end('cancelled')));
-  button('overnemen').addEventListener('click', actions.handler(takeOver));
+  wireTakeOver(page, button('overnemen'), () => model.bestTakeOver());
   closeWith(page, d, button('close'), () => {
     if (cancel) end('cancelled');
   });

@@ -4,8 +4,8 @@
 // words the result, the dialog lays it out.
 
 import { drawShareChart } from './chart.js';
-import { applyDialogRules, clockSeed, closeWith, seedAtFirstOpening, seedOrSay, showProgress,
-         showRunning } from './dialogs.js';
+import { analyseOnBar, applyDialogRules, clockSeed, closeWith, dialogParts, resultOrSay,
+         seedAtFirstOpening, seedOrSay, showProgress, showRunning } from './dialogs.js';
 import { byId } from './dom.js';
 
 /** @import { DialogContext } from './dialogs.js' */
@@ -26,22 +26,16 @@ export function tableText(table) {
  * @returns {{checkWindow(): void}}
  */
 export function wireChances(page) {
-  const { model, actions, boxes, workers } = page;
+  const { model, actions, workers } = page;
   const rules = model.dialogRules();
   const { runStates } = rules;
   /** @type {(() => void) | null} */
   let cancel = null;
   let shown = false;  // a result is in the table
 
-  /** @param {string} name */
-  const input = (name) => byId('kansen-' + name, HTMLInputElement);
-  /** @param {string} name */
-  const button = (name) => byId('kansen-' + name, HTMLButtonElement);
-  /** @param {string} name */
-  const element = (name) => byId('kansen-' + name, HTMLElement);
+  const { input, button, element, progressBar } = dialogParts('kansen');
   const table = () => byId('kansen-table', HTMLTableElement);
   const chart = () => byId('kansen-chart', SVGSVGElement);
-  const progressBar = () => byId('kansen-progress', HTMLProgressElement);
 
   /** @param {boolean} running */
   function showRun(running) {
@@ -74,11 +68,7 @@ export function wireChances(page) {
   // the chart's bars, the percentiles and the exact line.
   /** @param {KansenAnswer} answer */
   function show(answer) {
-    if ('error' in answer || 'errors' in answer) {
-      stop(runStates.failed);
-      boxes.showErrors(answer);
-      return;
-    }
+    if (!resultOrSay(page, answer, () => stop(runStates.failed))) return;
     stop(answer.status);
     showProgress(progressBar(), 1000);
     table().tBodies[0].replaceChildren(...answer.rows.map((cells) => {
@@ -121,15 +111,12 @@ export function wireChances(page) {
     showStale(false);
     model.markKansen();
     showRun(true);
-    showProgress(progressBar(), 0);
     table().tBodies[0].replaceChildren();
     drawShareChart(chart(), [], 1);
     element('percentielen').textContent = '';
     element('exact').textContent = '';
-    cancel = workers.analyse(
-        question, (promille) => showProgress(progressBar(), promille),
-        (answer) => show(answer),
-        () => stop(runStates.failed));
+    cancel = analyseOnBar(page, question, progressBar(), (answer) => show(answer),
+                          () => stop(runStates.failed));
   }
 
   applyDialogRules('kansen', rules.kansen, rules);

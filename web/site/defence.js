@@ -6,7 +6,8 @@
 // every field, line and button shows; this module draws it and hands it
 // what the player does.
 
-import { closeWith, seedAtFirstOpening, showProgress, showRunning } from './dialogs.js';
+import { analyseOnBar, closeWith, dialogParts, resultOrSay, seedAtFirstOpening, showProgress,
+         showRunning, wireTakeOver } from './dialogs.js';
 import { byId } from './dom.js';
 
 /** @import { DialogContext } from './dialogs.js' */
@@ -33,17 +34,11 @@ export function drawNumberField(input, label, field, first) {
  * @returns {{checkWindow(): void}}
  */
 export function wireDefence(page) {
-  const { model, view, actions, boxes, workers } = page;
+  const { model, actions, boxes, workers } = page;
   /** @type {(() => void) | null} */
   let cancel = null;
 
-  /** @param {string} name */
-  const input = (name) => byId('verdediging-' + name, HTMLInputElement);
-  /** @param {string} name */
-  const button = (name) => byId('verdediging-' + name, HTMLButtonElement);
-  /** @param {string} name */
-  const element = (name) => byId('verdediging-' + name, HTMLElement);
-  const progressBar = () => byId('verdediging-progress', HTMLProgressElement);
+  const { input, button, element, progressBar } = dialogParts('verdediging');
 
   /**
    * What the model says: the luck as typed, the answer and its condition,
@@ -89,11 +84,7 @@ export function wireDefence(page) {
 
   /** @param {VerdedigingAnswer} answer */
   function show(answer) {
-    if ('error' in answer || 'errors' in answer) {
-      end('failed');
-      boxes.showErrors(answer);
-      return;
-    }
+    if (!resultOrSay(page, answer, () => end('failed'))) return;
     showProgress(progressBar(), 1000);
     end('done', answer.villages === null ? -1 : answer.villages);
   }
@@ -114,16 +105,10 @@ export function wireDefence(page) {
     const q = { kind: 'verdediging', scenario, ...asked };
     draw(started.view);
     showRunning(button, [], true);
-    showProgress(progressBar(), 0);
-    cancel = workers.analyse(q, (promille) => showProgress(progressBar(), promille), show,
-                             () => end('failed'));
+    cancel = analyseOnBar(page, q, progressBar(), show, () => end('failed'));
   }
 
   // The answer's stack typed into the defender's edits, as the user would.
-  function takeOver() {
-    if (button('overnemen').disabled) return;
-    view.apply(model.defenceTakeOver());
-  }
 
   function checkWindow() {
     draw(model.defenceDialog().view);
@@ -139,7 +124,7 @@ export function wireDefence(page) {
   }));
   button('start').addEventListener('click', actions.handler(start));
   button('cancel').addEventListener('click', actions.handler(() => end('cancelled')));
-  button('overnemen').addEventListener('click', actions.handler(takeOver));
+  wireTakeOver(page, button('overnemen'), () => model.defenceTakeOver());
   input('vast').addEventListener('change', actions.handler(zekerheid));
   input('zeker').addEventListener('change', actions.handler(zekerheid));
   zekerheid();

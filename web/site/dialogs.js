@@ -1,7 +1,7 @@
 // @ts-check
-// What the two analysis dialogs, "Kansverdeling" and "Benodigd leger",
-// share: what of the page they work with, their Start and Annuleren, the
-// progress bar, the seed and how they close.
+// What the analysis dialogs share: what of the page they work with, their
+// Start and Annuleren, the progress bar and the run on the workers, the
+// seed, "Overnemen" and how they close.
 
 import { byId } from './dom.js';
 
@@ -10,6 +10,8 @@ import { byId } from './dom.js';
 /** @import { FormView } from './form.js' */
 /** @import { DialogRules, DialogTable, Model } from './model.js' */
 /** @import { AnalysisWorkers } from './workers.js' */
+/** @import { AnswerTo, Question } from './messages.js' */
+/** @import { Fault, RunErrors, Update } from './model.js' */
 
 /**
  * @typedef {object} DialogContext
@@ -21,6 +23,23 @@ import { byId } from './dom.js';
  * @property {(title: string) => string | null} scenario the window's scenario,
  *     or null after a box under `title` has said why there is none
  */
+
+/**
+ * The elements of dialog `prefix` by their names: `input('seed')` is
+ * `#prefix-seed`.
+ * @param {string} prefix
+ */
+export function dialogParts(prefix) {
+  return {
+    /** @param {string} name */
+    input: (name) => byId(prefix + '-' + name, HTMLInputElement),
+    /** @param {string} name */
+    button: (name) => byId(prefix + '-' + name, HTMLButtonElement),
+    /** @param {string} name */
+    element: (name) => byId(prefix + '-' + name, HTMLElement),
+    progressBar: () => byId(prefix + '-progress', HTMLProgressElement),
+  };
+}
 
 /**
  * Start and Annuleren swap and the focus goes to the one that can be
@@ -62,6 +81,53 @@ export function applyDialogRules(prefix, table, rules) {
  */
 export function showProgress(bar, promille) {
   bar.value = promille;
+}
+
+/**
+ * A dialog's question to the analysis workers, its share done on `bar`
+ * from 0; returns what cancels it.
+ * @template {Question} Q
+ * @param {DialogContext} page
+ * @param {Q} question
+ * @param {HTMLProgressElement} bar
+ * @param {(answer: AnswerTo<Q>) => void} done
+ * @param {() => void} failed
+ * @returns {() => void}
+ */
+export function analyseOnBar(page, question, bar, done, failed) {
+  showProgress(bar, 0);
+  return page.workers.analyse(question, (promille) => showProgress(bar, promille), done, failed);
+}
+
+/**
+ * Whether an analysis gave its result; when it did not, the dialog ends
+ * its run as failed and the boxes of the answer show.
+ * @template {object} A
+ * @param {DialogContext} page
+ * @param {A | Fault | RunErrors} answer
+ * @param {() => void} failed
+ * @returns {answer is A}
+ */
+export function resultOrSay(page, answer, failed) {
+  if ('error' in answer || 'errors' in answer) {
+    failed();
+    page.boxes.showErrors(/** @type {Fault | RunErrors} */ (answer));
+    return false;
+  }
+  return true;
+}
+
+/**
+ * "Overnemen in het venster": a click has the window take what the model
+ * types, unless the model has the button off.
+ * @param {DialogContext} page
+ * @param {HTMLButtonElement} button
+ * @param {() => Update} takeOver
+ */
+export function wireTakeOver(page, button, takeOver) {
+  button.addEventListener('click', page.actions.handler(() => {
+    if (!button.disabled) page.view.apply(takeOver());
+  }));
 }
 
 /**
