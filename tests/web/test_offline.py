@@ -7,7 +7,7 @@ import tempfile
 import urllib.parse
 
 from selenium.common.exceptions import WebDriverException
-from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 from harness import PageCase, TIMEOUT, parse_grid, run_script
 import harness
@@ -179,13 +179,19 @@ class Offline(PageCase):
             self.driver.execute_script('window.trapArgument = arguments[0]', len(trapped))
             self.act(lambda: self.element('scenario-file').send_keys(file))
 
+        def on_simuleren_in_the_narrow_layout():
+            self.act(lambda: Select(self.element('layout-choice')).select_by_value('smal'))
+            on_simuleren()
+
         # What fails, and whether the player typed inputs first, which the
         # fresh engine then shows; a link that fails as the page opens
         # leaves the defaults.
         for name, failing, typed in [('Simuleren', on_simuleren, True),
                                      ('a link opened with the page', on_opening_a_link, False),
                                      ('a hash change', on_a_hash_change, True),
-                                     ('a file', on_a_file, True)]:
+                                     ('a file', on_a_file, True),
+                                     ('Simuleren in the narrow layout',
+                                      on_simuleren_in_the_narrow_layout, True)]:
             with self.subTest(name):
                 script = ''
                 if typed:
@@ -203,6 +209,11 @@ class Offline(PageCase):
                 self.assertEqual((kind, title), ('critical', 'Velmora Simulator+'))
                 self.assertIn('vastgelopen (unreachable)', text)
                 self.assertEqual(self.driver.execute_script('return window.engines'), 2)
+                # The fresh engine's controls stand where the layout shown
+                # puts them: in the narrow layout's groups, or in the form.
+                self.assertEqual(self.driver.execute_script(
+                    'return document.getElementById("Att3").closest("#form > *")'
+                    '.classList.contains("group")'), failing is on_simuleren_in_the_narrow_layout)
                 self.assertEqual([self.value('Att3'), self.value('Muur')],
                                  run_script(script + 'get Att3\nget Muur\n').splitlines())
                 self.simulate_and_check(script, 'Button1' if typed else 'Button2')
