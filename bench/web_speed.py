@@ -29,8 +29,11 @@ Serves SITE_DIR on a free local port and reports, as the median of REPEATS
     with the browser's Accept-Encoding (br), with gzip alone and with no
     compression; then per file, what the page loaded (uncompressed bodies,
     and as transferred with br);
-  - the loads above come from the network (the service worker bypassed);
-    one more line gives a load the service worker serves, from its cache.
+  - the loads above come from the network (the service worker bypassed),
+    in a window of 1500x1000 (the classic layout); load and press again on a
+    phone (390x844, touch: the narrow layout) and a laptop (1366x768, the
+    narrow layout's two columns); one more line gives a load the service
+    worker serves, from its cache.
 
 The site is served compressed as a static host serves it (tests/web/serve.py).
 """
@@ -186,6 +189,18 @@ def main():
             ms, clear3 = driver.execute_async_script(PRESS)
             presses.append(ms)
             files = driver.execute_script(BYTES)
+        viewports = []
+        for name, width, height, mobile in (('phone 390x844', 390, 844, True),
+                                            ('laptop 1366x768', 1366, 768, False)):
+            driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+                'width': width, 'height': height, 'deviceScaleFactor': 1, 'mobile': mobile})
+            driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': mobile})
+            at = [ready_load(driver, url)[0] for _ in range(repeats)]
+            pressed = [driver.execute_async_script(PRESS)[0] for _ in range(repeats)]
+            viewports.append((name, at, pressed))
+        driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+        driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': False})
+        ready_load(driver, url)
         for runs in (10000, 10000, 100000, 100000):
             ms, exact = driver.execute_async_script(KANSEN, runs)
             kansen.append((ms, exact))
@@ -205,6 +220,9 @@ def main():
 
     print('page load to usable form: %.0f ms (median of %d; %s)'
           % (statistics.median(loads), repeats, ', '.join('%.0f' % v for v in loads)))
+    for name, at, pressed in viewports:
+        print('%s: load %.0f ms, one Simuleren %.1f ms (medians of %d)'
+              % (name, statistics.median(at), statistics.median(pressed), repeats))
     print('load from the service worker: %.0f ms (median of %d; %s)'
           % (statistics.median(cached), repeats, ', '.join('%.0f' % v for v in cached)))
     print('engine warm:              %.0f ms (median of %d; %s)'
