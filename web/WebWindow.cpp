@@ -566,10 +566,9 @@ std::string WebWindow::nodigTryPart(int unit, int count, int clears, int percent
 
 namespace {
 
-std::string verdedigingJson(const DefenceNeededRequest& request,
-                            const DefenceNeededResult& result) {
-  Json json;
-  json.beginObject();
+// What Benodigde verdediging's answer is, as the worker tells the page.
+void writeDefenceAnswer(Json& json, const DefenceNeededRequest& request,
+                        const DefenceNeededResult& result) {
   if (result.villages) {
     json.field("villages", *result.villages);
   } else {
@@ -582,8 +581,11 @@ std::string verdedigingJson(const DefenceNeededRequest& request,
   json.endArray();
   json.field("answer", defenceNeededAnswer(request, result))
       .field("condition", result.villages ? defenceNeededCondition(request) : std::string());
-  json.endObject();
-  return json.text();
+}
+
+std::string verdedigingJson(const DefenceNeededRequest& request,
+                            const DefenceNeededResult& result) {
+  return objectText([&](Json& json) { writeDefenceAnswer(json, request, result); });
 }
 
 // The search one step on, as nodigStep and verdedigingStep answer it.
@@ -665,15 +667,14 @@ std::string WebWindow::verdediging(int clears, int percent, int runs, const std:
   auto asked = defenceRequest(clears, percent, runs, seed);
   if (const auto* fault = std::get_if<std::string>(&asked)) return *fault;
   DefenceNeededRequest& request = std::get<DefenceNeededRequest>(asked);
-  RunControl control;
-  control.progress = std::move(progress);
-  std::optional<DefenceNeededResult> result;
-  const Errors errors = form_.dispatch([&] {
+  const auto run = [&](const RunControl& control) {
     const BattleInput input = DefenceNeededModel::readWindow(form_, request);
-    result = velmora::verdediging(input, request, control);
-  });
-  if (!errors.empty() || !result) return errorsJson(errors);
-  return verdedigingJson(request, *result);
+    return velmora::verdediging(input, request, control);
+  };
+  return runAnswer(form_, std::move(progress), run,
+                   [&](Json& json, const DefenceNeededResult& result) {
+                     writeDefenceAnswer(json, request, result);
+                   });
 }
 
 std::string WebWindow::verdedigingTryPart(int villages, int clears, int percent, int runs,
@@ -743,9 +744,8 @@ std::variant<BestArmyRequest, std::string> WebWindow::bestRequest(
 
 namespace {
 
-std::string besteJson(const BestArmyRequest& request, const BestArmyAnswer& result) {
-  Json json;
-  json.beginObject();
+// What Beste leger's answer is, as the worker tells the page.
+void writeBestAnswer(Json& json, const BestArmyRequest& request, const BestArmyAnswer& result) {
   if (const auto& army = result.best.army) {
     json.key("counts").beginArray();
     for (const std::int32_t count : army->counts) json.value(count);
@@ -762,8 +762,10 @@ std::string besteJson(const BestArmyRequest& request, const BestArmyAnswer& resu
   }
   const BestArmyTexts texts = bestArmyTexts(request, result);
   json.field("answer", texts.answer).field("clears", texts.clears).field("typed", texts.typed);
-  json.endObject();
-  return json.text();
+}
+
+std::string besteJson(const BestArmyRequest& request, const BestArmyAnswer& result) {
+  return objectText([&](Json& json) { writeBestAnswer(json, request, result); });
 }
 
 }  // namespace
@@ -773,15 +775,13 @@ std::string WebWindow::beste(int farm, int step, int max, const std::vector<int>
   auto asked = bestRequest(farm, step, max, eenheden);
   if (const auto* fault = std::get_if<std::string>(&asked)) return *fault;
   BestArmyRequest& request = std::get<BestArmyRequest>(asked);
-  RunControl control;
-  control.progress = std::move(progress);
-  std::optional<BestArmyAnswer> result;
-  const Errors errors = form_.dispatch([&] {
+  const auto run = [&](const RunControl& control) {
     const BattleInput input = BestArmyModel::readWindow(form_, request);
-    result = bestArmyRun(input, request, control);
+    return bestArmyRun(input, request, control);
+  };
+  return runAnswer(form_, std::move(progress), run, [&](Json& json, const BestArmyAnswer& result) {
+    writeBestAnswer(json, request, result);
   });
-  if (!errors.empty() || !result) return errorsJson(errors);
-  return besteJson(request, *result);
 }
 
 std::string WebWindow::besteShares(int farm, int step, int max, const std::vector<int>& eenheden,

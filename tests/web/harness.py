@@ -288,6 +288,27 @@ class PageCase(unittest.TestCase):
             self.click('message-ok')
         self.fail('more than ten boxes: %r' % shown)
 
+    def assert_kansen_draws_its_model(self, before, runs, seed, most):
+        """The Kansverdeling dialog, its run of RUNS, SEED and MOST done on the
+        window that the script BEFORE leaves, shows what the model shows for
+        the same question, and its runs are those velmora-script's kansen
+        counts. Returns the table as shown."""
+        question = 'kansen %d %d %d' % (runs, seed, most)
+        lines = run_script(before + question + '\n').splitlines()
+        figures = dict(line.split('\t') for line in lines[lines.index(question) + 1:])
+        model = dialog_texts(before, 'kansen', runs, seed, most)
+        self.assertEqual(model['status'], [[self.element('kansen-status').text]])
+        table = self.grid('kansen-table')
+        self.assertEqual(table, model['row'])
+        self.assertEqual([row[1] for row in table[1:]],
+                         [figures[row[0]] for row in table[1:-1]] + [figures['meer']])
+        self.assertEqual(model['percentiles'], [[self.element('kansen-percentielen').text]])
+        exact = self.element('kansen-exact').text
+        self.assertEqual(model['exact'], [[exact]])
+        for name in ('exact1', 'exact2'):
+            self.assertIn('(%s)' % figures[name], exact)
+        return table
+
     def assert_no_console_errors(self):
         errors = [e for e in self.driver.get_log('browser') if e['level'] == 'SEVERE']
         self.assertEqual(errors, [])

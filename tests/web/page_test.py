@@ -458,23 +458,8 @@ class Page(PageCase):
             lambda d: self.element('kansen-status').text.startswith('300 runs'))
         self.assertEqual(self.element('kansen-status').text,
                          '300 runs, seed 7, hoogstens 50 clears per run.')
-        # The dialog draws what the model shows for the same question; its
-        # runs are those velmora-script's kansen counts.
-        model = dialog_texts('set Att3 8000\n', 'kansen', 300, 7, 50)
-        self.assertEqual(model['status'], [[self.element('kansen-status').text]])
-        table = self.grid('kansen-table')
-        self.assertEqual(table, model['row'])
+        table = self.assert_kansen_draws_its_model('set Att3 8000\n', 300, 7, 50)
         self.assertGreater(len(table), 3)
-        lines = run_script('set Att3 8000\nkansen 300 7 50\n').splitlines()
-        self.assertEqual(lines[0], 'kansen 300 7 50')
-        figures = dict(l.split('\t') for l in lines[1:])
-        self.assertEqual([row[1] for row in table[1:]],
-                         [figures[row[0]] for row in table[1:-1]] + [figures['meer']])
-        self.assertEqual(model['percentiles'], [[self.element('kansen-percentielen').text]])
-        exact = self.element('kansen-exact').text
-        self.assertEqual(model['exact'], [[exact]])
-        for name in ('exact1', 'exact2'):
-            self.assertIn('(%s)' % figures[name], exact)
         # The chart: a bar per number of clears in the table, as high as its
         # share, with its name and what it shows.
         chart = self.element('kansen-chart')

@@ -74,24 +74,6 @@ class Cores(PageCase):
         WebDriverWait(self.driver, TIMEOUT).until(
             lambda d: self.element('kansen-status').text != 'Bezig…')
 
-    def assert_kansen_is_velmora_scripts(self, before, runs, seed, most):
-        """The dialog shows what the model shows for the same question, and
-        its runs are those velmora-script's kansen counts."""
-        lines = run_script(before + 'kansen %d %d %d\n' % (runs, seed, most)).splitlines()
-        figures = dict(line.split('\t') for line in lines[lines.index(
-            'kansen %d %d %d' % (runs, seed, most)) + 1:])
-        model = dialog_texts(before, 'kansen', runs, seed, most)
-        self.assertEqual(model['status'], [[self.element('kansen-status').text]])
-        table = self.grid('kansen-table')
-        self.assertEqual(table, model['row'])
-        self.assertEqual([row[1] for row in table[1:]],
-                         [figures[row[0]] for row in table[1:-1]] + [figures['meer']])
-        self.assertEqual(model['percentiles'], [[self.element('kansen-percentielen').text]])
-        exact = self.element('kansen-exact').text
-        self.assertEqual(model['exact'], [[exact]])
-        for name in ('exact1', 'exact2'):
-            self.assertIn('(%s)' % figures[name], exact)
-
     def test_one_and_several_workers_give_velmora_scripts_figures(self):
         for workers in (1, 3, 16):
             with self.subTest(workers=workers):
@@ -103,7 +85,7 @@ class Cores(PageCase):
                 self.click('kansen-open')
                 # Some runs end after four clears, some after six, some not in five.
                 self.kansen_run(3001, 42, 5)
-                self.assert_kansen_is_velmora_scripts('set Att6 0\nset Att3 5000\n', 3001, 42, 5)
+                self.assert_kansen_draws_its_model('set Att6 0\nset Att3 5000\n', 3001, 42, 5)
                 self.assertEqual(self.spied('spy.made.filter(w => w.asked.length).length'),
                                  workers)
                 self.click('kansen-close')
@@ -206,7 +188,7 @@ class Cores(PageCase):
         WebDriverWait(self.driver, TIMEOUT).until(
             lambda d: self.element('kansen-status').text != 'Bezig…')
         self.assertEqual(self.element('kansen-progress').get_property('value'), 1000)
-        self.assert_kansen_is_velmora_scripts('', 20000, 3, 100)
+        self.assert_kansen_draws_its_model('', 20000, 3, 100)
 
     def test_a_worker_that_cannot_load_ends_the_run_with_a_fault(self):
         self.open_with(workers=3, brokenWorker=1)
