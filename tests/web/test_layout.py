@@ -160,6 +160,28 @@ class Layout(PageCase):
                          ('numeric', 'decimal', 'text'))
         self.assertNotIn('', modes.values())
 
+    def test_the_first_paint_is_in_the_layout_the_page_keeps(self):
+        # The layout is chosen before the first frame, and <html> is put in
+        # no other: the page shows one layout from its first paint, so
+        # nothing shifts when the form comes.
+        hook = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': (
+            'window.layoutsShown = [];'
+            'new MutationObserver(() => {'
+            '  const shown = document.documentElement.dataset.layout;'
+            '  if (shown !== window.layoutsShown.at(-1)) window.layoutsShown.push(shown);'
+            '}).observe(document, {subtree: true, attributeFilter: ["data-layout"]});'
+            'requestAnimationFrame(() => {'
+            '  window.firstFrameLayout = document.documentElement.dataset.layout;'
+            '});')})
+        self.addCleanup(self.driver.execute_cdp_cmd, 'Page.removeScriptToEvaluateOnNewDocument',
+                        {'identifier': hook['identifier']})
+        for phone, stored, shown in [(None, None, 'klassiek'), (PHONES[0], None, 'smal'),
+                                     (None, 'smal', 'smal'), (PHONES[1], 'klassiek', 'klassiek')]:
+            with self.subTest(phone=phone, stored=stored):
+                self.start(phone, stored)
+                self.assertEqual(self.driver.execute_script(
+                    'return [window.firstFrameLayout, window.layoutsShown]'), [shown, [shown]])
+
     def test_no_width_from_360_px_up_scrolls_sideways(self):
         every = '#' + urllib.parse.quote(''.join('check %s\n' % box for box in SWITCHES), safe='')
         for width in (360, 480, 640, 799, 800, 1024, 1399):
