@@ -11,6 +11,7 @@
 #include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "numbers/SoftExtended.h"
@@ -126,6 +127,16 @@ inline bool isZero(SoftExtended x) {
 inline std::int64_t wholeToInt64(SoftExtended x) {
   return x.wholeToInt64();
 }
+// Whether a whole value lies within the signed 64-bit range: below 2^63 in
+// size, or -2^63. Infinities and NaN do not.
+inline bool wholeFitsInt64(SoftExtended x) {
+  return x.wholeFitsInt64();
+}
+// The 64 bits of the mantissa, the top one set for a finite value other
+// than zero.
+inline std::uint64_t mantissa(SoftExtended x) {
+  return x.toParts().mantissa;
+}
 #if !VELMORA_EXTENDED_SOFT
 inline bool isZero(long double x) {
   return x == 0;
@@ -133,6 +144,16 @@ inline bool isZero(long double x) {
 // One fistp: the value has no fraction, so the rounding mode plays no part.
 inline std::int64_t wholeToInt64(long double x) {
   return std::llrint(x);
+}
+// 2^63, the first magnitude beyond the signed 64-bit range; NaN fails too.
+inline bool wholeFitsInt64(long double x) {
+  return x >= -0x1p63 && x < 0x1p63;
+}
+// The low 8 bytes of the x87 format.
+inline std::uint64_t mantissa(long double x) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits;
 }
 #endif
 
