@@ -3,7 +3,6 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace velmora::real {
 
@@ -55,13 +54,7 @@ namespace {
 constexpr std::uint64_t HalfwayMargin = 16;
 
 bool clearOfHalfway(const Extended& x) {
-#if VELMORA_EXTENDED_SOFT
-  const std::uint64_t mantissa = ext::toParts(x).mantissa;
-#else
-  std::uint64_t mantissa;
-  std::memcpy(&mantissa, &x, sizeof mantissa);  // the low 8 bytes of the x87 format
-#endif
-  const std::uint64_t dropped = mantissa & 0x7FF;
+  const std::uint64_t dropped = ext::mantissa(x) & 0x7FF;
   return dropped + HalfwayMargin < 0x400 || dropped > 0x400 + HalfwayMargin;
 }
 

@@ -32,14 +32,8 @@ void checkQuotient(Extended a, Extended q);  // q is not finite
 // rounding mode (llrint, one fistp) gives it exactly, without the two
 // control-word switches of a truncating cast.
 inline std::int64_t toInt64(Extended whole) {
-#if VELMORA_EXTENDED_SOFT
-  if (!whole.wholeFitsInt64()) [[unlikely]]
+  if (!ext::wholeFitsInt64(whole)) [[unlikely]]
     wholeFault();
-#else
-  // 2^63, the first magnitude beyond the signed 64-bit range; NaN fails too.
-  if (!(whole >= -0x1p63 && whole < 0x1p63)) [[unlikely]]
-    wholeFault();
-#endif
   return ext::wholeToInt64(whole);
 }
 }  // namespace detail

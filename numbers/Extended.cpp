@@ -14,45 +14,6 @@ namespace mp = boost::multiprecision;
 template <unsigned Bits>
 using Wide = mp::number<mp::backends::cpp_bin_float<Bits, mp::backends::digit_base_2>, mp::et_off>;
 
-// The parts of either extended type, for the wide power below.
-ext::Parts partsOf(SoftExtended x) {
-  return x.toParts();
-}
-SoftExtended withParts(SoftExtended, std::uint64_t mantissa, int exponent) {
-  return SoftExtended::fromParts(mantissa, exponent);
-}
-[[maybe_unused]] ext::Parts partsOf(long double x) {
-  ext::Parts p;
-  p.negative = x < 0;
-  int e = 0;
-  const long double f = std::frexp(std::fabs(x), &e);
-  p.mantissa = static_cast<std::uint64_t>(std::ldexp(f, 64));
-  p.exponent = e - 64;
-  return p;
-}
-[[maybe_unused]] long double withParts(long double, std::uint64_t mantissa, int exponent) {
-  return std::ldexp(static_cast<long double>(mantissa), exponent);
-}
-
-bool isFiniteReal(SoftExtended x) {
-  return x.isFinite();
-}
-[[maybe_unused]] bool isFiniteReal(long double x) {
-  return std::isfinite(x);
-}
-bool isWhole(SoftExtended x) {
-  return x.rint() == x;
-}
-[[maybe_unused]] bool isWhole(long double x) {
-  return std::rint(x) == x;
-}
-long long wholeOf(SoftExtended x) {
-  return x.wholeToInt64();
-}
-[[maybe_unused]] long long wholeOf(long double x) {
-  return std::llrint(x);
-}
-
 // Exact: every finite extended value is mantissa x 2^exponent; zeros,
 // infinities and NaN keep their kind and sign.
 template <unsigned Bits, class Real>
@@ -60,10 +21,10 @@ Wide<Bits> toWide(Real x) {
   if (x != x) return std::numeric_limits<Wide<Bits>>::quiet_NaN();
   const bool negative = x < 0 || (x == 0 && Real(1) / x < 0);
   Wide<Bits> w = 0;
-  if (!isFiniteReal(x)) {
+  if (!ext::isFinite(x)) {
     w = std::numeric_limits<Wide<Bits>>::infinity();
   } else if (x != 0) {
-    const ext::Parts p = partsOf(x);
+    const ext::Parts p = ext::toParts(x);
     w = mp::ldexp(Wide<Bits>(p.mantissa), p.exponent);
   }
   return negative ? -w : w;
@@ -82,7 +43,7 @@ Real fromWide(const Wide<Bits>& w) {
   if (r == 0) return sign * Real(0);
   int e = 0;
   const Rounded f = mp::frexp(mp::abs(r), &e);
-  return sign * withParts(Real(0), mp::ldexp(f, 64).convert_to<std::uint64_t>(), e - 64);
+  return sign * ext::fromParts<Real>(mp::ldexp(f, 64).convert_to<std::uint64_t>(), e - 64);
 }
 
 // The x87 power's own road for a whole exponent below 4 in size: a negative
@@ -122,16 +83,9 @@ struct RecentPowers {
 
 template <class Real>
 Real correctlyRoundedPow(Real x, Real y) {
-  if (!isFiniteReal(x) || !isFiniteReal(y) || x == 0 || y == 0) {
+  if (!ext::isFinite(x) || !ext::isFinite(y) || x == 0 || y == 0) {
     // Exact results (0, 1, infinity, NaN): any precision gives them.
     return fromWide<Real>(mp::pow(toWide<128>(x), toWide<128>(y)));
-  }
-  if (y == 1.5 && x > 0) {
-    // The loss exponent of most worlds, in integers: cheaper than a look
-    // among the recent powers, and kept out of them.
-    const ext::Parts p = partsOf(x);
-    const ext::Parts r = threeHalvesPower<wide::Platform>(p.mantissa, p.exponent);
-    return withParts(Real(0), r.mantissa, r.exponent);
   }
   thread_local RecentPowers<Real> recent;
   // Non-zero finite operands, so equal values are equal operands.
@@ -148,8 +102,11 @@ Real correctlyRoundedPow(Real x, Real y) {
 
 template <class Real>
 Real reproduciblePow(Real x, Real y) {
-  using std::fabs;
-  if (isWhole(y) && fabs(y) < 4) return smallWholePower(x, wholeOf(y));
+  // The loss exponent of most worlds, in integers: cheaper than a look among
+  // the recent powers, and kept out of them. Zero, infinity and NaN go the
+  // general way, where any precision gives them exactly.
+  if (y == 1.5 && x > 0 && ext::isFinite(x)) return threeHalvesPower(x);
+  if (ext::rint(y) == y && ext::fabs(y) < 4) return smallWholePower(x, ext::wholeToInt64(y));
   return correctlyRoundedPow(x, y);
 }
 
@@ -159,33 +116,15 @@ SoftExtended soft::pow(SoftExtended x, SoftExtended y) {
   return reproduciblePow(x, y);
 }
 
-#if !VELMORA_EXTENDED_SOFT
-
-namespace ext {
-
-Extended fromParts(std::uint64_t mantissa, int exponent) {
-  return withParts(Extended(0), mantissa, exponent);
-}
-
-Parts toParts(Extended x) {
-  return partsOf(x);
-}
-
-#if defined(__MINGW32__)
-// The power of MinGW-w64's C library is not glibc's: the correctly rounded
-// power stands in for it, as on the platforms of the software type; whole
-// exponents below 4 in size take the x87 steps.
-Extended pow(Extended x, Extended y) {
-  return reproduciblePow(x, y);
-}
-#else
-Extended pow(Extended x, Extended y) {
+// The C library's power where Extended is the x87 type on Linux; elsewhere
+// the software type's power, or (MinGW-w64, whose C library's power is not
+// glibc's) the same roads on the x87 type.
+Extended ext::pow(Extended x, Extended y) {
+#if !VELMORA_EXTENDED_SOFT && !defined(__MINGW32__)
   return ::powl(x, y);
+#else
+  return reproduciblePow(x, y);
+#endif
 }
-#endif
-
-}  // namespace ext
-
-#endif
 
 }  // namespace velmora

@@ -9,7 +9,10 @@
 #pragma once
 
 #include <cmath>
+#include <concepts>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 
 #include "numbers/SoftExtended.h"
 
@@ -40,17 +43,35 @@ namespace ext {
 // bit set.
 using Parts = ExtendedParts;
 
-#if VELMORA_EXTENDED_SOFT
+// Either real type: the software one on every build, long double where it is
+// the x87 type. What follows is written once for both, where both have the
+// operation under the standard's name (the software type as free functions
+// beside its class), and per type where each has its own cheaper way.
+template <class Real>
+concept ExtendedReal = std::same_as<Real, SoftExtended> ||
+    (!VELMORA_EXTENDED_SOFT && std::same_as<Real, long double>);
+
 // mantissa x 2^exponent, exact wherever the value is a normal extended value.
-inline Extended fromParts(std::uint64_t mantissa, int exponent) {
-  return SoftExtended::fromParts(mantissa, exponent);
+template <ExtendedReal Real = Extended>
+Real fromParts(std::uint64_t mantissa, int exponent) {
+  if constexpr (std::same_as<Real, SoftExtended>)
+    return SoftExtended::fromParts(mantissa, exponent);
+  else
+    return std::ldexp(static_cast<long double>(mantissa), exponent);
 }
-inline Parts toParts(Extended x) {
+inline Parts toParts(SoftExtended x) {
   return x.toParts();
 }
-#else
-Extended fromParts(std::uint64_t mantissa, int exponent);
-Parts toParts(Extended x);
+#if !VELMORA_EXTENDED_SOFT
+inline Parts toParts(long double x) {
+  Parts p;
+  p.negative = x < 0;
+  int e = 0;
+  const long double f = std::frexp(std::fabs(x), &e);
+  p.mantissa = static_cast<std::uint64_t>(std::ldexp(f, 64));
+  p.exponent = e - 64;
+  return p;
+}
 #endif
 
 // x raised to y as the x87 power of x86-64 Linux gives it wherever that is
@@ -59,77 +80,80 @@ Parts toParts(Extended x);
 // misses by one unit in about one result in ten (see the wall tables in
 // battle/Formulas.cpp for the values that matter most). No error checks:
 // real::power does those.
-#if VELMORA_EXTENDED_SOFT
-inline Extended pow(Extended x, Extended y) {
-  return soft::pow(x, y);
-}
-#else
 Extended pow(Extended x, Extended y);
-#endif
 
-#if VELMORA_EXTENDED_SOFT
 inline Extended infinity() {
-  return SoftExtended::infinity();
+  return std::numeric_limits<Extended>::infinity();
 }
-inline bool isNan(Extended x) {
-  return x.isNan();
+template <ExtendedReal Real>
+bool isNan(Real x) {
+  using std::isnan;
+  return isnan(x);
 }
-inline bool isInf(Extended x) {
-  return x.isInf();
+template <ExtendedReal Real>
+bool isInf(Real x) {
+  using std::isinf;
+  return isinf(x);
 }
-inline bool isFinite(Extended x) {
-  return x.isFinite();
+template <ExtendedReal Real>
+bool isFinite(Real x) {
+  using std::isfinite;
+  return isfinite(x);
 }
-// Either zero; unlike x == 0, no test for NaN first.
-inline bool isZero(Extended x) {
-  return x.isZero();
+template <ExtendedReal Real>
+Real fabs(Real x) {
+  using std::fabs;
+  return fabs(x);
 }
-inline Extended fabs(Extended x) {
-  return x.absolute();
-}
-// The nearest whole number, halves to even.
-inline Extended rint(Extended x) {
-  return x.rint();
-}
-// A whole value within the signed 64-bit range as an integer.
-inline std::int64_t wholeToInt64(Extended x) {
-  return x.wholeToInt64();
+// The nearest whole number, halves to even: the program never changes the
+// x87 rounding mode from that.
+template <ExtendedReal Real>
+Real rint(Real x) {
+  using std::rint;
+  return rint(x);
 }
 // Rounded to the nearest double, halves to even; beyond the double range the
 // infinity of its sign.
-inline double toDouble(Extended x) {
-  return x.toDouble();
+template <ExtendedReal Real>
+double toDouble(Real x) {
+  return static_cast<double>(x);
 }
-#else
-inline Extended infinity() {
-  return __builtin_huge_vall();
+
+// Either zero; unlike x == 0, no test for NaN first.
+inline bool isZero(SoftExtended x) {
+  return x.isZero();
 }
-inline bool isNan(long double x) {
-  return std::isnan(x);
+// A whole value within the signed 64-bit range as an integer.
+inline std::int64_t wholeToInt64(SoftExtended x) {
+  return x.wholeToInt64();
 }
-inline bool isInf(long double x) {
-  return std::isinf(x);
+// Whether a whole value lies within the signed 64-bit range: below 2^63 in
+// size, or -2^63. Infinities and NaN do not.
+inline bool wholeFitsInt64(SoftExtended x) {
+  return x.wholeFitsInt64();
 }
-inline bool isFinite(long double x) {
-  return std::isfinite(x);
+// The 64 bits of the mantissa, the top one set for a finite value other
+// than zero.
+inline std::uint64_t mantissa(SoftExtended x) {
+  return x.toParts().mantissa;
 }
+#if !VELMORA_EXTENDED_SOFT
 inline bool isZero(long double x) {
   return x == 0;
-}
-inline long double fabs(long double x) {
-  return std::fabs(x);
-}
-// rint rounds in the current mode, which the program never changes from
-// nearest with halves to even.
-inline long double rint(long double x) {
-  return std::rint(x);
 }
 // One fistp: the value has no fraction, so the rounding mode plays no part.
 inline std::int64_t wholeToInt64(long double x) {
   return std::llrint(x);
 }
-inline double toDouble(long double x) {
-  return static_cast<double>(x);
+// 2^63, the first magnitude beyond the signed 64-bit range; NaN fails too.
+inline bool wholeFitsInt64(long double x) {
+  return x >= -0x1p63 && x < 0x1p63;
+}
+// The low 8 bytes of the x87 format.
+inline std::uint64_t mantissa(long double x) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits;
 }
 #endif
 

@@ -465,7 +465,12 @@ class SoftExtended {
   friend constexpr bool operator<=(SoftExtended a, SoftExtended b) { return a < b || a == b; }
   friend constexpr bool operator>=(SoftExtended a, SoftExtended b) { return b < a || a == b; }
 
+  // The standard's names, so that code for either real type reads alike.
   friend SoftExtended sqrt(SoftExtended a) { return root<wide::Platform>(a); }
+  friend constexpr bool isnan(SoftExtended a) { return a.isNan(); }
+  friend constexpr bool isinf(SoftExtended a) { return a.isInf(); }
+  friend constexpr bool isfinite(SoftExtended a) { return a.isFinite(); }
+  friend constexpr SoftExtended rint(SoftExtended a) { return a.rint(); }
   friend constexpr SoftExtended fabs(SoftExtended a) { return a.absolute(); }
   friend constexpr SoftExtended abs(SoftExtended a) { return fabs(a); }
   // a x 2^n, exact within the range; beyond it the infinity, below it the

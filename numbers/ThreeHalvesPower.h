@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "numbers/SoftExtended.h"
+#include "numbers/Extended.h"
 
 namespace velmora {
 
@@ -119,6 +119,15 @@ ExtendedParts threeHalvesPower(std::uint64_t mantissa, int exponent) {
     ++resultExponent;
   }
   return {false, top, resultExponent};
+}
+
+// x^1.5 for a finite x above zero, of either real type, by the road above
+// with Wide's 128-bit steps.
+template <class Wide = wide::Platform, ext::ExtendedReal Real>
+Real threeHalvesPower(Real x) {
+  const ExtendedParts p = ext::toParts(x);
+  const ExtendedParts r = threeHalvesPower<Wide>(p.mantissa, p.exponent);
+  return ext::fromParts<Real>(r.mantissa, r.exponent);
 }
 
 }  // namespace velmora

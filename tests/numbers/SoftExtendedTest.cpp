@@ -499,39 +499,18 @@ TEST(SoftConversions, AsBoostAndTheX87) {
   }
 }
 
-// The power of exponent 1.5 as Boost gave it before the integer road: the
-// root of x cubed (exact in 192 bits) in a 256-bit float, rounded to 64 bits.
-SoftExtended boostThreeHalves(SoftExtended x) {
-  using Wide = mp::number<mp::backends::cpp_bin_float<256, mp::backends::digit_base_2>, mp::et_off>;
-  using Rounded =
-      mp::number<mp::backends::cpp_bin_float<64, mp::backends::digit_base_2>, mp::et_off>;
-  const ExtendedParts p = x.toParts();
-  const Wide w = mp::ldexp(Wide(p.mantissa), p.exponent);
-  const Rounded r(mp::sqrt(w * w * w));
-  int e = 0;
-  const Rounded f = mp::frexp(r, &e);
-  return SoftExtended::fromParts(mp::ldexp(f, 64).convert_to<std::uint64_t>(), e - 64);
-}
-
-template <class Wide>
-SoftExtended threeHalves(SoftExtended x) {
-  const ExtendedParts p = x.toParts();
-  const ExtendedParts r = threeHalvesPower<Wide>(p.mantissa, p.exponent);
-  return SoftExtended::fromParts(r.mantissa, r.exponent);
-}
-
 // ext::pow(x, 1.5) and both 128-bit variants of the integer road against
 // Boost, for a positive finite x.
 ::testing::AssertionResult threeHalvesAsBoost(SoftExtended x) {
-  const SoftExtended expected = boostThreeHalves(x);
+  const SoftExtended expected = reference::threeHalves(x);
   const SoftExtended power = soft::pow(x, 1.5);
   if (!identical(power, expected))
     return ::testing::AssertionFailure() << x << "^1.5: " << power << ", Boost " << expected;
-  const SoftExtended portable = threeHalves<wide::Portable>(x);
+  const SoftExtended portable = threeHalvesPower<wide::Portable>(x);
   if (!identical(portable, expected))
     return ::testing::AssertionFailure() << x << "^1.5: portable " << portable;
 #if VELMORA_HAS_INT128
-  const SoftExtended native = threeHalves<wide::Native>(x);
+  const SoftExtended native = threeHalvesPower<wide::Native>(x);
   if (!identical(native, expected))
     return ::testing::AssertionFailure() << x << "^1.5: native " << native;
 #endif

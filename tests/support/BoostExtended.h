@@ -103,4 +103,19 @@ inline SoftExtended fromBoost(const BoostExtended& b) {
   return negative ? -x : x;
 }
 
+// x^1.5 of a finite x above zero: the root of x cubed (exact in 192 bits) in
+// a 256-bit float, rounded to 64 bits, halves to even.
+inline SoftExtended threeHalves(SoftExtended x) {
+  namespace mp = boost::multiprecision;
+  using Wide = mp::number<mp::backends::cpp_bin_float<256, mp::backends::digit_base_2>, mp::et_off>;
+  using Rounded =
+      mp::number<mp::backends::cpp_bin_float<64, mp::backends::digit_base_2>, mp::et_off>;
+  const ExtendedParts p = x.toParts();
+  const Wide w = mp::ldexp(Wide(p.mantissa), p.exponent);
+  const Rounded r(mp::sqrt(w * w * w));
+  int e = 0;
+  const Rounded f = mp::frexp(r, &e);
+  return SoftExtended::fromParts(mp::ldexp(f, 64).convert_to<std::uint64_t>(), e - 64);
+}
+
 }  // namespace velmora::reference
