@@ -195,8 +195,12 @@ def main():
             driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
                 'width': width, 'height': height, 'deviceScaleFactor': 1, 'mobile': mobile})
             driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': mobile})
-            at = [ready_load(driver, url)[0] for _ in range(repeats)]
-            pressed = [driver.execute_async_script(PRESS)[0] for _ in range(repeats)]
+            # One press per fresh load, as above: presses one after the other
+            # would each start just after a frame and time the frames' cadence.
+            at, pressed = [], []
+            for _ in range(repeats):
+                at.append(ready_load(driver, url)[0])
+                pressed.append(driver.execute_async_script(PRESS)[0])
             viewports.append((name, at, pressed))
         driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
         driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': False})
