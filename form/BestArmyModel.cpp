@@ -48,13 +48,13 @@ void BestArmyModel::setFarm(std::int32_t farm) {
 }
 
 std::optional<FieldFault> BestArmyModel::type(std::string_view field, std::string_view text) {
-  for (const NumberField* spec : {&FarmField, &StepField, &MaxField}) {
-    if (spec->name != field) continue;
-    const std::optional<int> value = numberFromText(*spec, text);
-    if (!value) return FieldFault{spec->name, numberFault(*spec)};
-    if (spec == &FarmField) setFarm(*value);
-    if (spec == &StepField) setStep(*value);
-    if (spec == &MaxField) setMax(*value);
+  for (const NumberField* number : {&FarmField, &StepField, &MaxField}) {
+    if (number->name != field) continue;
+    const std::optional<int> value = numberFromText(*number, text);
+    if (!value) return FieldFault{number->name, numberFault(*number)};
+    if (number == &FarmField) setFarm(*value);
+    if (number == &StepField) setStep(*value);
+    if (number == &MaxField) setMax(*value);
   }
   return std::nullopt;
 }

@@ -77,13 +77,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(window.defenceEnd("cancelled", -1).starts_with("{\"view\":"), "the view answers");
   // The attacker's fields in turn, then a tick.
   const std::string_view fields[] = {"boerderij", "stap", "maxClears"};
-  const NumberField* specs[] = {&BestArmyModel::FarmField, &BestArmyModel::StepField,
-                                &BestArmyModel::MaxField};
+  const NumberField* bounds[] = {&BestArmyModel::FarmField, &BestArmyModel::StepField,
+                                 &BestArmyModel::MaxField};
   const std::string_view keys[] = {"farm", "step", "max"};
   for (int f = 0; f < 3; ++f) {
     const std::string before = fieldValue(window.bestDialog(), keys[f]);
     const std::string typed = window.bestType(std::string(fields[f]), parts[4 + f]);
-    const bool number = holdsNumber(parts[4 + f], specs[f]->low, specs[f]->high);
+    const bool number = holdsNumber(parts[4 + f], bounds[f]->low, bounds[f]->high);
     require(typed.starts_with("{\"fault\":\"\"") == number,
             "a field faults when it holds no number within its bounds", typed);
     if (!number) {
