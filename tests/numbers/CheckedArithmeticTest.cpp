@@ -188,6 +188,26 @@ TEST(Real, StoredPowerNearHalfwayIsThePower) {
   EXPECT_EQ(real::storedPower(ext::fromParts(0x9DB3D8E8187B7544, -65), 1.5), 0x1.5e17b80b861f7p-3);
 }
 
+// Bases one extended unit apart on both sides of one whose power is a
+// halfway point between two doubles: the powers pass the halfway point 96
+// units either side of it, in steps of 1.5 units, through the margin where
+// the short road leaves the double to the power.
+TEST(Real, StoredPowerAcrossAHalfwayPointIsThePower) {
+  std::mt19937_64 random(5);
+  for (int i = 0; i < 1500; ++i) {
+    const double d = std::ldexp(static_cast<double>(random() >> 11 | 1) * 0x1p-53,
+                                -static_cast<int>(random() % 40));
+    const Extended halfway = d + static_cast<Extended>(std::nextafter(d, 1.0) - d) / 2;
+    const ExtendedParts middle = ext::toParts(ext::pow(halfway, Extended(2) / 3));
+    for (int k = -64; k <= 64; ++k) {
+      const Extended base =
+          ext::fromParts(middle.mantissa + static_cast<std::uint64_t>(k), middle.exponent);
+      ASSERT_EQ(real::storedPower(base, 1.5), real::store(real::power(base, 1.5)))
+          << std::hex << middle.mantissa << " " << std::dec << k;
+    }
+  }
+}
+
 TEST(Wrapping, ThirtyTwoBitArithmetic) {
   EXPECT_EQ(i32::add(INT32_MAX, 1), INT32_MIN);
   EXPECT_EQ(i32::sub(INT32_MIN, 1), INT32_MAX);
