@@ -38,8 +38,8 @@ void exactForFirstLuck(const BattleInput& input, const BattleState& begun, std::
     sums.exact2 += w1 * WeightTotal;
     return;
   }
-  // The 501 second clears all meet the wall the first one left.
-  primeWallWork(input, afterFirst);
+  // The 501 second clears all meet the wall and the stack the first one left.
+  primeClearWork(input, afterFirst);
   std::int64_t secondWeights = 0;
   for (int k = 0; k < LuckCount; ++k) {
     const int v2 = k - 250;

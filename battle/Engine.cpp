@@ -99,14 +99,17 @@ void standardAttack(BattleState& s) {
   // meets the wall.
   s.AttTotaal = real::store(static_cast<Extended>(s.AttInfanterie) + s.AttCavalerie);
   if (s.AttTotaal == 0.0) s.AttTotaal = 1.0;
-  s.InfanterieAandeel = real::store(real::divide(s.AttInfanterie, s.AttTotaal));
-  s.CavalerieAandeel = real::store(real::divide(s.AttCavalerie, s.AttTotaal));
+  s.InfanterieAandeel = real::storedQuotient(s.AttInfanterie, s.AttTotaal);
+  s.CavalerieAandeel = real::storedQuotient(s.AttCavalerie, s.AttTotaal);
 }
 
 // The stack defends against each class by that class's share of the attack.
+std::array<double, 2> standaardSommen(const TechArray& tech, const TroepenArray& troepen) {
+  return VerdedigingSommen(tech, troepen, VerdedigingAlgemeen, VerdedigingCavalerie);
+}
+
 void standaardDefence(BattleState& s) {
-  const auto [algemeen, cavalerie] =
-      VerdedigingSommen(s.DefTech, s.DefTroepen, VerdedigingAlgemeen, VerdedigingCavalerie);
+  const auto [algemeen, cavalerie] = s.verdedigingSommen(standaardSommen, s.DefTech, s.DefTroepen);
   s.DefInfanterie =
       real::store(static_cast<Extended>(algemeen) * s.InfanterieAandeel * s.DefFactor);
   s.DefCavalerie = real::store(static_cast<Extended>(cavalerie) * s.CavalerieAandeel * s.DefFactor);
@@ -336,18 +339,22 @@ void beginRun(const BattleInput& in, BattleState& s, ClearObserver& observer) {
     beginStandaard(in, s, observer);
   }
   s.StopWaarde = stopWaarde(in, s);
-  // Every copy of the begun state takes the first clear's wall work along.
-  primeWallWork(in, s);
+  // Every copy of the begun state takes the first clear's wall work and
+  // defence sums along.
+  primeClearWork(in, s);
 }
 
 // Every clear meets the rams as typed, at the smithy level and faith as
 // typed: only the wall and the stack's farm-limit factor differ.
-void primeWallWork(const BattleInput& in, BattleState& s) {
+void primeClearWork(const BattleInput& in, BattleState& s) {
   try {
     const BattleState::RamWerk ram =
         s.rammen(ramWerk, in.attTech[Ram], in.att[Ram], s.MuurLevel, in.attGeloof);
     s.cachedDefFactor(VerdedigingFactor, s.NachtFactor, ram.muurInGevecht, s.DefGeloof,
                       limietFactor(in, s));
+    if (in.wereld != World::Boog) {
+      s.verdedigingSommen(standaardSommen, s.DefTech, in.tussenStacks ? s.DefBegin : s.DefTroepen);
+    }
   } catch (const HandlerError&) {
   }
 }

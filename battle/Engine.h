@@ -14,6 +14,7 @@
 // with or without a window.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -156,17 +157,22 @@ struct BattleState {
   // exchange sends what is left of it.
   KlasseAanval legerAanval;
   LastResult<KlasseAanval, TechArray, TroepenArray> klasseAanval;
+  // The stack's defence sums without archers: the same stack meets clear
+  // after clear of another luck (every second clear of the chances' exact
+  // part, the first clear of every run, every clear between stacks).
+  LastResult<std::array<double, 2>, TechArray, TroepenArray> verdedigingSommen;
 };
 
 // Settles the state for a new run: the world's factors, then the armies, and
 // tells the observer the sizes of both.
 void beginRun(const BattleInput& input, BattleState& state, ClearObserver& observer);
 
-// Works out the next clear's wall work ahead: the rams' damage and the
-// defence factor for the wall as it stands, which every copy of the state
+// Works out the next clear's work that its luck does not change ahead: the
+// rams' damage and the defence factor for the wall as it stands, and
+// without archers the stack's defence sums, which every copy of the state
 // then takes along. Where that work raises an error, nothing is kept and the
 // clear raises it again in its own place.
-void primeWallWork(const BattleInput& input, BattleState& state);
+void primeClearWork(const BattleInput& input, BattleState& state);
 
 // Fights the next clear and returns the stop value after it: the stack's farm
 // space, or between stacks the wall. 0 ends the run.

@@ -118,6 +118,36 @@ double threeHalvesNearDouble(Extended x) {
   return (l >= 0 ? l < up : -l < down) ? h : 0;
 }
 
+// a / b for doubles from 2^-900 to 2^900 in size, rounded to the extended
+// type and then to a double, as an extended division and a store give it,
+// in doubles alone (the software real's division costs several times as
+// much); 0 where that is not sure. The double quotient q is a / b rounded
+// once; the extended rounding comes out at q too unless a / b lies within
+// half an extended unit (1/4096 of q's last place, at most) of a halfway
+// point between two doubles, where it may land on that point and go to the
+// even one. a - q b is exact as a pair of doubles; over b it tells how far
+// from q the quotient lies, to within 2^-52 of that distance.
+double quotientNearDouble(double a, double b) {
+  constexpr double Small = 0x1p-900;
+  constexpr double Large = 0x1p900;
+  const double q = a / b;
+  const auto within = [](double x) { return std::fabs(x) > Small && std::fabs(x) < Large; };
+  if (!within(a) || !within(b) || !within(q)) return 0;  // zeros, infinities, NaN included
+  const DoublePair product = exactProduct(q, b);
+  double rest = a - product.hi;  // exact: q b lies within a factor 2 of a
+  rest -= product.lo;
+  double beyond = rest / b;  // the quotient minus q
+  if (q < 0) beyond = -beyond;
+  // The halfway points lie half a unit of q's last place from q, or a
+  // quarter below a power of two; the margin is 1/1024 of a unit.
+  const auto bits = bitCast<std::uint64_t>(q);
+  const double unit = twoTo(static_cast<int>((bits >> 52) & 0x7FF) - 1023 - 52);
+  const bool powerOfTwo = (bits & ((std::uint64_t{1} << 52) - 1)) == 0;
+  const double up = unit * (511.0 / 1024);
+  const double down = powerOfTwo ? unit * (255.0 / 1024) : up;
+  return (beyond >= 0 ? beyond < up : -beyond < down) ? q : 0;
+}
+
 // The x87 type's own short road: base times its root, one instruction each.
 // The root and the product round once each, so the product lies within 1.5
 // units of the extended last place from the true power, and where no halfway
@@ -134,6 +164,13 @@ double threeHalvesByRoot(Extended x) {
 }
 
 }  // namespace
+
+double storedQuotient(double a, double b) {
+  if (VELMORA_EXTENDED_SOFT) {
+    if (const double q = quotientNearDouble(a, b); q != 0) return q;
+  }
+  return store(divide(a, b));
+}
 
 double storedPower(Extended base, Extended exp) {
   // A base from 2^-600 to below 1 keeps the power a normal double below 1:

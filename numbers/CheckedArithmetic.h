@@ -66,6 +66,10 @@ inline double store(Extended x) {
   return d;
 }
 
+// store(divide(a, b)) for two doubles, the same double and the same errors:
+// the extended quotient rounded once more.
+double storedQuotient(double a, double b);
+
 // store(power(base, exp)), the same double and the same errors. For the loss
 // exponent 1.5 and a base below 1, as a loss ratio has it, it takes a short
 // road where that gives the same double (see the definition).

@@ -2,6 +2,7 @@
 // window only to hold the engine to what the player sees.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "battle/Engine.h"
@@ -128,10 +129,13 @@ TEST(Engine, EachClearTakesTheNextLuck) {
 }
 
 // A copy of the state between clears goes on exactly as the original, and
-// so does a copy whose next wall work was worked out ahead.
+// so does a copy whose next clear's work was worked out ahead.
 TEST(Engine, StateCopiedBetweenClearsGoesOnAlike) {
-  for (World world : {World::Standaard, World::Boog}) {
-    const BattleInput in = openingWindow(world);
+  for (const auto& [world, tussenStacks] :
+       {std::pair{World::Standaard, false}, std::pair{World::Standaard, true},
+        std::pair{World::Boog, false}}) {
+    BattleInput in = openingWindow(world);
+    in.tussenStacks = tussenStacks;
     BattleState state;
     ClearObserver none;
     FixedLuck luck(-10);
@@ -139,7 +143,7 @@ TEST(Engine, StateCopiedBetweenClearsGoesOnAlike) {
     fightClear(in, state, luck, none);
     BattleState copy = state;
     BattleState primed = state;
-    primeWallWork(in, primed);
+    primeClearWork(in, primed);
     Recorder a, b, c;
     fightClear(in, state, luck, a);
     fightClear(in, copy, luck, b);
@@ -159,7 +163,7 @@ TEST(Engine, WallWorkAheadLeavesItsErrorToTheClear) {
     BattleState state;
     ClearObserver none;
     beginRun(in, state, none);
-    primeWallWork(in, state);
+    primeClearWork(in, state);
     Recorder seen;
     FixedLuck luck(0);
     try {

@@ -46,6 +46,9 @@ const FaultCase FaultCases[] = {
     {"StoredPowerNegativeFractional", [] { real::storedPower(-0.5_x, 1.5); }, OngeldigeBewerking},
     {"StoredPowerZeroNegative", [] { real::storedPower(0, -1.5); }, DivisionByZeroMessage},
     {"StoredPowerBeyondDouble", [] { real::storedPower(10, 400); }, Overloop},
+    {"StoredQuotientByZero", [] { real::storedQuotient(1, 0); }, DivisionByZeroMessage},
+    {"StoredQuotientZeroByZero", [] { real::storedQuotient(0, 0); }, OngeldigeBewerking},
+    {"StoredQuotientBeyondDouble", [] { real::storedQuotient(0x1p1000, 0x1p-100); }, Overloop},
     {"StoreBeyondDouble", [] { real::store(1e400_x); }, Overloop},
     {"StoreNegativeBeyondDouble", [] { real::store(-1e309_x); }, Overloop},
     {"StoreInfinity", [] { real::store(Infinity); }, Overloop},
@@ -186,6 +189,41 @@ TEST(Real, StoredPowerNearHalfwayIsThePower) {
   }
   // The first one's power, as the library gives it.
   EXPECT_EQ(real::storedPower(ext::fromParts(0x9DB3D8E8187B7544, -65), 1.5), 0x1.5e17b80b861f7p-3);
+}
+
+// storedQuotient is the extended quotient of two doubles stored: over
+// random strengths (whole ones too, as a stack's sums often are) among them
+// the quotients whose extended rounding lands on a halfway point between two
+// doubles and goes to the other one than a double division gives, and at the
+// ends of the short road and beyond, with the same errors.
+TEST(Real, StoredQuotientIsTheStoredQuotient) {
+  const auto stored = [](double a, double b) { return real::store(real::divide(a, b)); };
+  std::mt19937_64 random(3);
+  int roundedTwice = 0;
+  for (int i = 0; i < 1000000; ++i) {
+    double a = std::ldexp(static_cast<double>(random() >> 11) * 0x1p-53, 20);
+    double b = std::ldexp(static_cast<double>(random() >> 11) * 0x1p-53, 20);
+    if (i % 2 == 0) {
+      a = std::floor(a);
+      b = std::floor(b);
+    }
+    if (b == 0) continue;
+    ASSERT_EQ(real::storedQuotient(a, b), stored(a, b)) << std::hexfloat << a << " " << b;
+    ASSERT_EQ(real::storedQuotient(-a, b), stored(-a, b)) << std::hexfloat << a << " " << b;
+    if (stored(a, b) != a / b) ++roundedTwice;
+  }
+  EXPECT_GT(roundedTwice, 0);
+  const double ends[] = {
+      0x1p-900, 0x1.0000000000001p-900, 0x1p900, 0x1.fffffffffffffp899, 1, 3, 0x1p-1074, 0x1p1023,
+      0};
+  for (const double a : ends) {
+    for (const double b : ends) {
+      double quotient = 0, expected = 0;
+      EXPECT_EQ(errorOf([&] { quotient = real::storedQuotient(a, b); }),
+                errorOf([&] { expected = stored(a, b); }));
+      EXPECT_EQ(quotient, expected) << std::hexfloat << a << " " << b;
+    }
+  }
 }
 
 // Bases one extended unit apart on both sides of one whose power is a
