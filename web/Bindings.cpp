@@ -327,4 +327,8 @@ EMSCRIPTEN_KEEPALIVE void velmora_warm_up() {
   velmora::web::WebWindow::warmUp();
 }
 
+EMSCRIPTEN_KEEPALIVE void velmora_analysis_warm_up() {
+  velmora::web::WebWindow::warmUpAnalysis();
+}
+
 }  // extern "C"

@@ -1089,4 +1089,13 @@ void WebWindow::warmUp() {
   scratch.press(static_cast<int>(scratch.form_.indexOf(button)));
 }
 
+void WebWindow::warmUpAnalysis() {
+  warmUp();
+  // 2000 runs and 20 of the exact part's first lucks, some 12000 clears,
+  // and 500 armies of "Beste leger": a few milliseconds once optimised.
+  WebWindow scratch;
+  scratch.kansenPart(2000, "1", 100, {0, 2000}, {0, 20}, {});
+  scratch.bestePart(20400, 100, 100, {3, 6, 9}, {0, 500}, {});
+}
+
 }  // namespace velmora::web

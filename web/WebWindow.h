@@ -224,6 +224,11 @@ class WebWindow {
   // compiles the engine's code at its first call, and the user's first
   // press need not wait for that.
   static void warmUp();
+  // That, then a short "Kansverdeling" and "Beste leger" on a window of its
+  // own, thrown away:
+  // the browser optimises a function only once it has run for a while, and
+  // an analysis worker's first run need not wait for that either.
+  static void warmUpAnalysis();
 
  private:
   Control* controlAt(int index);

@@ -52,8 +52,9 @@ function reply(message) {
 const model = import('./velmora.js')
     .then(({ default: createVelmora }) => createVelmora())
     .then((module) => bindAnalysis(module, (promille) => reply(progress(promille))));
-// Ready once the engine's code is compiled too: the browser compiles it at
-// its first call, which need not fall on the first run.
+// Ready once the engine's code is compiled and optimised too: the browser
+// compiles it at its first call and optimises what has run for a while,
+// neither of which need fall on the first run.
 model.then((run) => {
   run.warmUp();
   reply(ready());

@@ -532,12 +532,15 @@ export function bindModel(module) {
  */
 export function bindAnalysis(module, onProgress) {
   module.onProgress = onProgress;
-  const warmUp = module.cwrap('velmora_warm_up', null, []);
+  const warmUp = module.cwrap('velmora_analysis_warm_up', null, []);
   const beste = jsonCall(module, 'velmora_beste', ['string', 'number', 'number', 'number', 'string']);
   const bestePart = jsonCall(module, 'velmora_beste_part',
                              ['string', 'number', 'number', 'number', 'string', 'number', 'number']);
   return {
-    /** @type {() => void} "Simuleren" once on a window of its own, thrown away */
+    /**
+     * @type {() => void} "Simuleren" and a short "Kansverdeling" on a window
+     * of its own, thrown away
+     */
     warmUp: () => warmUp(),
     /** @type {(scenario: string, runs: number, seed: string, max: number) => KansenAnswer} */
     kansen: jsonCall(module, 'velmora_kansen', ['string', 'number', 'string', 'number']),
