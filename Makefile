@@ -7,7 +7,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 APP := build/dev/desktop/velmora
 
-.PHONY: all deps deps-run deps-test deps-platforms deps-web build run test test-platforms web check-web test-web differential-web page-web bench-web page-screenshots format-check test-dev test-asan test-fuzz test-cross desktop-mingw differential native-script bench fuzz fuzz-one screenshot package format clean dialog-texts
+.PHONY: all deps deps-run deps-test deps-platforms deps-web build run test test-platforms web check-web test-web differential-web page-web bench-web release-script page-screenshots format-check test-dev test-asan test-fuzz test-cross desktop-mingw differential native-script bench fuzz fuzz-one screenshot package format clean dialog-texts
 
 all: build
 
@@ -81,6 +81,12 @@ differential: $(addprefix differential-,$(CROSS_TARGETS))
 native-script:
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS) --target velmora-script
+
+# velmora-script optimised as the package builds it: the yardstick of the
+# page's one worker in bench-web.
+release-script: deps-test
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target velmora-script
 
 configure-cross-%:
 	cmake -S . -B build/cross-$* -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_GUI=OFF \
@@ -199,8 +205,8 @@ test-web: check-web differential-web page-web
 # empty), or on the page already served at WEB_URL.
 WEB_SERVER ?= /usr/bin/python3 tests/web/serve.py {site} {port}
 WEB_URL ?=
-bench-web: web tests/web/node_modules/.package-lock.json
-	/usr/bin/python3 bench/web_speed.py $(WEB_SITE)
+bench-web: web release-script tests/web/node_modules/.package-lock.json
+	/usr/bin/python3 bench/web_speed.py $(WEB_SITE) 5 $(CURDIR)/build/release/script/velmora-script
 	/usr/bin/python3 bench/web_lighthouse.py $(WEB_TOOLS)/lighthouse \
 	  $(if $(WEB_URL),--url '$(WEB_URL)',$(WEB_SITE) $(if $(WEB_SERVER),--server '$(WEB_SERVER)'))
 

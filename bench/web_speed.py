@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """How fast the page is, in headless Chromium: a report, no thresholds.
 
-    web_speed.py SITE_DIR [REPEATS]
+    web_speed.py SITE_DIR [REPEATS [NATIVE_SCRIPT]]
 
 Serves SITE_DIR on a free local port and reports, as the median of REPEATS
 (5) fresh page loads:
@@ -24,6 +24,11 @@ Serves SITE_DIR on a free local port and reports, as the median of REPEATS
     with the step 100 (`beste 20400 100 100 Att3 Att6 Att9`, 21115 armies,
     and the army as typed), from Start until the answer shows; then once
     more;
+  - one worker against one native thread: the pool held to one worker (the
+    pool's test setting), kansen 10000 1 100 five times on it, the first and
+    the median of the other four; beside it NATIVE_SCRIPT (an x87 build of
+    velmora-script) on one thread, its whole process less an empty script's,
+    medians of REPEATS, and the ratio of the two;
   - bytes over the wire: a first visit in a fresh profile, until the
     service worker holds the site, as the server counts the bodies it sent:
     with the browser's Accept-Encoding (br), with gzip alone and with no
@@ -39,9 +44,11 @@ The site is served compressed as a static host serves it (tests/web/serve.py).
 """
 import os
 import statistics
+import subprocess
 import sys
 import tempfile
 import threading
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'web'))
 import serve  # noqa: E402
@@ -156,6 +163,25 @@ def first_visit(server, url, codings):
             driver.quit()
 
 
+def native_thread(script, repeats):
+    """kansen 10000 1 100 in velmora-script on one thread: the median whole
+    process less the median of one that runs an empty script, in ms."""
+    env = dict(os.environ, VELMORA_THREADS='1')
+    with tempfile.TemporaryDirectory() as folder:
+        times = {}
+        for name, text in (('empty', ''), ('kansen', 'kansen 10000 1 100\n')):
+            path = os.path.join(folder, name + '.script')
+            with open(path, 'w') as f:
+                f.write(text)
+            runs = []
+            for _ in range(2 * repeats + 1):
+                start = time.perf_counter()
+                subprocess.run([script, path], env=env, stdout=subprocess.DEVNULL, check=True)
+                runs.append(time.perf_counter() - start)
+            times[name] = statistics.median(runs) * 1000
+    return times['kansen'] - times['empty']
+
+
 def ready_load(driver, url):
     driver.get('about:blank')
     driver.get(url)
@@ -169,6 +195,7 @@ def main():
         sys.exit(__doc__)
     site = sys.argv[1]
     repeats = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+    native = sys.argv[3] if len(sys.argv) > 3 else None
     server = serve.Server(site, 0)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     url = 'http://127.0.0.1:%d/index.html' % server.server_address[1]
@@ -213,6 +240,10 @@ def main():
         for _ in range(2):
             ms, army = driver.execute_async_script(BESTE)
             beste.append(ms)
+        driver.execute_script('localStorage.setItem("velmora.workers", "1")')
+        ready_load(driver, url)
+        one_worker = [driver.execute_async_script(KANSEN, 10000)[0] for _ in range(5)]
+        driver.execute_script('localStorage.removeItem("velmora.workers")')
         driver.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': False})
         driver.execute_async_script(WORKER_ACTIVE)
         for _ in range(repeats):
@@ -240,8 +271,16 @@ def main():
                  kansen[k + 1][1]))
     print('beste 20400 100 100 Att3 Att6 Att9: %.0f ms, again %.0f ms (%s)'
           % (beste[0], beste[1], army))
+    warm = statistics.median(one_worker[1:])
+    print('kansen 10000 1 100 on one worker: %.0f ms, again %.0f ms (median of 4; %s)'
+          % (one_worker[0], warm, ', '.join('%.0f' % v for v in one_worker)))
+    if native:
+        thread = native_thread(native, repeats)
+        print('kansen 10000 1 100 on one native thread: %.1f ms; one worker is %.2f times it '
+              '(%.2f the first time)' % (thread, warm / thread, one_worker[0] / thread))
     print('bytes over the wire, a first visit with the service worker\'s copies: %s'
-          % ', '.join('%d (%.1f KB) %s' % (sent, sent / 1024, name) for name, sent in wire))
+          % ', '.join('%d (%.1f kB, %.1f KiB) %s' % (sent, sent / 1000, sent / 1024, name)
+                      for name, sent in wire))
     print('bytes loaded:')
     for name, body, transferred in files:
         print('  %9d  %9d  %s' % (body, transferred, name.rsplit('/', 1)[-1]))
