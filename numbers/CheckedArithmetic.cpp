@@ -51,8 +51,9 @@ namespace {
 
 // a x b = hi + lo exactly (Dekker's product, each factor split into halves
 // of 26 bits by Veltkamp's constant), for products far from the ends of the
-// double range. Every step is a statement of its own, so that no compiler
-// fuses two of them into one rounding.
+// double range. Every operation must round on its own: a product and a sum
+// fused into one rounding would leave the error term inexact, which is why
+// the tree builds with -ffp-contract=off.
 struct DoublePair {
   double hi;
   double lo;
