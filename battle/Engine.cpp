@@ -103,11 +103,12 @@ void standardAttack(BattleState& s) {
   s.CavalerieAandeel = real::storedQuotient(s.AttCavalerie, s.AttTotaal);
 }
 
-// The stack defends against each class by that class's share of the attack.
+// The stack's general and cavalry defence, before the factors of the clear.
 std::array<double, 2> standaardSommen(const TechArray& tech, const TroepenArray& troepen) {
   return VerdedigingSommen(tech, troepen, VerdedigingAlgemeen, VerdedigingCavalerie);
 }
 
+// The stack defends against each class by that class's share of the attack.
 void standaardDefence(BattleState& s) {
   const auto [algemeen, cavalerie] = s.verdedigingSommen(standaardSommen, s.DefTech, s.DefTroepen);
   s.DefInfanterie =
