@@ -134,18 +134,11 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_start_anew() {
   return answer(window().startAnew());
 }
 
-// For the analysis worker: a window of its own, opened on the page's
-// scenario, so the page's window is never touched from the worker.
-EMSCRIPTEN_KEEPALIVE const char* velmora_kansen(const char* scenario, int runs, const char* seed,
-                                                int max) {
-  velmora::web::WebWindow fresh;
-  if (auto error = fresh.reopen(scenario)) return answer(*error);
-  return answer(fresh.kansen(runs, seed, max, progressToScript()));
-}
-
 // kansen in parts: how the page's workers share a run, one part in a worker,
 // and the parts' texts (joined by NUL, crossing as bytes with their length)
-// added up on the page.
+// added up on the page. A call for the analysis worker opens a window of
+// its own on the page's scenario, so the page's window is never touched
+// from the worker.
 EMSCRIPTEN_KEEPALIVE const char* velmora_kansen_shares(int runs, int workers) {
   return answer(velmora::web::WebWindow::kansenShares(runs, workers));
 }

@@ -403,23 +403,6 @@ std::variant<ChancesRequest, std::string> WebWindow::chancesRequest(int runs,
   return std::get<ChancesRequest>(asked);
 }
 
-std::string WebWindow::kansen(int runs, const std::string& seed, int max, Progress progress) {
-  const auto asked = chancesRequest(runs, seed, max);
-  if (const auto* fault = std::get_if<std::string>(&asked)) return *fault;
-  const ChancesRequest& request = std::get<ChancesRequest>(asked);
-  RunControl control;
-  control.progress = std::move(progress);
-  std::optional<ChancesResult> result;
-  const Errors errors = form_.dispatch([&] {
-    const BattleInput input = ChancesModel::readWindow(form_);
-    chances_.started(form_);
-    result = velmora::kansen(input, request, control);
-  });
-  if (!errors.empty() || !result) return errorsJson(errors);
-  chances_.finished(*result);
-  return chancesJson(chances_);
-}
-
 std::string WebWindow::kansenShares(int runs, int workers) {
   Json json;
   json.beginObject().key("parts").beginArray();

@@ -67,22 +67,18 @@ class WebWindow {
   // yet; an update.
   std::string startAnew();
 
-  // "Kansverdeling": `kansen` over the window's input as "Simuleren" reads
-  // it, {"errors": […]} when reading or a run raised one, {"error": …} for
-  // fields the model refuses, else what the dialog shows of the result
-  // (form/ChancesModel.h): {"status", "rows": [[cell, …], …], "firstClears",
-  // "shares": […], "percentiles", "exact"}. The seed is a decimal text (up
-  // to 2^64 - 1, more than a script number holds).
-  // `progress` hears the share done, 0 to 1, now and then.
-  using Progress = std::function<void(double)>;
-  std::string kansen(int runs, const std::string& seed, int max, Progress progress = {});
-
-  // kansen in parts, for the page's workers (analysis/Analysis.h): how
+  // "Kansverdeling" (`kansen` over the window's input as "Simuleren" reads
+  // it) in parts, for the page's workers (analysis/Analysis.h): how
   // `workers` workers share `runs` runs, as {"parts": [{"runs": [from, to],
   // "lucks": [from, to], "work": w}, …]}; one part on this window's input,
-  // {"part": its text (web/PartTexts.h)} or what kansen answers when reading
-  // raised; and the parts' texts, joined by NUL, added up into what kansen
-  // answers.
+  // {"part": its text (web/PartTexts.h)}; and the parts' texts, joined by
+  // NUL, added up into what the dialog shows of the result
+  // (form/ChancesModel.h): {"status", "rows": [[cell, …], …], "firstClears",
+  // "shares": […], "percentiles", "exact"}. Either answers {"errors": […]}
+  // when reading or a run raised one, {"error": …} for fields the model
+  // refuses. The seed is a decimal text (up to 2^64 - 1, more than a script
+  // number holds). `progress` hears the share done, 0 to 1, now and then.
+  using Progress = std::function<void(double)>;
   static std::string kansenShares(int runs, int workers);
   // How `workers` workers share `runs` runs of a try: {"parts": [[from,
   // to], …]}.
@@ -107,7 +103,7 @@ class WebWindow {
   // when `percent` is 0, else `runs` runs with `seed` of which at least
   // `percent` percent must end within `clears`. {"count": n or null,
   // "answer": the sentence the dialog shows}, {"error": …} for fields the
-  // model refuses, or {"errors": […]} as for kansen.
+  // model refuses, or {"errors": […]} as for Kansverdeling.
   std::string nodig(int unit, int clears, int percent, int runs, const std::string& seed,
                     Progress progress = {});
 
@@ -151,7 +147,7 @@ class WebWindow {
   // least `percent` percent must leave the stack standing after `clears`.
   // {"villages": n or null, "stack": [Speer, Zwaard, Boog, Zware] of the
   // answer, "answer", "condition": the lines the dialog shows}, or
-  // {"errors": […]} as for kansen.
+  // {"errors": […]} as for Kansverdeling.
   std::string verdediging(int clears, int percent, int runs, const std::string& seed,
                           Progress progress = {});
 
@@ -160,7 +156,7 @@ class WebWindow {
   // in their order, then the army as typed. {"counts": [n, …] per unit or
   // null, "index": the candidate, "score": {"clears", "verlies", "plaats"},
   // "answer", "clears", "typed": the lines the dialog shows}, or
-  // {"errors": […]} as for kansen.
+  // {"errors": […]} as for Kansverdeling.
   std::string beste(int farm, int step, int max, const std::vector<int>& eenheden,
                     Progress progress = {});
 

@@ -10,18 +10,16 @@
 import { bindAnalysis } from './model.js';
 import { answered, failed, progress, ready } from './messages.js';
 
-/** @import { AnyAnswer, PartQuestion, Question, Reply } from './messages.js' */
+/** @import { AnyAnswer, Reply, WorkerQuestion } from './messages.js' */
 /** @import { bindAnalysis as Bind } from './model.js' */
 
 /**
  * @param {ReturnType<typeof Bind>} run
- * @param {Question | PartQuestion} q
+ * @param {WorkerQuestion} q
  * @returns {AnyAnswer}
  */
 function answerTo(run, q) {
   switch (q.kind) {
-    case 'kansen':
-      return run.kansen(q.scenario, q.runs, q.seed, q.max);
     case 'nodig':
       return run.nodig(q.scenario, q.eenheid, q.clears, q.percent, q.runs, q.seed);
     case 'verdediging':
@@ -70,7 +68,7 @@ addEventListener('message', async (event) => {
     reply(failed(String(e)));
     return;
   }
-  /** @type {Question | PartQuestion} */
+  /** @type {WorkerQuestion} */
   const q = event.data;
   let answer;
   try {

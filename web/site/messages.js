@@ -8,7 +8,7 @@
 // ('nodig-try', 'verdediging-try'); the page adds the parts up in its own
 // model.
 //
-//   page ──> {kind: 'kansen' | 'nodig' | 'verdediging' | 'beste' | 'kansen-part' | …} ──> worker
+//   page ──> {kind: 'kansen-part' | 'nodig' | 'verdediging' | 'beste' | 'beste-part' | …} ──> worker
 //   page <── {kind: 'ready'} once its model has loaded,
 //            {kind: 'progress', data: 0…1000} now and then, in thousandths
 //              of what it was asked,
@@ -134,6 +134,13 @@
 /**
  * @typedef {KansenPartQuestion | NodigTryQuestion | VerdedigingTryQuestion
  *   | BestePartQuestion} PartQuestion
+ */
+
+/**
+ * What a worker is asked: a part, or a question the page does not share
+ * out (a fixed luck's search, a "Beste leger" without candidates). The page
+ * always shares "Kansverdeling" out.
+ * @typedef {NodigQuestion | VerdedigingQuestion | BesteQuestion | PartQuestion} WorkerQuestion
  */
 
 /**

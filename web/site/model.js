@@ -542,8 +542,6 @@ export function bindAnalysis(module, onProgress) {
      * of its own, thrown away
      */
     warmUp: () => warmUp(),
-    /** @type {(scenario: string, runs: number, seed: string, max: number) => KansenAnswer} */
-    kansen: jsonCall(module, 'velmora_kansen', ['string', 'number', 'string', 'number']),
     /**
      * `percent` 0 for the luck as typed.
      * @type {(scenario: string, eenheid: number, clears: number, percent: number, runs: number,

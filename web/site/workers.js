@@ -18,7 +18,7 @@
 //   velmora.brokenWorker  any value: the workers' script is one that does
 //                         not exist, as when the server has gone
 
-/** @import { Answer, AnswerTo, AnyAnswer, PartQuestion, Question, Reply } from './messages.js' */
+/** @import { Answer, AnswerTo, AnyAnswer, PartQuestion, Question, Reply, WorkerQuestion } from './messages.js' */
 /** @import { Model, NodigStep } from './model.js' */
 
 const MostWorkers = 16;
@@ -168,7 +168,7 @@ export class AnalysisWorkers {
     /**
      * One round: each question on a worker of its own, the progress their
      * reports weighed by `weights`, then the answers in the questions' order.
-     * @param {(Question | PartQuestion)[]} questions
+     * @param {WorkerQuestion[]} questions
      * @param {number[]} weights
      * @param {(promille: number) => void} heard thousandths of the round
      * @param {(answers: AnyAnswer[]) => void} then

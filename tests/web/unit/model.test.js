@@ -161,17 +161,18 @@ describe('the parts of a run', () => {
 describe('bindAnalysis', () => {
   test('the worker\'s runs answer in JSON and report their progress', () => {
     const module = fakeModule({
-      velmora_kansen: (scenario, runs, seed, max) => {
+      velmora_kansen_part: (scenario, runs, seed, max, ...ranges) => {
         module.onProgress(500);
-        return JSON.stringify({ errors: [{ text: [scenario, runs, seed, max].join(' '),
+        return JSON.stringify({ errors: [{ text: [scenario, runs, seed, max, ...ranges].join(' '),
                                            stop: true }] });
       },
       velmora_nodig: JSON.stringify({ count: null, answer: 'Niet haalbaar' }),
     });
     const heard = [];
     const run = bindAnalysis(module, (promille) => heard.push(promille));
-    assert.deepEqual(run.kansen('set Att3 1\n', 40, '18446744073709551615', 5),
-                     { errors: [{ text: 'set Att3 1\n 40 18446744073709551615 5', stop: true }] });
+    assert.deepEqual(run.kansenPart('set Att3 1\n', 40, '18446744073709551615', 5, 0, 40, 3, 9),
+                     { errors: [{ text: 'set Att3 1\n 40 18446744073709551615 5 0 40 3 9',
+                                  stop: true }] });
     assert.deepEqual(heard, [500]);
     assert.deepEqual(run.nodig('', 5, 1, 0, 1000, '1'), { count: null, answer: 'Niet haalbaar' });
     assert.deepEqual(module.calls.at(-1), ['velmora_nodig', '', 5, 1, 0, 1000, '1']);
