@@ -52,6 +52,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'web'))
 import serve  # noqa: E402
+from harness import WORKER_ACTIVE  # noqa: E402
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -122,16 +123,6 @@ const entries = [performance.getEntriesByType("navigation")[0],
 return entries.map(e => [e.name, e.decodedBodySize, e.transferSize]);
 '''
 
-
-# Until the service worker is active, its copies of the site all made.
-WORKER_ACTIVE = '''
-const done = arguments[arguments.length - 1];
-navigator.serviceWorker.ready.then((r) => {
-  const w = r.active;
-  if (w.state === "activated") done(true);
-  else w.addEventListener("statechange", () => { if (w.state === "activated") done(true); });
-});
-'''
 
 
 def browser(profile):

@@ -30,6 +30,16 @@ TIMEOUT = 120  # seconds: only how long a test waits before it fails
 AXE = os.path.join(os.path.dirname(os.path.abspath(__file__)),
                    'node_modules', 'axe-core', 'axe.min.js')
 
+# Until the page's service worker is active, its copies of the site all made.
+WORKER_ACTIVE = '''
+const done = arguments[arguments.length - 1];
+navigator.serviceWorker.ready.then((r) => {
+  const w = r.active;
+  if (w.state === "activated") done(true);
+  else w.addEventListener("statechange", () => { if (w.state === "activated") done(true); });
+});
+'''
+
 # What a scenario holds, as "Scenario opslaan" writes it: the world switches,
 # the other check boxes, the edits the player types in.
 SWITCHES = ['CheckBox2', 'CheckBox4', 'CheckBox5', 'CheckBox6', 'CheckBox8', 'CheckBox11']
@@ -271,6 +281,34 @@ class PageCase(unittest.TestCase):
             '}'
             'box.scrollTop = 0;'
             'return [...t.rows].map(r => [...r.cells].map(c => c.textContent))', name)
+
+    def inputs(self):
+        """Every edit's text and every check box's state, by name."""
+        return self.driver.execute_script(
+            'const out = {};'
+            'for (const e of document.querySelectorAll("#form input"))'
+            '  out[e.id] = e.type === "checkbox" ? (e.checked ? "1" : "0") : e.value;'
+            'return out;')
+
+    def assert_as_script(self, script, opened=0):
+        """The page shows what velmora-script shows after SCRIPT: the boxes
+        its lines raised past the first OPENED, both grids whole and every
+        input."""
+        lines = run_script(script + 'grid StringGrid1\ngrid StringGrid2\ndump\n').splitlines()
+        errors = [l[len('error: '):] for l in lines if l.startswith('error: ')]
+        self.assertEqual([text for _, _, text in self.messages()], errors[opened:])
+        lines = [l for l in lines if not l.startswith('error: ')]
+        first, lines = parse_grid(lines)
+        second, lines = parse_grid(lines)
+        self.assertEqual(self.whole_grid('StringGrid1'), first)
+        self.assertEqual(self.whole_grid('StringGrid2'), second)
+        inputs = self.inputs()
+        expected = {}
+        for line in lines:
+            fields = line.split('\t')
+            if fields[0] in inputs:
+                expected[fields[0]] = fields[7]
+        self.assertEqual(inputs, expected)
 
     def messages(self):
         """Every box the actions so far raised, closed one after the other:

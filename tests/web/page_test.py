@@ -178,14 +178,6 @@ class Page(PageCase):
 
     # --- scenarios, links and results --------------------------------------------
 
-    def inputs(self):
-        """Every edit's text and every check box's state, by name."""
-        return self.driver.execute_script(
-            'const out = {};'
-            'for (const e of document.querySelectorAll("#form input"))'
-            '  out[e.id] = e.type === "checkbox" ? (e.checked ? "1" : "0") : e.value;'
-            'return out;')
-
     def clipboard(self):
         return self.driver.execute_async_script(
             'const done = arguments[0];'
@@ -364,22 +356,7 @@ class Page(PageCase):
                     typed += 'set %s %s\n' % (name, text)
                 actions.click(self.element(button))
                 self.act(actions.perform)
-                lines = run_script(scenario + typed + 'press %s\n' % button +
-                                   'grid StringGrid1\ngrid StringGrid2\ndump\n').splitlines()
-                errors = [l[len('error: '):] for l in lines if l.startswith('error: ')]
-                self.assertEqual([text for _, _, text in self.messages()], errors[len(opened):])
-                lines = [l for l in lines if not l.startswith('error: ')]
-                first, lines = parse_grid(lines)
-                second, lines = parse_grid(lines)
-                self.assertEqual(self.whole_grid('StringGrid1'), first)
-                self.assertEqual(self.whole_grid('StringGrid2'), second)
-                inputs = self.inputs()
-                expected = {}
-                for line in lines:
-                    fields = line.split('\t')
-                    if fields[0] in inputs:
-                        expected[fields[0]] = fields[7]
-                self.assertEqual(inputs, expected)
+                self.assert_as_script(scenario + typed + 'press %s\n' % button, len(opened))
 
     def axe_faults(self):
         """What axe-core finds serious or critical on the page as it is now."""

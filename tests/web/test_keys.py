@@ -35,13 +35,6 @@ class PageKeys(PageCase):
             self.act(lambda: self.keys(Keys.TAB))
         self.fail('Tab never reaches ' + name)
 
-    def inputs(self):
-        return self.driver.execute_script(
-            'const out = {};'
-            'for (const e of document.querySelectorAll("#form input"))'
-            '  out[e.id] = e.type === "checkbox" ? (e.checked ? "1" : "0") : e.value;'
-            'return out;')
-
     def typed(self):
         """What the player sets: the edits and the check boxes a scenario holds."""
         shown = self.inputs()

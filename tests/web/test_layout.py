@@ -125,13 +125,6 @@ class Layout(PageCase):
     def shown_button(self):
         return 'Button1' if self.element('Button2').get_attribute('hidden') else 'Button2'
 
-    def inputs(self):
-        return self.driver.execute_script(
-            'const out = {};'
-            'for (const e of document.querySelectorAll("#form input"))'
-            '  out[e.id] = e.type === "checkbox" ? (e.checked ? "1" : "0") : e.value;'
-            'return out;')
-
     def test_a_phone_gets_the_narrow_layout_made_for_fingers(self):
         every = '#' + urllib.parse.quote(''.join('check %s\n' % box for box in SWITCHES), safe='')
         for (width, height) in PHONES:
@@ -357,20 +350,5 @@ class Layout(PageCase):
                     self.act(lambda: active.send_keys(text if text else Keys.DELETE))
                     typed += 'set %s %s\n' % (name, text)
                 self.tap(button)
-                lines = run_script(scenario + typed + 'press %s\n' % button +
-                                   'grid StringGrid1\ngrid StringGrid2\ndump\n').splitlines()
-                errors = [l[len('error: '):] for l in lines if l.startswith('error: ')]
-                self.assertEqual([text for _, _, text in self.messages()], errors[len(opened):])
-                lines = [l for l in lines if not l.startswith('error: ')]
-                first, lines = parse_grid(lines)
-                second, lines = parse_grid(lines)
-                self.assertEqual(self.whole_grid('StringGrid1'), first)
-                self.assertEqual(self.whole_grid('StringGrid2'), second)
-                inputs = self.inputs()
-                expected = {}
-                for line in lines:
-                    fields = line.split('\t')
-                    if fields[0] in inputs:
-                        expected[fields[0]] = fields[7]
-                self.assertEqual(inputs, expected)
+                self.assert_as_script(scenario + typed + 'press %s\n' % button, len(opened))
                 self.assertEqual(self.sideways(), 0)

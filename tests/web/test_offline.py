@@ -9,19 +9,8 @@ import urllib.parse
 from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
-from harness import PageCase, TIMEOUT, parse_grid, run_script
+from harness import PageCase, TIMEOUT, WORKER_ACTIVE, parse_grid, run_script
 import harness
-
-# Until the page's service worker is active: every file of the site is then
-# in its cache.
-WORKER_ACTIVE = '''
-const done = arguments[arguments.length - 1];
-navigator.serviceWorker.ready.then((r) => {
-  const w = r.active;
-  if (w.state === "activated") done(true);
-  else w.addEventListener("statechange", () => { if (w.state === "activated") done(true); });
-});
-'''
 
 # Put into the page before its own script by the browser's debugging
 # protocol, which no link, file or typing can reach: each instance of the
