@@ -2,9 +2,13 @@
 // analyses do, and velmora-script lines run against it in-process.
 #pragma once
 
+#include <cstdint>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "analysis/Analysis.h"
 #include "form/AnalysisInput.h"
 #include "script/ScriptRunner.h"
 #include "tests/support/WindowTest.h"
@@ -23,6 +27,18 @@ inline ScriptResult script(TForm1& form, const std::string& text, unsigned threa
   runner.setThreads(threads);
   const int status = runner.run(in);
   return {status, out.str(), err.str()};
+}
+
+// A "Beste leger" question: `farm` farm space in steps of `step` over the
+// mix of `units`, at most `max` clears a run.
+inline BestArmyRequest bestMix(std::int32_t farm, std::int32_t step, int max,
+                               std::vector<int> units) {
+  BestArmyRequest request;
+  request.farm = farm;
+  request.step = step;
+  request.max = max;
+  request.units = std::move(units);
+  return request;
 }
 
 class AnalysisTest : public WindowTest {

@@ -9,15 +9,6 @@ namespace {
 
 using Beste = AnalysisTest;
 
-BestArmyRequest mix(std::int32_t farm, std::int32_t step, int max, std::vector<int> units) {
-  BestArmyRequest request;
-  request.farm = farm;
-  request.step = step;
-  request.max = max;
-  request.units = std::move(units);
-  return request;
-}
-
 RunControl onThreads(unsigned threads) {
   RunControl control;
   control.threads = threads;
@@ -28,7 +19,7 @@ RunControl onThreads(unsigned threads) {
 // is 193 steps of axes and 11 of rams, the 78th: after the 66 with more axes
 // (1 + 2 + ... + 11) and the 11 with 193 steps of axes and more light cavalry.
 TEST_F(Beste, TheWorkedFigureOfTheDefaultWindow) {
-  const auto result = beste(readInput(), mix(20400, 100, 100, {Bijl, Lichte, Ram}));
+  const auto result = beste(readInput(), bestMix(20400, 100, 100, {Bijl, Lichte, Ram}));
   ASSERT_TRUE(result);
   ASSERT_TRUE(result->army);
   EXPECT_EQ(result->army->counts, (std::vector<std::int32_t>{19300, 0, 220}));
@@ -40,7 +31,7 @@ TEST_F(Beste, TheWorkedFigureOfTheDefaultWindow) {
 // The answer's score is the one "Simuleren" shows for the answer typed in.
 TEST_F(Beste, TheScoreIsWhatSimulerenShowsForTheAnswer) {
   tick("CheckBox4");
-  const auto result = beste(readInput(), mix(6000, 500, 50, {Speer, Bijl, Boog, Lichte}));
+  const auto result = beste(readInput(), bestMix(6000, 500, 50, {Speer, Bijl, Boog, Lichte}));
   ASSERT_TRUE(result);
   ASSERT_TRUE(result->army);
   const std::vector<std::int32_t>& counts = result->army->counts;
@@ -149,7 +140,7 @@ TEST_F(Beste, TheFirstOfTheBestIsTheAnswer) {
   type({{"Att3", "0"}, {"Att6", "0"}, {"Att9", "0"}, {"Def1", "1"}, {"Def8", "0"}, {"Muur", "0"}});
   const BattleInput input = readInput();
   for (unsigned threads : {1u, 2u, 8u}) {
-    const auto result = beste(input, mix(100, 10, 5, {Speer, Bijl}), onThreads(threads));
+    const auto result = beste(input, bestMix(100, 10, 5, {Speer, Bijl}), onThreads(threads));
     ASSERT_TRUE(result);
     ASSERT_TRUE(result->army);
     EXPECT_EQ(result->army->counts, (std::vector<std::int32_t>{90, 10})) << threads;
@@ -164,11 +155,11 @@ TEST_F(Beste, AllTiedGivesTheFirstOnAnyNumberOfThreads) {
   type({{"Def1", "0"}, {"Def8", "0"}, {"Muur", "0"}});
   const BattleInput input = readInput();
   for (unsigned threads : {1u, 3u, 8u}) {
-    const auto forward = beste(input, mix(5000, 5, 10, {Bijl, Lichte}), onThreads(threads));
+    const auto forward = beste(input, bestMix(5000, 5, 10, {Bijl, Lichte}), onThreads(threads));
     ASSERT_TRUE(forward && forward->army);
     EXPECT_EQ(forward->army->index, 0u) << threads;
     EXPECT_EQ(forward->army->counts, (std::vector<std::int32_t>{5000, 0})) << threads;
-    const auto reversed = beste(input, mix(5000, 5, 10, {Lichte, Bijl}), onThreads(threads));
+    const auto reversed = beste(input, bestMix(5000, 5, 10, {Lichte, Bijl}), onThreads(threads));
     ASSERT_TRUE(reversed && reversed->army);
     EXPECT_EQ(reversed->army->counts, (std::vector<std::int32_t>{1250, 0})) << threads;
   }
@@ -178,7 +169,7 @@ TEST_F(Beste, AllTiedGivesTheFirstOnAnyNumberOfThreads) {
 TEST_F(Beste, NoCandidateBeatsTheAnswerAndNoneBeforeItTiesIt) {
   type("Att3", "2000");
   const BattleInput input = readInput();
-  const BestArmyRequest request = mix(3000, 60, 8, {Lichte, Ram, Speer});
+  const BestArmyRequest request = bestMix(3000, 60, 8, {Lichte, Ram, Speer});
   const auto result = beste(input, request, onThreads(8));
   ASSERT_TRUE(result && result->army);
   const BestArmy& answer = *result->army;
@@ -202,7 +193,7 @@ TEST_F(Beste, TheSameForAnyNumberOfThreads) {
   type({{"Att3", "3000"}, {"Muur", "5"}});
   tick("CheckBox2");  // and the farm limit
   const BattleInput input = readInput();
-  const BestArmyRequest request = mix(12000, 400, 20, {Bijl, Lichte, Zware, Ram});
+  const BestArmyRequest request = bestMix(12000, 400, 20, {Bijl, Lichte, Zware, Ram});
   const auto expected = beste(input, request, onThreads(1));
   ASSERT_TRUE(expected && expected->army);
   for (unsigned threads : {2u, 3u, 8u}) {
@@ -218,7 +209,7 @@ TEST_F(Beste, TheSameForAnyNumberOfThreads) {
 TEST_F(Beste, NoRunThatEndsGivesNoArmy) {
   tick("CheckBox12");
   type("Att9", "0");
-  const auto result = beste(readInput(), mix(2000, 100, 20, {Bijl, Lichte}));
+  const auto result = beste(readInput(), bestMix(2000, 100, 20, {Bijl, Lichte}));
   ASSERT_TRUE(result);
   EXPECT_FALSE(result->army);
 }
@@ -226,7 +217,7 @@ TEST_F(Beste, NoRunThatEndsGivesNoArmy) {
 // The first error in the order of the candidates is the one raised, on any
 // number of threads: a luck that cannot be read fails the first run.
 TEST_F(Beste, AnErrorInReadingTheLuckFallsAtTheFirstClear) {
-  BestArmyRequest request = mix(20400, 100, 100, {Bijl, Lichte, Ram});
+  BestArmyRequest request = bestMix(20400, 100, 100, {Bijl, Lichte, Ram});
   request.luck.error = HandlerError(ErrorKind::RealArithmetic, Overloop);
   for (unsigned threads : {1u, 8u}) {
     try {
@@ -242,7 +233,7 @@ TEST_F(Beste, CancelStopsAndProgressGoesUpToAllDone) {
   std::atomic<bool> stop{true};
   RunControl control;
   control.cancel = &stop;
-  EXPECT_FALSE(beste(readInput(), mix(20400, 100, 100, {Bijl, Lichte, Ram}), control));
+  EXPECT_FALSE(beste(readInput(), bestMix(20400, 100, 100, {Bijl, Lichte, Ram}), control));
 
   double last = -1;
   bool rising = true;
@@ -251,7 +242,7 @@ TEST_F(Beste, CancelStopsAndProgressGoesUpToAllDone) {
     rising = rising && share >= last;
     last = share;
   };
-  ASSERT_TRUE(beste(readInput(), mix(20400, 100, 100, {Bijl, Lichte, Ram}), progress));
+  ASSERT_TRUE(beste(readInput(), bestMix(20400, 100, 100, {Bijl, Lichte, Ram}), progress));
   EXPECT_TRUE(rising);
   EXPECT_DOUBLE_EQ(last, 1.0);
 }

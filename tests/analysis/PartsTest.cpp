@@ -243,15 +243,6 @@ TEST_F(Parts, APartsProgressEndsFull) {
   EXPECT_EQ(last, 1.0);
 }
 
-BestArmyRequest bestMix(std::int32_t farm, std::int32_t step, int max, std::vector<int> units) {
-  BestArmyRequest request;
-  request.farm = farm;
-  request.step = step;
-  request.max = max;
-  request.units = std::move(units);
-  return request;
-}
-
 // beste over candidate ranges: the first of the best of the parts, by score
 // then lowest index, is beste's army, however the candidates are split.
 TEST_F(Parts, BesteSplitAnywhereIsTheWhole) {
